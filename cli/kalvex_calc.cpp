@@ -1,0 +1,351 @@
+#include "kalvex_calc.h"
+
+#include "registry.h"
+#include "runner.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: kalvex-calc --list\n"
+    "       kalvex-calc FORM [NAME=TEXT]...\n"
+    "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+    "\n"
+    "Runs Kalvex's calculation forms without a window.\n"
+    "\n"
+    "  --list           one line per form: number, title, inputs, outputs\n"
+    "  FORM NAME=TEXT   type TEXT into the input NAME (its symbol or control id)\n"
+    "                   of form FORM, press Calculate and print 'NAME = TEXT' per\n"
+    "                   output; inputs not given stay empty; warnings go to\n"
+    "                   standard error as 'warning: TEXT'\n"
+    "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
+    "                   input names, then one calculation per row; write CSV with\n"
+    "                   the input columns, the outputs and a 'warning' column\n"
+    "  -h, --help       show this help\n"
+    "\n"
+    "Exit status: 0 on success, also when a form warns; 2 on a bad call or\n"
+    "malformed input (rows before the fault are already answered).\n";
+
+struct UsageError {
+    std::string message;
+};
+
+struct Form {
+    const FormInfo* info;
+    FormFields fields;
+};
+
+Form ParseForm(std::string_view text) {
+    unsigned number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const FormInfo* info = nullptr;
+    if (error == std::errc{} && end == text.data() + text.size()) {
+        info = FindForm(number);
+    }
+    if (info == nullptr) {
+        throw UsageError{"unknown form '" + std::string(text) + "' (see kalvex-calc --list)"};
+    }
+    return {info, SplitFields(*info)};
+}
+
+std::string Quoted(std::string_view text) {
+    std::string result = "'";
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            result += '?';  // keep the error on one line
+        } else {
+            result += c;
+        }
+    }
+    return result + "'";
+}
+
+// The input field a NAME (symbol or control id) stands for.
+const FormField& FindInput(const Form& form, std::string_view name) {
+    auto matches = [name](const FormField& field) {
+        return name == field.name || name == std::to_string(field.controlId);
+    };
+    for (const FormField& field : form.fields.inputs) {
+        if (matches(field)) return field;
+    }
+    const std::string formName = "form " + std::to_string(form.info->number);
+    for (const FormField& field : form.fields.outputs) {
+        if (matches(field)) {
+            throw UsageError{Quoted(name) + " is an output of " + formName + ", not an input"};
+        }
+    }
+    throw UsageError{formName + " has no field " + Quoted(name)};
+}
+
+std::string JoinNames(const std::vector<FormField>& fields) {
+    std::string names;
+    for (const FormField& field : fields) {
+        if (!names.empty()) names += ' ';
+        names += field.name;
+    }
+    return names;
+}
+
+void ListForms(std::ostream& out) {
+    for (const FormInfo& info : AllForms()) {
+        FormFields fields = SplitFields(info);
+        out << info.number << '\t' << AfxFindDialogTemplate(info.number)->caption << '\t'
+            << JoinNames(fields.inputs) << '\t' << JoinNames(fields.outputs) << '\n';
+    }
+}
+
+int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
+                  std::ostream& out, std::ostream& err) {
+    std::vector<std::pair<int, CString>> inputs;
+    for (std::string_view assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) {
+            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
+        }
+        const FormField& field = FindInput(form, assignment.substr(0, equals));
+        for (const auto& given : inputs) {
+            if (given.first == field.controlId) {
+                throw UsageError{"input " + Quoted(field.name) + " given twice"};
+            }
+        }
+        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
+    }
+    WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
+    for (const CString& warning : result.warnings) {
+        err << "warning: " << warning.View() << '\n';
+    }
+    err.flush();
+    for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+        out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// CSV
+
+// Splits RFC 4180 records off a byte source, one at a time.
+class CsvReader {
+public:
+    explicit CsvReader(ByteSource& source) : m_source(source) {}
+
+    // The next record, or nothing at the end of the input. Throws UsageError
+    // on a malformed record.
+    std::optional<std::vector<std::string>> Next() {
+        if (!Fill()) return std::nullopt;
+        m_recordLine = m_line;
+        std::vector<std::string> fields;
+        std::string field;
+        for (;;) {
+            if (!Fill()) {  // end of input ends the last record
+                fields.push_back(std::move(field));
+                return fields;
+            }
+            char c = m_buffer[m_pos];
+            if (c == '"' && field.empty() && !m_quotedField) {
+                ++m_pos;
+                ReadQuoted(field);
+                m_quotedField = true;
+                continue;
+            }
+            if (c == ',') {
+                ++m_pos;
+                fields.push_back(std::move(field));
+                field.clear();
+                m_quotedField = false;
+                continue;
+            }
+            if (c == '\n' || c == '\r') {
+                ++m_pos;
+                if (c == '\r') {
+                    if (!Fill() || m_buffer[m_pos] != '\n') Fail("bare CR outside quotes");
+                    ++m_pos;
+                }
+                ++m_line;
+                fields.push_back(std::move(field));
+                m_quotedField = false;
+                return fields;
+            }
+            if (m_quotedField) Fail("text after a closing quote");
+            if (c == '"') Fail("quote inside an unquoted field");
+            // Take the run of plain bytes at once.
+            std::size_t end = m_pos;
+            while (end < m_size && m_buffer[end] != ',' && m_buffer[end] != '\n' &&
+                   m_buffer[end] != '\r' && m_buffer[end] != '"') {
+                ++end;
+            }
+            field.append(m_buffer.data() + m_pos, end - m_pos);
+            m_pos = end;
+        }
+    }
+
+    long RecordLine() const { return m_recordLine; }
+    // True when the next read would wait for the source.
+    bool Drained() const { return m_pos == m_size; }
+
+private:
+    void ReadQuoted(std::string& field) {
+        const long startLine = m_line;
+        for (;;) {
+            if (!Fill()) {
+                m_recordLine = startLine;
+                Fail("unterminated quoted field");
+            }
+            std::size_t end = m_pos;
+            while (end < m_size && m_buffer[end] != '"') ++end;
+            for (std::size_t i = m_pos; i < end; ++i) {
+                if (m_buffer[i] == '\n') ++m_line;
+            }
+            field.append(m_buffer.data() + m_pos, end - m_pos);
+            m_pos = end;
+            if (m_pos == m_size) continue;
+            ++m_pos;  // the quote
+            if (Fill() && m_buffer[m_pos] == '"') {
+                field.push_back('"');
+                ++m_pos;
+                continue;
+            }
+            return;
+        }
+    }
+
+    bool Fill() {
+        if (m_pos < m_size) return true;
+        if (m_atEnd) return false;
+        if (m_buffer.empty()) m_buffer.resize(1 << 16);
+        m_pos = 0;
+        m_size = m_source.Read(m_buffer.data(), m_buffer.size());
+        m_atEnd = m_size == 0;
+        return !m_atEnd;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw UsageError{"line " + std::to_string(m_recordLine) + ": " + what};
+    }
+
+    ByteSource& m_source;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_size = 0;
+    bool m_atEnd = false;
+    bool m_quotedField = false;
+    long m_line = 1;
+    long m_recordLine = 1;
+};
+
+void WriteCsvField(std::ostream& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out << text;
+        return;
+    }
+    out << '"';
+    for (char c : text) {
+        if (c == '"') out << '"';
+        out << c;
+    }
+    out << '"';
+}
+
+int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
+    CsvReader reader(in);
+    std::optional<std::vector<std::string>> header = reader.Next();
+    if (!header) throw UsageError{"missing header row on standard input"};
+
+    std::vector<int> columns;  // control id per column
+    for (const std::string& name : *header) {
+        try {
+            const FormField& field = FindInput(form, name);
+            for (int id : columns) {
+                if (id == field.controlId) {
+                    throw UsageError{"input " + Quoted(field.name) + " given twice"};
+                }
+            }
+            columns.push_back(field.controlId);
+        } catch (const UsageError& error) {
+            throw UsageError{"line 1: " + error.message};
+        }
+    }
+    for (const std::string& name : *header) {
+        WriteCsvField(out, name);
+        out << ',';
+    }
+    for (const FormField& field : form.fields.outputs) {
+        out << field.name << ',';
+    }
+    out << "warning\n";
+
+    std::vector<std::pair<int, CString>> inputs(columns.size());
+    for (;;) {
+        if (reader.Drained()) out.flush();  // answer everything before waiting for more
+        std::optional<std::vector<std::string>> record = reader.Next();
+        if (!record) break;
+        if (record->size() != columns.size()) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
+                             std::to_string(columns.size()) + " fields, found " +
+                             std::to_string(record->size())};
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            inputs[i] = {columns[i], CString(std::move((*record)[i]))};
+        }
+        WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
+        for (const auto& input : inputs) {
+            WriteCsvField(out, input.second.View());
+            out << ',';
+        }
+        for (const CString& text : result.outputs) {
+            WriteCsvField(out, text.View());
+            out << ',';
+        }
+        CString warning;
+        for (const CString& text : result.warnings) {
+            if (!warning.IsEmpty()) warning += "\n";
+            warning += text;
+        }
+        WriteCsvField(out, warning.View());
+        out << '\n';
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace
+
+int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+               std::ostream& err) {
+    try {
+        if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
+        if (args[0] == "-h" || args[0] == "--help") {
+            out << kUsage;
+            return 0;
+        }
+        if (args[0] == "--list") {
+            if (args.size() > 1) throw UsageError{"--list takes no arguments"};
+            ListForms(out);
+            return 0;
+        }
+        if (args[0].starts_with("-")) {
+            throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
+        }
+        const Form form = ParseForm(args[0]);
+        const auto rest = args.subspan(1);
+        if (!rest.empty() && rest[0] == "--csv") {
+            if (rest.size() > 1) throw UsageError{"--csv takes no further arguments"};
+            return CalculateCsv(form, in, out);
+        }
+        for (std::string_view arg : rest) {
+            if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
+        }
+        return CalculateOnce(form, rest, out, err);
+    } catch (const UsageError& error) {
+        out.flush();
+        err << "kalvex-calc: " << error.message << '\n';
+        err.flush();
+        return 2;
+    }
+}

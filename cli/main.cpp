@@ -1,0 +1,29 @@
+#include "kalvex_calc.h"
+
+#include <cerrno>
+#include <iostream>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class StandardInput : public ByteSource {
+public:
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        for (;;) {
+            const ssize_t count = ::read(STDIN_FILENO, buffer, capacity);
+            if (count >= 0) return static_cast<std::size_t>(count);
+            if (errno != EINTR) return 0;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    StandardInput in;
+    return KalvexCalc(args, in, std::cout, std::cerr);
+}

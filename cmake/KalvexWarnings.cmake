@@ -1,0 +1,20 @@
+# Project-wide compile settings, applied per target (no global flags).
+#
+# Every formula must give the same texts in every build type, so floating
+# point contraction and fast-math style rewrites are off everywhere.
+function(kalvex_target_settings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+    -ffp-contract=off -fno-fast-math)
+endfunction()
+
+# A test executable with the project's settings, linked to GoogleTest.
+function(kalvex_add_test_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  kalvex_target_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

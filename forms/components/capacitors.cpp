@@ -1,0 +1,3 @@
+#include "registry.h"
+
+std::span<const FormInfo> CapacitorForms() { return {}; }

@@ -1,0 +1,32 @@
+#include "registry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<FormInfo> CollectForms() {
+    std::vector<FormInfo> forms;
+    for (auto family : {CoilForms(), CapacitorForms(), ResistorForms(), FilterForms(), BandForms()}) {
+        forms.insert(forms.end(), family.begin(), family.end());
+    }
+    std::sort(forms.begin(), forms.end(),
+              [](const FormInfo& a, const FormInfo& b) { return a.number < b.number; });
+    return forms;
+}
+
+}  // namespace
+
+std::span<const FormInfo> AllForms() {
+    static const std::vector<FormInfo> forms = CollectForms();
+    return forms;
+}
+
+const FormInfo* FindForm(unsigned number) {
+    for (const FormInfo& form : AllForms()) {
+        if (form.number == number) {
+            return &form;
+        }
+    }
+    return nullptr;
+}

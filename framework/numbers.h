@@ -1,0 +1,42 @@
+// Number entry and display: the conversions between field texts and doubles,
+// and the program's constants.
+//
+// Both conversions are pure functions, independent of the locale and of the
+// floating-point rounding mode.
+#pragma once
+
+#include "afxstr.h"
+
+#include <string_view>
+
+// The program's own pi and two pi. They differ from true pi from the ninth
+// significant digit on; every formula uses them in place of a library pi.
+inline constexpr double CALC_PI = 3.141592665359;
+inline constexpr double CALC_TWO_PI = 6.283185330718;  // exactly 2 * CALC_PI
+// The double nearest to 1 / CALC_TWO_PI. Formulas multiply by it; dividing
+// by CALC_TWO_PI can differ in the last bit.
+inline constexpr double CALC_ONE_OVER_TWO_PI = 0.15915494249566037;
+
+// Reads a field text as a number: optional white space, then the longest
+// prefix of the form [+-] digits [. digits] [(e|E|d|D) [+-] digits]; the
+// rest is ignored. No digit gives +0. The result is the double nearest to
+// the decimal number written; beyond the double range it is a signed
+// infinity, below the smallest subnormal a signed zero.
+//
+//   ""        -> 0          "12.5 mH" -> 12.5      "1,5"  -> 1
+//   "2d3"     -> 2000       "1e+"     -> 1         "0x1A" -> 0
+//   "-0"      -> -0.0       "1e400"   -> +inf      "inf"  -> 0
+double TextToNumber(std::string_view text);
+inline double TextToNumber(const CString& text) { return TextToNumber(text.View()); }
+
+// Writes a double with at most `digits` significant digits (1 to 17). The
+// exact value is rounded half up to 17 significant digits and then to
+// `digits`. Magnitudes from 0.1 up to 10^digits take the fixed form, others
+// the exponent form with a three-digit exponent; trailing zeros go, the
+// point stays. Special values: "1.#INF", "-1.#INF", "-1.#IND" (the NaN of
+// invalid operations), "1.#QNAN" and "-1.#QNAN" (other quiet NaNs),
+// "1.#SNAN" and "-1.#SNAN" (signalling NaNs).
+//
+//   12 -> "12."     2.5 -> "2.5"    0.05 -> "5.e-002"    1e15 -> "1.e+015"
+//   1.0/3 -> "0.333333333333333"    -0.0 -> "0."         123456 (5) -> "1.2346e+005"
+CString NumberToText(double value, int digits = 15);

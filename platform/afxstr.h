@@ -1,0 +1,38 @@
+// CString: the class library's string, as this program uses it.
+//
+// Holds bytes (UTF-8 from the widgets), so whatever the user typed comes back
+// exactly as typed, embedded NUL bytes and invalid sequences included.
+// Conversion to and from Qt strings happens only at the widget boundary.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CString {
+public:
+    CString() = default;
+    CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit, as in the class library
+    CString(std::string text) : m_text(std::move(text)) {}    // NOLINT
+    CString(std::string_view text) : m_text(text) {}           // NOLINT
+
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.empty(); }
+    void Empty() { m_text.clear(); }
+
+    // NUL-terminated; the text itself may hold further NUL bytes.
+    const char* GetString() const { return m_text.c_str(); }
+    std::string_view View() const { return m_text; }
+    const std::string& Str() const { return m_text; }
+
+    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
+    friend CString operator+(CString left, const CString& right) { left += right; return left; }
+
+    friend bool operator==(const CString&, const CString&) = default;
+    friend auto operator<=>(const CString&, const CString&) = default;
+
+private:
+    std::string m_text;
+};

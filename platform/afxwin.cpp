@@ -1,0 +1,349 @@
+#include "afxwin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+void AfxAssertFailed(const char* expression, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: assertion failed: %s\n", file, line, expression);
+    std::fflush(stderr);
+    std::abort();
+}
+
+// ---------------------------------------------------------------------------
+// CCmdTarget
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, nullptr}};
+    static const AFX_MSGMAP messageMap = {nullptr, &entries[0]};
+    return &messageMap;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UINT id) const {
+    for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
+            if (entry->nMessage == message && entry->nCode == code && entry->nID == id) {
+                return entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode) {
+    if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_COMMAND, nCode, nID)) {
+        entry->pfn(this, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// ---------------------------------------------------------------------------
+// Window system
+
+namespace {
+CWindowSystem* g_windowSystem = nullptr;
+CWinApp* g_app = nullptr;
+CMessageBoxRoute* g_messageBoxRoute = nullptr;
+}  // namespace
+
+void AfxSetWindowSystem(CWindowSystem* system) { g_windowSystem = system; }
+CWindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
+
+// ---------------------------------------------------------------------------
+// CWnd
+
+void CWnd::GetDlgItemText(int nID, CString& text) const {
+    ASSERT(m_hWnd != nullptr && m_hWnd->HasItem(nID));
+    text = m_hWnd->GetItemText(nID);
+}
+
+void CWnd::SetDlgItemText(int nID, const CString& text) {
+    ASSERT(m_hWnd != nullptr && m_hWnd->HasItem(nID));
+    m_hWnd->SetItemText(nID, text);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        result = DefWindowProc(message, wParam, lParam);
+    }
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND) {
+        return OnCommand(wParam, lParam);
+    }
+    if (message == WM_NOTIFY) {
+        return OnNotify(wParam, lParam, pResult);
+    }
+    if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0)) {
+        *pResult = entry->pfn(this, wParam, lParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    ASSERT(header != nullptr);
+    const AFX_MSGMAP_ENTRY* entry =
+        FindMessageEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
+    if (entry == nullptr) {
+        return FALSE;
+    }
+    *pResult = 0;
+    entry->pfn(this, reinterpret_cast<WPARAM>(pResult), lParam);
+    return TRUE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd ? m_hWnd->DefWindowProc(message, wParam, lParam) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Data exchange
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    if (pDX->m_bSaveAndValidate) {
+        pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
+    } else {
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
+    }
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
+    auto* dialog = dynamic_cast<CDialog*>(pDX->m_pDlgWnd);
+    ASSERT(dialog != nullptr);
+    if (control.m_pParentWnd != nullptr) {
+        ASSERT(control.m_pParentWnd == dialog && control.m_nDlgCtrlID == nIDC);
+        return;  // already bound
+    }
+    if (dialog->m_hWnd != nullptr) {
+        ASSERT(dialog->m_hWnd->HasItem(nIDC));
+    } else {
+        ASSERT(dialog->ControlStore().count(nIDC) == 1);
+    }
+    control.m_nDlgCtrlID = nIDC;
+    control.m_pParentWnd = dialog;
+    dialog->m_boundControls.push_back(&control);
+}
+
+// ---------------------------------------------------------------------------
+// CDialog
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate) {
+    m_pParentWnd = pParentWnd;
+}
+
+CDialog::~CDialog() {
+    // A dialog object must not outlive nor die before its window.
+    ASSERT(m_hWnd == nullptr);
+}
+
+const DLGTEMPLATEDATA& CDialog::GetTemplate() const {
+    const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(m_nIDTemplate);
+    ASSERT(data != nullptr);
+    return *data;
+}
+
+std::map<int, CString>& CDialog::ControlStore() const {
+    if (!m_controlsLoaded) {
+        for (const DLGITEM& item : GetTemplate().items) {
+            if (item.id != IDC_STATIC) {
+                m_controls.emplace(item.id, CString(item.text));
+            }
+        }
+        m_controlsLoaded = true;
+    }
+    return m_controls;
+}
+
+void CDialog::GetDlgItemText(int nID, CString& text) const {
+    if (m_hWnd != nullptr) {
+        CWnd::GetDlgItemText(nID, text);
+        return;
+    }
+    auto& store = ControlStore();
+    auto found = store.find(nID);
+    ASSERT(found != store.end());
+    text = found->second;
+}
+
+void CDialog::SetDlgItemText(int nID, const CString& text) {
+    if (m_hWnd != nullptr) {
+        CWnd::SetDlgItemText(nID, text);
+        return;
+    }
+    auto& store = ControlStore();
+    auto found = store.find(nID);
+    ASSERT(found != store.end());
+    found->second = text;
+}
+
+INT_PTR CDialog::DoModal() {
+    CWindowSystem* system = AfxGetWindowSystem();
+    ASSERT(system != nullptr);  // a modal dialog needs a window system
+    ASSERT(m_hWnd == nullptr);
+    CWnd* owner = m_pParentWnd;
+    if (owner == nullptr) {
+        owner = AfxGetMainWnd();
+    }
+    if (owner == this) {
+        owner = nullptr;
+    }
+    m_nModalResult = -1;
+    return system->RunModalDialog(*this, owner);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult) {
+    m_nModalResult = nResult;
+    if (m_hWnd != nullptr) {
+        m_hWnd->EndModalLoop(nResult);
+    }
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::OnCmdMsg(UINT nID, UINT nCode) {
+    if (CWnd::OnCmdMsg(nID, nCode)) {
+        return TRUE;
+    }
+    // Commands the dialog does not handle go on to the application object.
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(nID, nCode);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Closing a dialog is the same as cancelling it.
+    if (message == WM_CLOSE) {
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+        return 0;
+    }
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
+        SendMessage(WM_CLOSE);
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CDialog::AttachWindow(CWindowImpl* window) {
+    ASSERT(m_hWnd == nullptr && window != nullptr);
+    m_hWnd = window;
+}
+
+void CDialog::DetachWindow() {
+    // Controls bound while the window existed belong to it and go with it.
+    for (CWnd* control : m_boundControls) {
+        control->m_pParentWnd = nullptr;
+        control->m_nDlgCtrlID = 0;
+        control->m_hWnd = nullptr;
+    }
+    m_boundControls.clear();
+    m_hWnd = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// CWinApp
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(const char* pszAppName)
+    : m_pszAppName(pszAppName ? CString(pszAppName) : AfxGetAppName()) {
+    ASSERT(g_app == nullptr);  // one application object
+    g_app = this;
+}
+
+CWinApp::~CWinApp() { g_app = nullptr; }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::Run() { return ExitInstance(); }
+int CWinApp::ExitInstance() { return 0; }
+
+BOOL CWinApp::Enable3dControlsStatic() {
+    m_b3dControls = true;
+    return TRUE;
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+}
+
+void CWinApp::OnHelp() {}
+
+CWinApp* AfxGetApp() { return g_app; }
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+CString AfxGetAppName() {
+    // The file that is running, not the name it was started under, so that
+    // renaming the file renames the program.
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return CString("kalvex");
+    }
+    return CString(file.stem().string());
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes
+
+CMessageBoxRoute::CMessageBoxRoute(Handler handler)
+    : m_handler(std::move(handler)), m_pOuter(g_messageBoxRoute) {
+    g_messageBoxRoute = this;
+}
+
+CMessageBoxRoute::~CMessageBoxRoute() {
+    ASSERT(g_messageBoxRoute == this);  // routes nest like the stack frames that own them
+    g_messageBoxRoute = m_pOuter;
+}
+
+int AfxMessageBox(const CString& text, UINT type, UINT) {
+    const CWinApp* app = AfxGetApp();
+    const CString caption = app ? app->m_pszAppName : AfxGetAppName();
+    if (g_messageBoxRoute != nullptr) {
+        return g_messageBoxRoute->m_handler(text, caption, type);
+    }
+    ASSERT(g_windowSystem != nullptr);  // a message box needs a route or a window system
+    return g_windowSystem->MessageBox(text, caption, type);
+}

@@ -1,0 +1,4 @@
+#include "dialogs.h"
+#include "resource.h"
+
+std::span<const DLGTEMPLATEDATA> FilterTemplates() { return {}; }
