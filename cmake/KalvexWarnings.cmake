@@ -9,12 +9,14 @@ function(kalvex_target_settings target)
     -ffp-contract=off -fno-fast-math)
 endfunction()
 
-# A test executable with the project's settings, linked to GoogleTest.
+# A test executable with the project's settings and the tests' main, each
+# test registered with CTest. Extra arguments after the sources and
+# libraries: PROPERTIES for every test (e.g. a longer TIMEOUT).
 function(kalvex_add_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kalvex_target_settings(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kalvex_test_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
