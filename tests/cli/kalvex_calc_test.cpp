@@ -1,0 +1,199 @@
+// kalvex-calc: its three modes, its errors, and streaming.
+#include "kalvex_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Hands out its text in pieces of at most `chunk` bytes, as a pipe may.
+class TextSource : public ByteSource {
+public:
+    explicit TextSource(std::string text, std::size_t chunk = 1 << 16)
+        : m_text(std::move(text)), m_chunk(chunk) {}
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        const std::size_t count = std::min({capacity, m_chunk, m_text.size() - m_pos});
+        std::memcpy(buffer, m_text.data() + m_pos, count);
+        m_pos += count;
+        return count;
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_chunk;
+    std::size_t m_pos = 0;
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Calc(std::vector<std::string_view> args, std::string input = "", std::size_t chunk = 1 << 16) {
+    TextSource in(std::move(input), chunk);
+    std::ostringstream out, err;
+    const int status = KalvexCalc(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(KalvexCalcList, HasOneLinePerFormWithTitleInputsAndOutputs) {
+    const Outcome run = Calc({"--list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("142\tInductance of coils\tD l N\tL\n"), std::string::npos);
+    EXPECT_NE(run.out.find("143\tCalculate required number of windings\tD l L\tN\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("149\tCalculate inductance of AF - chokes\tN A g\tL\n"),
+              std::string::npos);
+}
+
+TEST(KalvexCalcOnce, PrintsEachOutputByName) {
+    const Outcome run = Calc({"142", "D=1", "l=2", "N=10"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "L = 246.740111875937\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KalvexCalcOnce, TakesControlIdsAndLeavesMissingInputsEmpty) {
+    EXPECT_EQ(Calc({"144", "1023=1", "1020=1"}).out, "XL = 6.283185330718\n");
+    EXPECT_EQ(Calc({"144", "f=1"}).out, "XL = 0.\n");
+    EXPECT_EQ(Calc({"145", "XL=100", "R=2 Ohm"}).out, "Q = 50.\n");
+}
+
+TEST(KalvexCalcOnce, KeepsEverythingAfterTheFirstEqualsSign) {
+    EXPECT_EQ(Calc({"145", "XL=1e2=x", "R=2"}).out, "Q = 50.\n");
+}
+
+struct BadCall {
+    const char* name;
+    std::vector<std::string_view> args;
+    const char* message;
+};
+
+TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
+    const BadCall rows[] = {
+        {"no arguments", {}, "kalvex-calc: no form given (see kalvex-calc --help)\n"},
+        {"unknown form", {"999"}, "kalvex-calc: unknown form '999' (see kalvex-calc --list)\n"},
+        {"form that is no number", {"coil"}, "kalvex-calc: unknown form 'coil' (see kalvex-calc --list)\n"},
+        {"unknown field", {"142", "X=1"}, "kalvex-calc: form 142 has no field 'X'\n"},
+        {"field names are case-sensitive", {"142", "d=1"}, "kalvex-calc: form 142 has no field 'd'\n"},
+        {"output given as input", {"142", "L=1"}, "kalvex-calc: 'L' is an output of form 142, not an input\n"},
+        {"output id given as input", {"142", "1020=1"}, "kalvex-calc: '1020' is an output of form 142, not an input\n"},
+        {"assignment without equals sign", {"142", "D"}, "kalvex-calc: expected NAME=TEXT, got 'D'\n"},
+        {"input given twice", {"142", "D=1", "1017=2"}, "kalvex-calc: input 'D' given twice\n"},
+        {"unknown option", {"--frobnicate"}, "kalvex-calc: unknown option '--frobnicate' (see kalvex-calc --help)\n"},
+        {"list with arguments", {"--list", "142"}, "kalvex-calc: --list takes no arguments\n"},
+        {"csv with arguments", {"142", "--csv", "D=1"}, "kalvex-calc: --csv takes no further arguments\n"},
+        {"control characters stay on one line", {"142", "X\n=1"}, "kalvex-calc: form 142 has no field 'X?'\n"},
+    };
+    for (const BadCall& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome run = Calc(row.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, row.message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(KalvexCalcHelp, DescribesEveryMode) {
+    const Outcome run = Calc({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* mode : {"--list", "NAME=TEXT", "--csv"}) {
+        EXPECT_NE(run.out.find(mode), std::string::npos) << mode;
+    }
+}
+
+TEST(KalvexCalcCsv, AnswersEveryRowWithInputsOutputsAndWarning) {
+    const Outcome run = Calc({"142", "--csv"}, "N,D,l\n10,1,1\n10,1,2\n\"12,5\",1,1\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "N,D,l,L,warning\n"
+              "10,1,1,986.960447503747,\n"
+              "10,1,2,246.740111875937,\n"
+              "\"12,5\",1,1,1421.2230444054,\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(KalvexCalcCsv, AcceptsCrLfQuotesAndAMissingFinalNewline) {
+    const Outcome run = Calc({"145", "--csv"}, "R,\"X\"\"L\"\r\n2,100\r\n\"2\",\"1\"\"0\"");
+    // The header's quoted name is XL with a doubled quote, so it is unknown.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kalvex-calc: line 1: form 145 has no field 'X\"L'\n");
+
+    const Outcome good = Calc({"145", "--csv"}, "R,XL\r\n2,100\r\n\"2\",\"1\"\"0\"");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "R,XL,Q,warning\n2,100,50.,\n2,\"1\"\"0\",0.5,\n");
+}
+
+TEST(KalvexCalcCsv, KeepsLineBreaksInsideQuotesAndCountsLines) {
+    const Outcome run = Calc({"144", "--csv"}, "f,L\n\"1\nMHz\",1\n1,2,3\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "f,L,XL,warning\n\"1\nMHz\",1,6.283185330718,\n");
+    EXPECT_EQ(run.err, "kalvex-calc: line 4: expected 2 fields, found 3\n");
+}
+
+struct BadCsv {
+    const char* name;
+    std::string input;
+    std::string answered;  // what is written before the fault
+    const char* message;
+};
+
+TEST(KalvexCalcCsv, ReportsMalformedInputAfterAnsweringTheRowsBeforeIt) {
+    const std::string header = "XL,R,Q,warning\n";
+    const BadCsv rows[] = {
+        {"empty input", "", "", "kalvex-calc: missing header row on standard input\n"},
+        {"header names an output", "XL,Q\n", "", "kalvex-calc: line 1: 'Q' is an output of form 145, not an input\n"},
+        {"header names a column twice", "XL,1021\n", "", "kalvex-calc: line 1: input 'XL' given twice\n"},
+        {"unterminated quote", "XL,R\n1,2\n\"3,4\n5,6\n", header + "1,2,0.5,\n",
+         "kalvex-calc: line 3: unterminated quoted field\n"},
+        {"bare carriage return", "XL,R\n1,2\n3\r4,5\n", header + "1,2,0.5,\n",
+         "kalvex-calc: line 3: bare CR outside quotes\n"},
+        {"text after a closing quote", "XL,R\n\"1\"x,2\n", header, "kalvex-calc: line 2: text after a closing quote\n"},
+        {"quote inside a plain field", "XL,R\n1\"2,3\n", header, "kalvex-calc: line 2: quote inside an unquoted field\n"},
+        {"too few fields", "XL,R\n100,2\n7\n", header + "100,2,50.,\n", "kalvex-calc: line 3: expected 2 fields, found 1\n"},
+        {"empty line", "XL,R\n\n", header, "kalvex-calc: line 2: expected 2 fields, found 1\n"},
+    };
+    for (const BadCsv& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome run = Calc({"145", "--csv"}, row.input);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, row.answered);
+        EXPECT_EQ(run.err, row.message);
+    }
+}
+
+TEST(KalvexCalcCsv, HandlesNulBytesAndInvalidUtf8AsPlainText) {
+    static const char kRow[] = "1\0x,\xff\xfe";
+    const std::string row(kRow, sizeof kRow - 1);
+    const std::string input = "XL,R\n" + row + "\n";
+    const Outcome run = Calc({"145", "--csv"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "XL,R,Q,warning\n" + row + ",1.#INF,\n");
+}
+
+TEST(KalvexCalcCsv, ReadsRecordsSplitAcrossReads) {
+    const std::string input = "l,d,a\n1,1,10\n\"1\",\"1\",\"0.5\"\r\n";
+    const Outcome whole = Calc({"147", "--csv"}, input);
+    for (std::size_t chunk : {1u, 2u, 3u, 7u}) {
+        SCOPED_TRACE(chunk);
+        const Outcome pieces = Calc({"147", "--csv"}, input, chunk);
+        EXPECT_EQ(pieces.status, 0);
+        EXPECT_EQ(pieces.out, whole.out);
+    }
+    EXPECT_EQ(whole.out, "l,d,a,L,warning\n1,1,10,1.1982929094216,\n1,1,0.5,0.,\n");
+}
+
+TEST(KalvexCalcCsv, TakesAHugeField) {
+    const std::string digits(20 << 20, '7');
+    const Outcome run = Calc({"145", "--csv"}, "R,XL\n1," + digits + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == "R,XL,Q,warning\n1," + digits + ",1.#INF,\n");
+}
+
+}  // namespace
