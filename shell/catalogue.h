@@ -1,0 +1,28 @@
+// The topic catalogue: every calculation the program offers, as the tree of
+// the main window shows it. Seven categories, twelve groups and 57 leaves,
+// each leaf naming its form; compiled in, nothing read or stored.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+enum class TopicKind { Category, Group, Leaf };
+
+struct Topic {
+    TopicKind kind;
+    const char* label;     // exactly as shown, trailing blanks included
+    const Topic* parent;   // nullptr for a category
+    unsigned form;         // a leaf's form number; 0 otherwise
+};
+
+// Every entry, parents before their children.
+std::span<const Topic> TopicCatalogue();
+
+// The order of the tree: labels compared without regard to case, character
+// by character, a blank before any letter or digit. Negative, zero or
+// positive like strcmp.
+int CompareTopicLabels(std::string_view a, std::string_view b);
+
+// The children of `parent` (nullptr: the categories) in display order.
+std::vector<const Topic*> TopicChildren(const Topic* parent);
