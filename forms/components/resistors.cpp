@@ -1,3 +1,70 @@
+#include "resistors.h"
+
+#include "calcmath.h"
+#include "numbers.h"
 #include "registry.h"
 
-std::span<const FormInfo> ResistorForms() { return {}; }
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// Formulas
+
+double WireResistance(double l, double d, double rho) {
+    const double p = rho * l;
+    return p / d;
+}
+
+double MaximalCurrent(double d, double k) {
+    const double c = d * d * d;
+    const double s = std::sqrt(c);
+    return s * k;
+}
+
+// ---------------------------------------------------------------------------
+// Forms
+
+// Control 1038 holds the specific resistance here and control 1039 the
+// resistance; other forms use them for a dielectric and a distance.
+void CWireResistanceForm::DoDataExchange(CDataExchange* pDX) {
+    CCalcForm::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LENGTH, m_strLength);
+    DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
+    DDX_Text(pDX, IDC_DIELECTRIC, m_strSpecificResistance);
+    DDX_Text(pDX, IDC_WIRE_DISTANCE, m_strResistance);
+}
+
+void CWireResistanceForm::Calculate() {
+    m_strResistance = NumberToText(WireResistance(
+        TextToNumber(m_strLength), TextToNumber(m_strDiameter), TextToNumber(m_strSpecificResistance)));
+}
+
+void CMaximalCurrentForm::DoDataExchange(CDataExchange* pDX) {
+    CCalcForm::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
+    DDX_Text(pDX, IDC_MATERIAL_CONSTANT, m_strMaterialConstant);
+    DDX_Text(pDX, IDC_MAX_CURRENT, m_strCurrent);
+}
+
+void CMaximalCurrentForm::Calculate() {
+    m_strCurrent = NumberToText(
+        MaximalCurrent(TextToNumber(m_strDiameter), TextToNumber(m_strMaterialConstant)));
+}
+
+// ---------------------------------------------------------------------------
+// Registry
+
+namespace {
+
+constexpr FormField kWireResistanceFields[] = {
+    {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_DIELECTRIC, "rho"}, {IDC_WIRE_DISTANCE, "R"}};
+constexpr FormField kMaximalCurrentFields[] = {
+    {IDC_DIAMETER, "d"}, {IDC_MATERIAL_CONSTANT, "k"}, {IDC_MAX_CURRENT, "I"}};
+
+const FormInfo kResistorForms[] = {
+    {155, MakeForm<CWireResistanceForm>, kWireResistanceFields},
+    {156, MakeForm<CMaximalCurrentForm>, kMaximalCurrentFields},
+};
+
+}  // namespace
+
+std::span<const FormInfo> ResistorForms() { return kResistorForms; }

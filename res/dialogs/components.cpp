@@ -154,6 +154,150 @@ constexpr DLGITEM kChokeInductance[] = {
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
 
+// 150 Calculate XC
+constexpr DLGITEM kCapacitiveReactance[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
+    RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_FREQUENCY, 112, 22, 88, 12, kEdit),
+    RTEXT("Capacitance (pF) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_CAPACITANCE, 112, 38, 88, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 36, BS_CENTER),
+    RTEXT("XC (Ohms) :", IDC_STATIC, 12, 82, 95, 13, kLabel),
+    LTEXT("", IDC_XC, 110, 82, 94, 12, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 214, 8, 112, 100, BS_CENTER),
+    BITMAP(IDB_XC_GRAPH, IDC_STATIC, 218, 16, 104, 87),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
+};
+
+// 151 Calculate homebrew capacitors
+constexpr DLGITEM kHomebrewCapacitors[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
+    RTEXT("Surface of 1 plate (cm°2) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_PLATE_SURFACE, 112, 24, 88, 12, kEdit),
+    RTEXT("Distance between plates(cm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_PLATE_DISTANCE, 112, 40, 88, 12, kEdit),
+    RTEXT("Number of plates :", IDC_STATIC, 12, 54, 95, 13, kLabel),
+    EDITTEXT(IDC_PLATE_COUNT, 112, 56, 88, 12, kEdit),
+    RTEXT("Dielectric constant :", IDC_STATIC, 12, 70, 95, 13, kLabel),
+    EDITTEXT(IDC_DIELECTRIC, 112, 72, 88, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 98, 204, 34, BS_CENTER),
+    RTEXT("Capacitance (pF) :", IDC_STATIC, 12, 114, 95, 13, kLabel),
+    LTEXT("", IDC_CAPACITANCE, 112, 114, 95, 13, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 124, BS_CENTER),
+    BITMAP(IDB_PLATES, IDC_STATIC, 234, 22, 75, 62),
+    CTEXT("Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , "
+          "Glimmer=7 , Condensa C=80.  ",
+          IDC_STATIC, 224, 96, 92, 34),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
+};
+
+// 152 Calculate capacitance of a straight wire
+constexpr DLGITEM kStraightWireCapacitance[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
+    RTEXT("Length of wire (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_LENGTH, 112, 24, 54, 12, kEdit),
+    RTEXT("Diameter of wire (cm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_DIAMETER, 112, 40, 54, 12, kEdit),
+    RTEXT("Hight above ground (cm) :", IDC_STATIC, 12, 54, 95, 13, kLabel),
+    EDITTEXT(IDC_HEIGHT, 112, 56, 54, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 78, 204, 34, BS_CENTER),
+    RTEXT("Capacitance of wire (pF) :", IDC_STATIC, 10, 92, 95, 13, kLabel),
+    LTEXT("", IDC_CAPACITANCE, 110, 92, 95, 13, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 104, BS_CENTER),
+    BITMAP(IDB_STRAIGHT_WIRE, IDC_STATIC, 222, 32, 97, 62),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
+};
+
+// 153 Calculate capacitance of a parallel line
+constexpr DLGITEM kParallelLineCapacitance[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 100, BS_CENTER),
+    RTEXT("Length of line (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_LINE_LENGTH, 112, 24, 88, 12, kEdit),
+    RTEXT("Diameter of wires (cm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_DIAMETER, 112, 40, 88, 12, kEdit),
+    RTEXT("Hight above ground (cm) :", IDC_STATIC, 12, 54, 95, 13, kLabel),
+    EDITTEXT(IDC_HEIGHT, 112, 56, 88, 12, kEdit),
+    RTEXT("Dielectric constant :", IDC_STATIC, 12, 70, 95, 13, kLabel),
+    EDITTEXT(IDC_DIELECTRIC, 112, 72, 88, 12, kEdit),
+    RTEXT("Distance between wires (cm) :", IDC_STATIC, 12, 88, 95, 13, kLabel),
+    EDITTEXT(IDC_WIRE_DISTANCE, 112, 88, 88, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 114, 204, 34, BS_CENTER),
+    RTEXT("Capacitance of line (pF) :", IDC_STATIC, 12, 130, 95, 13, kLabel),
+    LTEXT("", IDC_CAPACITANCE, 112, 130, 95, 13, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 102, 140, BS_CENTER),
+    BITMAP(IDB_PARALLEL_LINE, IDC_STATIC, 232, 22, 75, 77),
+    CTEXT("Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , "
+          "Glimmer=7 , Condensa C=80.",
+          IDC_STATIC, 224, 114, 92, 32),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 154, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 154, 50, 14),
+};
+
+// 154 Calculate capacitance of a coax line
+constexpr DLGITEM kCoaxCapacitance[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
+    RTEXT("Length of line (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_LINE_LENGTH, 112, 24, 88, 12, kEdit),
+    RTEXT("Diameter of wire (cm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_DIAMETER, 112, 40, 88, 12, kEdit),
+    RTEXT("Diameter of shield (cm) :", IDC_STATIC, 12, 54, 95, 13, kLabel),
+    EDITTEXT(IDC_SHIELD_DIAMETER, 112, 56, 88, 12, kEdit),
+    RTEXT("Dielectric constant :", IDC_STATIC, 12, 70, 95, 13, kLabel),
+    EDITTEXT(IDC_DIELECTRIC, 112, 72, 88, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 98, 204, 34, BS_CENTER),
+    RTEXT("Capacitance of coax (pF) :", IDC_STATIC, 12, 114, 95, 13, kLabel),
+    LTEXT("", IDC_CAPACITANCE, 112, 114, 95, 13, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 102, 144, BS_CENTER),
+    BITMAP(IDB_COAX, IDC_STATIC, 228, 22, 83, 78),
+    CTEXT("Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , "
+          "Glimmer=7 , Condensa C=80.  ",
+          IDC_STATIC, 224, 114, 92, 32),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
+};
+
+// 155 Calculate resistance
+constexpr DLGITEM kWireResistance[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
+    RTEXT("Length of wire (m) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_LENGTH, 112, 24, 40, 12, kEdit),
+    RTEXT("Diameter of wire (mm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_DIAMETER, 112, 40, 40, 12, kEdit),
+    RTEXT("Specific resistance (Ohms) :", IDC_STATIC, 12, 54, 95, 13, kLabel),
+    EDITTEXT(IDC_DIELECTRIC, 112, 56, 40, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 78, 204, 34, BS_CENTER),
+    RTEXT("Resistance (Ohms) :", IDC_STATIC, 10, 92, 95, 13, kLabel),
+    LTEXT("", IDC_WIRE_DISTANCE, 110, 92, 95, 13, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 124, BS_CENTER),
+    BITMAP(IDB_RESISTANCE_WIRE, IDC_STATIC, 240, 22, 63, 49),
+    // The runs of blanks (17, then 12) break the centred text into lines.
+    CTEXT("Specific resistance of some                 metals (Ohms) :            "
+          "Silver=0.015 , Copper=0.0155 , Aluminium=0.025 , Iron=0.0871",
+          IDC_STATIC, 224, 80, 94, 50),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
+};
+
+// 156 Calculate maximal current of resistors
+constexpr DLGITEM kMaximalCurrent[] = {
+    GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
+    RTEXT("Diameter of wire (mm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
+    EDITTEXT(IDC_DIAMETER, 112, 22, 40, 12, kEdit),
+    RTEXT("Material's constant :", IDC_STATIC, 12, 38, 95, 13, kLabel),
+    EDITTEXT(IDC_MATERIAL_CONSTANT, 112, 38, 40, 12, kEdit),
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 36, BS_CENTER),
+    RTEXT("Maximal current (A) :", IDC_STATIC, 12, 82, 95, 13, kLabel),
+    LTEXT("", IDC_MAX_CURRENT, 110, 82, 94, 12, kResult),
+    GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 94, BS_CENTER),
+    BITMAP(IDB_RESISTANCE_WIRE, IDC_STATIC, 240, 24, 63, 49),
+    CTEXT("Material's constant for copper = 60.", IDC_STATIC, 232, 80, 80, 18),
+    DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
+};
+
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {142, FORM_DIALOG_STYLE, 0, 0, 328, 141, "Inductance of coils", kFont, 8, kInductanceOfCoils},
     {143, FORM_DIALOG_STYLE, 0, 0, 326, 138, "Calculate required number of windings", kFont, 8,
@@ -168,6 +312,18 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
      kCoaxInductance},
     {149, FORM_DIALOG_STYLE, 0, 0, 328, 137, "Calculate inductance of AF - chokes", kFont, 8,
      kChokeInductance},
+    {150, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Calculate XC", kFont, 8, kCapacitiveReactance},
+    {151, FORM_DIALOG_STYLE, 0, 0, 328, 157, "Calculate homebrew capacitors", kFont, 8,
+     kHomebrewCapacitors},
+    {152, FORM_DIALOG_STYLE, 0, 0, 328, 137, "Calculate capacitance of a straight wire", kFont, 8,
+     kStraightWireCapacitance},
+    {153, FORM_DIALOG_STYLE, 0, 0, 326, 170, "Calculate capacitance of a parallel line", kFont, 8,
+     kParallelLineCapacitance},
+    {154, FORM_DIALOG_STYLE, 0, 0, 326, 154, "Calculate capacitance of a coax line", kFont, 8,
+     kCoaxCapacitance},
+    {155, FORM_DIALOG_STYLE, 0, 0, 328, 137, "Calculate resistance", kFont, 8, kWireResistance},
+    {156, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate maximal current of resistors", kFont, 8,
+     kMaximalCurrent},
 };
 
 }  // namespace

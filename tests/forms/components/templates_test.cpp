@@ -1,0 +1,139 @@
+// The templates of the capacitor and resistor forms against their forms:
+// titles, field controls in screen order, labels, pictures, notes and the
+// focus order. The texts are written out here as the forms show them.
+#include "afxdlgtemplate.h"
+#include "form_test_support.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TemplateRow {
+    unsigned form;
+    const char* title;
+    std::vector<std::string> inputNames;  // top to bottom
+    std::vector<std::string> outputNames;
+    std::vector<std::string> labels;  // right-aligned texts, top to bottom
+    std::vector<int> pictures;
+    std::vector<std::string> notes;  // centred texts
+};
+
+const std::string kDielectrics =
+    "Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , "
+    "Glimmer=7 , Condensa C=80.";
+
+const TemplateRow kTemplateRows[] = {
+    {150, "Calculate XC", {"f", "C"}, {"XC"},
+     {"Frequency (Hz) :", "Capacitance (pF) :", "XC (Ohms) :"}, {IDB_XC_GRAPH}, {}},
+    {151, "Calculate homebrew capacitors", {"A", "d", "n", "er"}, {"C"},
+     {"Surface of 1 plate (cm\u00b02) :", "Distance between plates(cm) :", "Number of plates :",
+      "Dielectric constant :", "Capacitance (pF) :"},
+     {IDB_PLATES}, {kDielectrics + "  "}},
+    {152, "Calculate capacitance of a straight wire", {"l", "d", "h"}, {"C"},
+     {"Length of wire (cm) :", "Diameter of wire (cm) :", "Hight above ground (cm) :",
+      "Capacitance of wire (pF) :"},
+     {IDB_STRAIGHT_WIRE}, {}},
+    {153, "Calculate capacitance of a parallel line", {"l", "d", "h", "er", "a"}, {"C"},
+     {"Length of line (cm) :", "Diameter of wires (cm) :", "Hight above ground (cm) :",
+      "Dielectric constant :", "Distance between wires (cm) :", "Capacitance of line (pF) :"},
+     {IDB_PARALLEL_LINE}, {kDielectrics}},
+    {154, "Calculate capacitance of a coax line", {"l", "d", "Ds", "er"}, {"C"},
+     {"Length of line (cm) :", "Diameter of wire (cm) :", "Diameter of shield (cm) :",
+      "Dielectric constant :", "Capacitance of coax (pF) :"},
+     {IDB_COAX}, {kDielectrics + "  "}},
+    {155, "Calculate resistance", {"l", "d", "rho"}, {"R"},
+     {"Length of wire (m) :", "Diameter of wire (mm) :", "Specific resistance (Ohms) :",
+      "Resistance (Ohms) :"},
+     {IDB_RESISTANCE_WIRE},
+     {"Specific resistance of some" + std::string(17, ' ') + "metals (Ohms) :" +
+      std::string(12, ' ') + "Silver=0.015 , Copper=0.0155 , Aluminium=0.025 , Iron=0.0871"}},
+    {156, "Calculate maximal current of resistors", {"d", "k"}, {"I"},
+     {"Diameter of wire (mm) :", "Material's constant :", "Maximal current (A) :"},
+     {IDB_RESISTANCE_WIRE}, {"Material's constant for copper = 60."}},
+};
+
+std::vector<std::string> Names(const std::vector<FormField>& fields) {
+    std::vector<std::string> names;
+    for (const FormField& field : fields) names.emplace_back(field.name);
+    return names;
+}
+
+std::vector<int> Ids(const std::vector<FormField>& fields) {
+    std::vector<int> ids;
+    for (const FormField& field : fields) ids.push_back(field.controlId);
+    return ids;
+}
+
+TEST(ComponentTemplates, MatchTheirForms) {
+    for (const TemplateRow& row : kTemplateRows) {
+        SCOPED_TRACE(row.form);
+        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
+        const FormInfo* info = FindForm(row.form);
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(std::string(data->caption), row.title);
+
+        const FormFields fields = SplitFields(*info);
+        EXPECT_EQ(Names(fields.inputs), row.inputNames);
+        EXPECT_EQ(Names(fields.outputs), row.outputNames);
+
+        // The controls as the template lists them, and each one's row.
+        std::vector<int> edits, results, editRows, resultRows, pictures, focus;
+        std::vector<std::string> labels, notes;
+        std::vector<int> labelRows;
+        for (const DLGITEM& item : data->items) {
+            switch (item.kind) {
+                case DlgItemKind::EditText:
+                    edits.push_back(item.id);
+                    editRows.push_back(item.y);
+                    break;
+                case DlgItemKind::LeftText:
+                    if (item.id != IDC_STATIC) {
+                        results.push_back(item.id);
+                        resultRows.push_back(item.y);
+                    }
+                    break;
+                case DlgItemKind::RightText:
+                    labels.emplace_back(item.text);
+                    labelRows.push_back(item.y);
+                    break;
+                case DlgItemKind::CenterText: notes.emplace_back(item.text); break;
+                case DlgItemKind::Bitmap: pictures.push_back(item.image); break;
+                default: break;
+            }
+            if (item.style & WS_TABSTOP) focus.push_back(item.id);
+        }
+        EXPECT_EQ(edits, Ids(fields.inputs));
+        EXPECT_EQ(results, Ids(fields.outputs));
+        EXPECT_TRUE(std::is_sorted(editRows.begin(), editRows.end()));
+        EXPECT_TRUE(std::is_sorted(labelRows.begin(), labelRows.end()));
+        ASSERT_FALSE(editRows.empty());
+        ASSERT_FALSE(resultRows.empty());
+        EXPECT_LT(editRows.back(), resultRows.front());
+        EXPECT_EQ(labels, row.labels);
+        EXPECT_EQ(pictures, row.pictures);
+        EXPECT_EQ(notes, row.notes);
+
+        // Focus order: the inputs, then "Calculate" (the default button),
+        // then "Close".
+        std::vector<int> expectedFocus = Ids(fields.inputs);
+        expectedFocus.push_back(IDC_CALCULATE);
+        expectedFocus.push_back(IDCANCEL);
+        EXPECT_EQ(focus, expectedFocus);
+        for (const DLGITEM& item : data->items) {
+            if (item.id == IDC_CALCULATE) {
+                EXPECT_EQ(item.kind, DlgItemKind::DefPushButton);
+                EXPECT_EQ(std::string(item.text), "Calculate");
+            }
+            if (item.id == IDCANCEL) {
+                EXPECT_EQ(item.kind, DlgItemKind::PushButton);
+                EXPECT_EQ(std::string(item.text), "Close");
+            }
+        }
+    }
+}
+
+}  // namespace
