@@ -15,7 +15,7 @@ double WireResistance(double l, double d, double rho) {
 }
 
 double MaximalCurrent(double d, double k) {
-    const double c = d * d * d;
+    const double c = Pow(d, 3.0);
     const double s = std::sqrt(c);
     return s * k;
 }
