@@ -250,6 +250,14 @@ BOOL CDialog::OnCmdMsg(UINT nID, UINT nCode) {
     return app != nullptr && app->OnCmdMsg(nID, nCode);
 }
 
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_INITDIALOG) {
+        *pResult = OnInitDialog();
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Closing a dialog is the same as cancelling it.
     if (message == WM_CLOSE) {

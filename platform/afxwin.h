@@ -293,6 +293,9 @@ protected:
     virtual void OnCancel();
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, UINT nCode) override;
+    // WM_INITDIALOG runs OnInitDialog and answers its result, as the window
+    // layer sends it once the controls exist.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     DECLARE_MESSAGE_MAP()
 

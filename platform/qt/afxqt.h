@@ -1,0 +1,54 @@
+// The Qt half of the class layer: real windows for the windowless core.
+//
+// CQtWindowSystem creates a dialog's window from its template when DoModal
+// runs it, and shows message boxes. AfxWinMain is the program's start: it
+// creates the application, the window system and the look, then runs the
+// application object's InitInstance.
+//
+// Qt classes the layer touches (its whole dependency surface):
+//   QApplication, QCoreApplication, QWidget, QDialog, QPushButton, QLineEdit,
+//   QLabel, QGroupBox, QMessageBox, QAbstractButton, QStyle, QStyleFactory,
+//   QScreen, QFont, QFontMetrics, QPainter, QSvgRenderer, QFile, QString,
+//   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
+//   QEvent, QKeyEvent, QCloseEvent, QResizeEvent, QPaintEvent.
+#pragma once
+
+#include "afxwin.h"
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+class CQtWindowSystem final : public CWindowSystem {
+public:
+    // Needs a QApplication. Installs itself as the window system and sets
+    // the dialog font ("MS Sans Serif" 8 pt, drawn with Liberation Sans) as
+    // the application's font.
+    CQtWindowSystem();
+    ~CQtWindowSystem() override;
+    CQtWindowSystem(const CQtWindowSystem&) = delete;
+    CQtWindowSystem& operator=(const CQtWindowSystem&) = delete;
+
+    INT_PTR RunModalDialog(CDialog& dialog, CWnd* owner) override;
+    // Supports MB_OK with or without MB_ICONINFORMATION; returns IDOK.
+    int MessageBox(const CString& text, const CString& caption, UINT type) override;
+
+private:
+    void applyProgramStyle();
+
+    bool m_windowsStyle = false;
+};
+
+// Maps the fonts the templates name to fonts this system has.
+void AfxInstallFontSubstitutes();
+
+// Where a window of the given frame size goes: centred over the owner's
+// frame, or on the screen's work area without an owner, and kept on that
+// work area.
+QRect AfxCenteredFrame(const QSize& frameSize, const QWidget* owner);
+
+// The program's start: creates the QApplication, the window system and the
+// look, runs AfxGetApp()->InitInstance() (and Run() when it returns TRUE),
+// and returns the value of ExitInstance().
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,38 @@
+#include "dialogunits.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <cstdlib>
+
+namespace {
+
+// value * numerator / denominator, rounded half away from zero (MulDiv).
+int MultiplyDivideRounded(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long magnitude = (std::llabs(product) * 2 + denominator) / (denominator * 2);
+    return static_cast<int>(product < 0 ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+CDialogBaseUnits AfxDialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int advance =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(advance / 26 + 1) / 2, metrics.ascent() + metrics.descent()};
+}
+
+int AfxDialogUnitsToPixelsX(int units, CDialogBaseUnits base) {
+    return MultiplyDivideRounded(units, base.width, 4);
+}
+
+int AfxDialogUnitsToPixelsY(int units, CDialogBaseUnits base) {
+    return MultiplyDivideRounded(units, base.height, 8);
+}
+
+QRect AfxMapDialogRect(int x, int y, int cx, int cy, CDialogBaseUnits base) {
+    return {AfxDialogUnitsToPixelsX(x, base), AfxDialogUnitsToPixelsY(y, base),
+            AfxDialogUnitsToPixelsX(cx, base), AfxDialogUnitsToPixelsY(cy, base)};
+}

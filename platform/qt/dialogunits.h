@@ -1,0 +1,30 @@
+// Dialog units and the pixels they stand for.
+//
+// A dialog template measures in dialog units, which scale with the dialog's
+// font. The base units are the figures Windows derives from a font:
+//   width  = (advance of "A...Za...z" / 26 + 1) / 2   (integer division)
+//   height = ascent + descent
+// and each coordinate converts on its own, rounding half away from zero:
+//   x pixels = round(x units * width / 4),  y pixels = round(y units * height / 8).
+// Example: base units 6 x 12 map x 95 to 143 pixels (142.5 rounds up) and
+// y 13 to 20 pixels (19.5 rounds up).
+#pragma once
+
+#include <QRect>
+
+class QFont;
+
+struct CDialogBaseUnits {
+    int width;   // pixels per 4 horizontal dialog units
+    int height;  // pixels per 8 vertical dialog units
+};
+
+// The base units of a font as Windows computes them.
+CDialogBaseUnits AfxDialogBaseUnits(const QFont& font);
+
+int AfxDialogUnitsToPixelsX(int units, CDialogBaseUnits base);
+int AfxDialogUnitsToPixelsY(int units, CDialogBaseUnits base);
+
+// A control's rectangle: position and size each converted on its own, as
+// a dialog converts its template's controls.
+QRect AfxMapDialogRect(int x, int y, int cx, int cy, CDialogBaseUnits base);

@@ -1,0 +1,244 @@
+#include "dialogwindow.h"
+
+#include "picturecontrol.h"
+#include "statictext.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+QString ToQString(const CString& text) {
+    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
+}
+
+CString ToCString(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+Qt::WindowFlags WindowFlagsOf(DWORD style) {
+    // A window manager adds every button it is not told to leave out, so the
+    // flags name exactly what the template asks for; never a maximise button.
+    Qt::WindowFlags flags = (style & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+    }
+    return flags;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const DLGITEM& item) {
+    // A tab stop is reached by Tab and by a click; a button or an edit that
+    // is no tab stop only by a click.
+    return (item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+CQtDialogWindow* AfxQtWindowOf(const CWnd* wnd) {
+    return wnd ? dynamic_cast<CQtDialogWindow*>(wnd->GetSafeHwnd()) : nullptr;
+}
+
+CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
+    : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {
+    ASSERT((m_template.style & WS_POPUP) && (m_template.style & WS_CAPTION));  // only popup dialogs with a title bar
+    setWindowFlags(WindowFlagsOf(m_template.style));
+    setWindowTitle(QString::fromUtf8(m_template.caption));
+
+    QFont dialogFont(QString::fromUtf8(m_template.fontFace));
+    dialogFont.setPointSize(m_template.pointSize);
+    setFont(dialogFont);
+    m_baseUnits = AfxDialogBaseUnits(dialogFont);
+    setFixedSize(AfxDialogUnitsToPixelsX(m_template.cx, m_baseUnits),
+                 AfxDialogUnitsToPixelsY(m_template.cy, m_baseUnits));
+
+    QWidget* previousTabStop = nullptr;
+    for (const DLGITEM& item : m_template.items) {
+        QWidget* widget = createControl(item);
+        widget->setGeometry(AfxMapDialogRect(item.x, item.y, item.cx, item.cy, m_baseUnits));
+        m_controls.push_back({&item, widget});
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previousTabStop != nullptr) {
+                setTabOrder(previousTabStop, widget);
+            }
+            previousTabStop = widget;
+        }
+    }
+}
+
+CQtDialogWindow::~CQtDialogWindow() = default;
+
+QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
+    switch (item.kind) {
+    case DlgItemKind::PushButton:
+    case DlgItemKind::DefPushButton: {
+        auto* button = new QPushButton(QString::fromUtf8(item.text), this);
+        button->setAutoDefault(true);  // a focused button answers Enter
+        button->setDefault(item.kind == DlgItemKind::DefPushButton);
+        button->setFocusPolicy(FocusPolicyOf(item));
+        const int id = item.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { onButtonClicked(id); });
+        return button;
+    }
+    case DlgItemKind::GroupBox: {
+        auto* group = new QGroupBox(QString::fromUtf8(item.text), this);
+        group->setAlignment((item.style & BS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
+        group->setFocusPolicy(Qt::NoFocus);
+        return group;
+    }
+    case DlgItemKind::LeftText:
+    case DlgItemKind::RightText:
+    case DlgItemKind::CenterText: {
+        const Qt::Alignment horizontal = item.kind == DlgItemKind::LeftText    ? Qt::AlignLeft
+                                         : item.kind == DlgItemKind::RightText ? Qt::AlignRight
+                                                                               : Qt::AlignHCenter;
+        auto* text = new CQtStaticText(horizontal, (item.style & SS_CENTERIMAGE) != 0, this);
+        if (item.id != IDC_STATIC) {
+            // A text the program writes (a result) can be selected and
+            // copied, by mouse and, once clicked, by keyboard; Tab skips it.
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            text->setFocusPolicy(Qt::ClickFocus);
+        }
+        text->setControlText(QString::fromUtf8(item.text));
+        return text;
+    }
+    case DlgItemKind::EditText: {
+        // Edits scroll horizontally; one that may not is not supported.
+        ASSERT((item.style & ES_AUTOHSCROLL) != 0);
+        auto* edit = new QLineEdit(this);
+        edit->setFrame((item.style & WS_BORDER) != 0);
+        edit->setAlignment(((item.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text, any length
+        edit->setFocusPolicy(FocusPolicyOf(item));
+        return edit;
+    }
+    case DlgItemKind::Bitmap:
+        return new CQtPictureControl(item.image, this);
+    case DlgItemKind::Icon:
+    case DlgItemKind::TreeView:
+        break;
+    }
+    AfxAssertFailed("a control kind the window layer supports", __FILE__, __LINE__);
+}
+
+bool CQtDialogWindow::HasItem(int id) const { return control(id) != nullptr; }
+
+QWidget* CQtDialogWindow::control(int id) const {
+    if (id == IDC_STATIC) {
+        return nullptr;
+    }
+    for (const Control& entry : m_controls) {
+        if (entry.item->id == id) {
+            return entry.widget;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* CQtDialogWindow::firstTabStop() const {
+    for (const Control& entry : m_controls) {
+        if (entry.item->style & WS_TABSTOP) {
+            return entry.widget;
+        }
+    }
+    return nullptr;
+}
+
+CString CQtDialogWindow::GetItemText(int id) const {
+    QWidget* widget = control(id);
+    ASSERT(widget != nullptr);
+    if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
+        return ToCString(edit->text());
+    }
+    if (auto* text = dynamic_cast<CQtStaticText*>(widget)) {
+        return ToCString(text->controlText());
+    }
+    if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+        return ToCString(button->text());
+    }
+    if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+        return ToCString(group->title());
+    }
+    return CString();  // a picture has no text
+}
+
+void CQtDialogWindow::SetItemText(int id, const CString& text) {
+    QWidget* widget = control(id);
+    ASSERT(widget != nullptr);
+    if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
+        edit->setText(ToQString(text));
+        edit->setCursorPosition(0);  // a new text shows from its start
+    } else if (auto* staticText = dynamic_cast<CQtStaticText*>(widget)) {
+        staticText->setControlText(ToQString(text));
+    } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
+        button->setText(ToQString(text));
+    } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+        group->setTitle(ToQString(text));
+    } else {
+        ASSERT(!"this control takes no text");
+    }
+}
+
+void CQtDialogWindow::EndModalLoop(int result) {
+    m_ended = true;
+    m_endResult = result;
+    QDialog::done(result);
+}
+
+LRESULT CQtDialogWindow::DefWindowProc(UINT, WPARAM, LPARAM) {
+    // Qt paints, focuses and moves the window itself; nothing is left to do.
+    return 0;
+}
+
+void CQtDialogWindow::onButtonClicked(int id) {
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED));
+}
+
+void CQtDialogWindow::accept() {
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+}
+
+void CQtDialogWindow::reject() {
+    // Escape: the dialog's cancel command, which ends the dialog only if the
+    // CDialog says so (EndDialog).
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+}
+
+void CQtDialogWindow::closeEvent(QCloseEvent* event) {
+    if (!m_ended) {
+        m_dialog.SendMessage(WM_CLOSE);
+    }
+    event->setAccepted(m_ended);
+}
+
+void CQtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        // Enter: the focused push button, else the default button, else the
+        // dialog's default command IDOK.
+        auto* focused = dynamic_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused;
+        for (auto entry = m_controls.begin(); target == nullptr && entry != m_controls.end(); ++entry) {
+            if (entry->item->kind == DlgItemKind::DefPushButton) {
+                target = static_cast<QPushButton*>(entry->widget);
+            }
+        }
+        if (target == nullptr) {
+            accept();
+        } else if (target->isEnabled()) {
+            target->click();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,68 @@
+// The live window of a CDialog: a QDialog built from the dialog's template.
+//
+// Controls are created in template order, which is also their tab order;
+// each addressable control (id other than IDC_STATIC) is found by its id.
+// Texts cross the widget boundary here and only here: CString holds UTF-8.
+//
+// Only EndModalLoop (from CDialog::EndDialog) ends the modal loop. Escape
+// sends WM_COMMAND IDCANCEL and closing the window sends WM_CLOSE to the
+// CDialog, which decides; a button click sends WM_COMMAND BN_CLICKED.
+#pragma once
+
+#include "afxwin.h"
+#include "dialogunits.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class CQtDialogWindow final : public QDialog, public CWindowImpl {
+public:
+    struct Control {
+        const DLGITEM* item;
+        QWidget* widget;
+    };
+
+    CQtDialogWindow(CDialog& dialog, QWidget* owner);
+    ~CQtDialogWindow() override;
+
+    // CWindowImpl
+    bool HasItem(int id) const override;
+    CString GetItemText(int id) const override;
+    void SetItemText(int id, const CString& text) override;
+    void EndModalLoop(int result) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CDialog& dialog() const { return m_dialog; }
+    const DLGTEMPLATEDATA& dialogTemplate() const { return m_template; }
+    CDialogBaseUnits baseUnits() const { return m_baseUnits; }
+    // Every control in template order.
+    const std::vector<Control>& controls() const { return m_controls; }
+    // The first control with an id, or nullptr.
+    QWidget* control(int id) const;
+    // The first WS_TABSTOP control of the template, or nullptr.
+    QWidget* firstTabStop() const;
+
+    bool hasEnded() const { return m_ended; }
+    int endResult() const { return m_endResult; }
+
+protected:
+    void accept() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* createControl(const DLGITEM& item);
+    void onButtonClicked(int id);
+
+    CDialog& m_dialog;
+    const DLGTEMPLATEDATA& m_template;
+    CDialogBaseUnits m_baseUnits{};
+    std::vector<Control> m_controls;
+    bool m_ended = false;
+    int m_endResult = -1;
+};
+
+// The live window of a CWnd, or nullptr when it has none (or none of ours).
+CQtDialogWindow* AfxQtWindowOf(const CWnd* wnd);

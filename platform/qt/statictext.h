@@ -1,0 +1,37 @@
+// A static text control: LTEXT, RTEXT or CTEXT of a template.
+//
+// Like the class library's static text it keeps its text as given and
+// shows it with the mnemonic prefix resolved ("&&" shows "&", a single "&"
+// is dropped). Texts are plain text, never markup. A text without
+// SS_CENTERIMAGE sits at the top and wraps at word boundaries; with it, the
+// text is one line centred vertically. A single line that is wider than its
+// rectangle is condensed horizontally (down to 85 %) so that it shows whole
+// instead of being cut off at its start or end.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class CQtStaticText final : public QLabel {
+public:
+    CQtStaticText(Qt::Alignment horizontal, bool singleLine, QWidget* parent);
+
+    void setControlText(const QString& text);
+    QString controlText() const { return m_text; }
+
+    // Whether the shown line is condensed to fit its rectangle.
+    bool isCondensed() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitText();
+
+    QString m_text;
+    bool m_singleLine;
+};
+
+// "&&" -> "&", "&x" -> "x": the text a static control shows.
+QString AfxStripMnemonicPrefix(const QString& text);

@@ -1,0 +1,186 @@
+#include "afxqt.h"
+
+#include "dialogwindow.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+QString ToQString(const CString& text) {
+    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
+}
+
+// Disables a window for as long as a modal window it owns runs, and enables
+// it again afterwards, but only if it was enabled before (as the class
+// library does, so nested modal windows restore correctly).
+class COwnerDisabler {
+public:
+    explicit COwnerDisabler(QWidget* owner)
+        : m_owner(owner), m_wasEnabled(owner != nullptr && owner->isEnabled()) {
+        if (m_wasEnabled) {
+            m_owner->setEnabled(false);
+        }
+    }
+    ~COwnerDisabler() { restore(); }
+    void restore() {
+        if (m_wasEnabled && m_owner) {
+            m_owner->setEnabled(true);
+        }
+        m_wasEnabled = false;
+    }
+    COwnerDisabler(const COwnerDisabler&) = delete;
+    COwnerDisabler& operator=(const COwnerDisabler&) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+    bool m_wasEnabled;
+};
+
+// The window that owns a new modal window: the given owner, or when that is
+// disabled by a modal window of its own, that modal window (the owner's last
+// active popup).
+QWidget* EffectiveOwner(QWidget* owner) {
+    if (owner != nullptr && !owner->isEnabled()) {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            return modal;
+        }
+    }
+    return owner;
+}
+
+}  // namespace
+
+void AfxInstallFontSubstitutes() {
+    // The templates' font. Liberation Sans has the metrics of the fonts that
+    // replaced it; without it Qt falls back to its default sans serif and the
+    // dialog units grow with that font, so texts still fit.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+CQtWindowSystem::CQtWindowSystem() {
+    ASSERT(qApp != nullptr);  // the window system needs a QApplication
+    AfxInstallFontSubstitutes();
+    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    dialogFont.setPointSize(8);
+    QApplication::setFont(dialogFont);  // message boxes use it too
+    AfxSetWindowSystem(this);
+}
+
+CQtWindowSystem::~CQtWindowSystem() {
+    if (AfxGetWindowSystem() == this) {
+        AfxSetWindowSystem(nullptr);
+    }
+}
+
+void CQtWindowSystem::applyProgramStyle() {
+    // Enable3dControlsStatic asks for the classic three-dimensional look:
+    // Qt's built-in "Windows" style.
+    const CWinApp* app = AfxGetApp();
+    if (m_windowsStyle || app == nullptr || !app->Uses3dControls()) {
+        return;
+    }
+    QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    ASSERT(style != nullptr);  // built into every Qt
+    QApplication::setStyle(style);
+    m_windowsStyle = true;
+}
+
+QRect AfxCenteredFrame(const QSize& frameSize, const QWidget* owner) {
+    // CWnd::CenterWindow: the centre of the owner's window, or of the work
+    // area without a visible owner; then moved back onto the work area.
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen->availableGeometry();
+    const QRect around = (owner != nullptr && owner->isVisible() && !owner->isMinimized())
+                             ? owner->frameGeometry()
+                             : workArea;
+    QRect frame(QPoint(0, 0), frameSize);
+    frame.moveTo((around.left() + around.right() + 1) / 2 - frameSize.width() / 2,
+                 (around.top() + around.bottom() + 1) / 2 - frameSize.height() / 2);
+    if (frame.right() > workArea.right()) {
+        frame.moveRight(workArea.right());
+    }
+    if (frame.bottom() > workArea.bottom()) {
+        frame.moveBottom(workArea.bottom());
+    }
+    if (frame.left() < workArea.left()) {
+        frame.moveLeft(workArea.left());
+    }
+    if (frame.top() < workArea.top()) {
+        frame.moveTop(workArea.top());
+    }
+    return frame;
+}
+
+INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
+    applyProgramStyle();
+    QWidget* ownerWidget = EffectiveOwner(AfxQtWindowOf(owner));
+
+    // As CDialog::DoModal: the owner is disabled before the dialog exists.
+    COwnerDisabler disabler(ownerWidget);
+    CQtDialogWindow window(dialog, ownerWidget);
+    window.setEnabled(true);  // disabling the owner must not disable the dialog
+    dialog.AttachWindow(&window);
+
+    if (dialog.SendMessage(WM_INITDIALOG) != FALSE) {
+        if (QWidget* first = window.firstTabStop()) {
+            first->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (!window.hasEnded()) {
+        // A form sits at 0,0 and asks for no alignment: centred over its
+        // owner. A DS_CENTER dialog is centred on the screen. A window the
+        // dialog moved itself during initialisation stays where it is.
+        const DLGTEMPLATEDATA& data = dialog.GetTemplate();
+        if (window.testAttribute(Qt::WA_Moved)) {
+            // moved by OnInitDialog: stays
+        } else if (!(data.style & DS_CENTER) && (data.x != 0 || data.y != 0)) {
+            // Placed by the template, relative to the owner's client area.
+            const QPoint origin = ownerWidget ? ownerWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+            window.move(origin + QPoint(AfxDialogUnitsToPixelsX(data.x, window.baseUnits()),
+                                        AfxDialogUnitsToPixelsY(data.y, window.baseUnits())));
+        } else {
+            const QWidget* around = (data.style & DS_CENTER) ? nullptr : ownerWidget;
+            QSize frameSize = window.size();
+            if (around != nullptr) {
+                // The frame the window manager will add, judged by the owner's.
+                const QRect ownerFrame = around->frameGeometry();
+                const QRect ownerClient = around->geometry();
+                frameSize += ownerFrame.size() - ownerClient.size();
+            }
+            window.move(AfxCenteredFrame(frameSize, around).topLeft());
+        }
+        window.exec();
+    }
+
+    // The owner comes back before the dialog's window goes, so that it, and
+    // not some other window, becomes active again.
+    disabler.restore();
+    if (ownerWidget != nullptr && ownerWidget->isVisible()) {
+        ownerWidget->activateWindow();
+    }
+    dialog.DetachWindow();
+    return window.endResult();
+}
+
+int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {
+    // Only the information box of the program; other kinds fail loudly.
+    ASSERT((type & ~MB_ICONINFORMATION) == MB_OK);
+    applyProgramStyle();
+    QWidget* owner = QApplication::activeModalWidget();
+    COwnerDisabler disabler(owner);
+
+    QString message = ToQString(text);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box((type & MB_ICONINFORMATION) ? QMessageBox::Information : QMessageBox::NoIcon,
+                    ToQString(caption), message, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setEnabled(true);
+    box.exec();
+    return IDOK;
+}
