@@ -7,6 +7,7 @@
 
 #include "afxstr.h"
 
+#include <string>
 #include <string_view>
 
 // The program's own pi and two pi. They differ from true pi from the ninth
@@ -28,6 +29,9 @@ inline constexpr double CALC_ONE_OVER_TWO_PI = 0.15915494249566037;
 //   "-0"      -> -0.0       "1e400"   -> +inf      "inf"  -> 0
 double TextToNumber(std::string_view text);
 inline double TextToNumber(const CString& text) { return TextToNumber(text.View()); }
+// A NUL-terminated text (without this, a string literal would be ambiguous).
+inline double TextToNumber(const char* text) { return TextToNumber(std::string_view(text)); }
+inline double TextToNumber(const std::string& text) { return TextToNumber(std::string_view(text)); }
 
 // Writes a double with at most `digits` significant digits (1 to 17). The
 // exact value is rounded half up to 17 significant digits and then to
