@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -256,6 +257,32 @@ TEST(Conversions, ReadRandomTextsOfTheGrammarLikeTheReference) {
         const int length = static_cast<int>(random() % 30);
         for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
         ASSERT_EQ(Bits(TextToNumber(text)), Bits(ReferenceTextToNumber(text))) << '"' << text << '"';
+    }
+}
+
+TEST(Conversions, ReadNumbersOfTheGrammarLikeStrtod) {
+    // Texts that are wholly one number of the grammar, in the exponent
+    // spellings strtod knows too; the "C" locale is pinned by the tests' main.
+    std::mt19937_64 random(13);
+    const auto digits = [&random](int count) {
+        std::string text;
+        for (int k = 0; k < count; ++k) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string text;
+        if (random() % 3 == 0) text += random() % 2 ? '-' : '+';
+        const int whole = static_cast<int>(random() % 25);
+        const int fraction = static_cast<int>(random() % 25);
+        text += digits(whole);
+        if (fraction > 0 || whole == 0) text += '.' + digits(fraction == 0 ? 1 : fraction);
+        if (random() % 2) {
+            text += random() % 2 ? 'e' : 'E';
+            if (random() % 2) text += random() % 2 ? '-' : '+';
+            text += std::to_string(random() % 400);
+        }
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(Bits(TextToNumber(text)), Bits(expected)) << text;
     }
 }
 
