@@ -168,7 +168,9 @@ const DLGTEMPLATEDATA& CDialog::GetTemplate() const {
 
 void CDialog::LoadStore() const {
     // One entry per id, for the first control of the template that has it.
-    for (const DLGITEM& item : GetTemplate().items) {
+    const auto items = GetTemplate().items;
+    m_controls.reserve(items.size());
+    for (const DLGITEM& item : items) {
         if (item.id != IDC_STATIC && FindStoredText(item.id) == nullptr) {
             m_controls.emplace_back(item.id, CString(item.text));
         }
