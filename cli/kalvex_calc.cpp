@@ -4,7 +4,6 @@
 #include "runner.h"
 
 #include <charconv>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,29 +134,26 @@ class CsvReader {
 public:
     explicit CsvReader(ByteSource& source) : m_source(source) {}
 
-    // The next record, or nothing at the end of the input. Throws UsageError
-    // on a malformed record.
-    std::optional<std::vector<std::string>> Next() {
-        if (!Fill()) return std::nullopt;
+    // Reads the next record into `fields` (reusing its strings) and returns
+    // its number of fields; 0 at the end of the input. Throws UsageError on
+    // a malformed record.
+    std::size_t Next(std::vector<std::string>& fields) {
+        if (!Fill()) return 0;
         m_recordLine = m_line;
-        std::vector<std::string> fields;
-        std::string field;
+        std::size_t count = 0;
+        std::string* field = &StartField(fields, count);
         for (;;) {
-            if (!Fill()) {  // end of input ends the last record
-                fields.push_back(std::move(field));
-                return fields;
-            }
+            if (!Fill()) return count;  // end of input ends the last record
             char c = m_buffer[m_pos];
-            if (c == '"' && field.empty() && !m_quotedField) {
+            if (c == '"' && field->empty() && !m_quotedField) {
                 ++m_pos;
-                ReadQuoted(field);
+                ReadQuoted(*field);
                 m_quotedField = true;
                 continue;
             }
             if (c == ',') {
                 ++m_pos;
-                fields.push_back(std::move(field));
-                field.clear();
+                field = &StartField(fields, count);
                 m_quotedField = false;
                 continue;
             }
@@ -168,9 +164,8 @@ public:
                     ++m_pos;
                 }
                 ++m_line;
-                fields.push_back(std::move(field));
                 m_quotedField = false;
-                return fields;
+                return count;
             }
             if (m_quotedField) Fail("text after a closing quote");
             if (c == '"') Fail("quote inside an unquoted field");
@@ -180,7 +175,7 @@ public:
                    m_buffer[end] != '\r' && m_buffer[end] != '"') {
                 ++end;
             }
-            field.append(m_buffer.data() + m_pos, end - m_pos);
+            field->append(m_buffer.data() + m_pos, end - m_pos);
             m_pos = end;
         }
     }
@@ -190,6 +185,13 @@ public:
     bool Drained() const { return m_pos == m_size; }
 
 private:
+    static std::string& StartField(std::vector<std::string>& fields, std::size_t& count) {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        return field;
+    }
+
     void ReadQuoted(std::string& field) {
         const long startLine = m_line;
         for (;;) {
@@ -239,28 +241,74 @@ private:
     long m_recordLine = 1;
 };
 
-void WriteCsvField(std::ostream& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out << text;
-        return;
+// CSV output, collected in a buffer and handed to the stream in large
+// pieces. Whatever is collected reaches the stream at the latest when the
+// writer goes, also when an error unwinds past it, so that every row
+// answered before a fault is written.
+class CsvWriter {
+public:
+    explicit CsvWriter(std::ostream& out) : m_out(out) { m_buffer.reserve(kChunk + 1024); }
+    ~CsvWriter() { Write(); }
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
+
+    // A field, quoted when it holds a comma, a quote or a line break.
+    void Field(std::string_view text) {
+        if (!NeedsQuotes(text)) {
+            m_buffer.append(text);
+            return;
+        }
+        m_buffer.push_back('"');
+        for (char c : text) {
+            if (c == '"') m_buffer.push_back('"');
+            m_buffer.push_back(c);
+        }
+        m_buffer.push_back('"');
     }
-    out << '"';
-    for (char c : text) {
-        if (c == '"') out << '"';
-        out << c;
+    void Put(char c) { m_buffer.push_back(c); }
+
+    // Ends a record; hands the buffer on once it is large.
+    void EndRecord() {
+        m_buffer.push_back('\n');
+        if (m_buffer.size() >= kChunk) Write();
     }
-    out << '"';
-}
+
+    // Everything to the stream, and the stream flushed.
+    void Flush() {
+        Write();
+        m_out.flush();
+    }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+
+    static bool NeedsQuotes(std::string_view text) {
+        for (char c : text) {
+            if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+        }
+        return false;
+    }
+
+    void Write() {
+        if (m_buffer.empty()) return;
+        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+        m_buffer.clear();
+    }
+
+    std::ostream& m_out;
+    std::string m_buffer;
+};
 
 int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
     CsvReader reader(in);
-    std::optional<std::vector<std::string>> header = reader.Next();
-    if (!header) throw UsageError{"missing header row on standard input"};
+    std::vector<std::string> record;
+    const std::size_t headerSize = reader.Next(record);
+    if (headerSize == 0) throw UsageError{"missing header row on standard input"};
 
     std::vector<int> columns;  // control id per column
-    for (const std::string& name : *header) {
+    for (std::size_t i = 0; i < headerSize; ++i) {
         try {
-            const FormField& field = FindInput(form, name);
+            const FormField& field = FindInput(form, record[i]);
             for (int id : columns) {
                 if (id == field.controlId) {
                     throw UsageError{"input " + Quoted(field.name) + " given twice"};
@@ -271,46 +319,52 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
             throw UsageError{"line 1: " + error.message};
         }
     }
-    for (const std::string& name : *header) {
-        WriteCsvField(out, name);
-        out << ',';
+    CsvWriter writer(out);
+    for (std::size_t i = 0; i < headerSize; ++i) {
+        writer.Field(record[i]);
+        writer.Put(',');
     }
     for (const FormField& field : form.fields.outputs) {
-        out << field.name << ',';
+        writer.Field(field.name);
+        writer.Put(',');
     }
-    out << "warning\n";
+    writer.Field("warning");
+    writer.EndRecord();
 
+    // One form for the whole file: each row still sees a fresh form.
+    WindowlessRunner runner(*form.info, form.fields);
     std::vector<std::pair<int, CString>> inputs(columns.size());
+    std::string warning;
     for (;;) {
-        if (reader.Drained()) out.flush();  // answer everything before waiting for more
-        std::optional<std::vector<std::string>> record = reader.Next();
-        if (!record) break;
-        if (record->size() != columns.size()) {
+        if (reader.Drained()) writer.Flush();  // answer everything before waiting for more
+        const std::size_t size = reader.Next(record);
+        if (size == 0) break;
+        if (size != columns.size()) {
             throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
                              std::to_string(columns.size()) + " fields, found " +
-                             std::to_string(record->size())};
+                             std::to_string(size)};
         }
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            inputs[i] = {columns[i], CString(std::move((*record)[i]))};
+            inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
-        WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
+        const WindowlessResult& result = runner.Calculate(inputs);
         for (const auto& input : inputs) {
-            WriteCsvField(out, input.second.View());
-            out << ',';
+            writer.Field(input.second.View());
+            writer.Put(',');
         }
         for (const CString& text : result.outputs) {
-            WriteCsvField(out, text.View());
-            out << ',';
+            writer.Field(text.View());
+            writer.Put(',');
         }
-        CString warning;
+        warning.clear();
         for (const CString& text : result.warnings) {
-            if (!warning.IsEmpty()) warning += "\n";
-            warning += text;
+            if (!warning.empty()) warning += '\n';
+            warning += text.View();
         }
-        WriteCsvField(out, warning.View());
-        out << '\n';
+        writer.Field(warning);
+        writer.EndRecord();
     }
-    out.flush();
+    writer.Flush();
     return 0;
 }
 

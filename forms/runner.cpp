@@ -1,5 +1,7 @@
 #include "runner.h"
 
+#include <algorithm>
+
 FormFields SplitFields(const FormInfo& form) {
     const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(form.number);
     ASSERT(data != nullptr);
@@ -17,24 +19,42 @@ FormFields SplitFields(const FormInfo& form) {
     return fields;
 }
 
-WindowlessResult CalculateWithoutWindow(const FormInfo& form, const FormFields& fields,
-                                        std::span<const std::pair<int, CString>> inputs) {
-    WindowlessResult result;
-    CMessageBoxRoute route([&result](const CString& text, const CString&, UINT) {
-        result.warnings.push_back(text);
+WindowlessRunner::WindowlessRunner(const FormInfo& form, const FormFields& fields)
+    : m_fields(fields), m_dialog(form.create()) {
+    m_dialog->OnInitDialog();
+    m_result.outputs.resize(fields.outputs.size());
+}
+
+const WindowlessResult& WindowlessRunner::Calculate(
+    std::span<const std::pair<int, CString>> inputs) {
+    m_result.warnings.clear();
+    CMessageBoxRoute route([this](const CString& text, const CString&, UINT) {
+        m_result.warnings.push_back(text);
         return IDOK;
     });
-    std::unique_ptr<CCalcForm> dialog = form.create();
-    dialog->OnInitDialog();
+    // What a fresh form shows: every field empty but the inputs typed.
+    const CString empty;
+    for (const FormField& field : m_fields.inputs) {
+        const bool typed = std::any_of(inputs.begin(), inputs.end(), [&field](const auto& input) {
+            return input.first == field.controlId;
+        });
+        if (!typed) m_dialog->SetDlgItemText(field.controlId, empty);
+    }
+    for (const FormField& field : m_fields.outputs) {
+        m_dialog->SetDlgItemText(field.controlId, empty);
+    }
     for (const auto& [controlId, text] : inputs) {
-        dialog->SetDlgItemText(controlId, text);
+        m_dialog->SetDlgItemText(controlId, text);
     }
-    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
-    result.outputs.reserve(fields.outputs.size());
-    for (const FormField& field : fields.outputs) {
-        CString text;
-        dialog->GetDlgItemText(field.controlId, text);
-        result.outputs.push_back(std::move(text));
+    m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
+    for (std::size_t i = 0; i < m_fields.outputs.size(); ++i) {
+        m_dialog->GetDlgItemText(m_fields.outputs[i].controlId, m_result.outputs[i]);
     }
-    return result;
+    return m_result;
+}
+
+WindowlessResult CalculateWithoutWindow(const FormInfo& form, const FormFields& fields,
+                                        std::span<const std::pair<int, CString>> inputs) {
+    WindowlessRunner runner(form, fields);
+    return runner.Calculate(inputs);
 }

@@ -6,6 +6,7 @@
 
 #include "registry.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -23,6 +24,27 @@ struct WindowlessResult {
     std::vector<CString> warnings;  // every warning shown, in order
 };
 
-// Inputs not given stay empty, as in a fresh form.
+// One form object for any number of calculations, each of which sees what a
+// freshly opened form would: every field is emptied, the given inputs are
+// typed, "Calculate" is pressed. A form keeps nothing between two presses
+// but its field texts, so emptying them stands for a new form object (and
+// spares making one for every row of a long CSV file).
+class WindowlessRunner {
+public:
+    // `fields` must outlive the runner.
+    WindowlessRunner(const FormInfo& form, const FormFields& fields);
+    WindowlessRunner(const WindowlessRunner&) = delete;
+    WindowlessRunner& operator=(const WindowlessRunner&) = delete;
+
+    // Inputs not given stay empty. The result is valid until the next call.
+    const WindowlessResult& Calculate(std::span<const std::pair<int, CString>> inputs);
+
+private:
+    const FormFields& m_fields;
+    std::unique_ptr<CCalcForm> m_dialog;
+    WindowlessResult m_result;
+};
+
+// One calculation in a fresh form. Inputs not given stay empty.
 WindowlessResult CalculateWithoutWindow(const FormInfo& form, const FormFields& fields,
                                         std::span<const std::pair<int, CString>> inputs);

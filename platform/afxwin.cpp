@@ -126,16 +126,17 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
+    if (control.m_pParentWnd != nullptr) {
+        // Already bound, by this dialog to this control.
+        ASSERT(control.m_pParentWnd == pDX->m_pDlgWnd && control.m_nDlgCtrlID == nIDC);
+        return;
+    }
     auto* dialog = dynamic_cast<CDialog*>(pDX->m_pDlgWnd);
     ASSERT(dialog != nullptr);
-    if (control.m_pParentWnd != nullptr) {
-        ASSERT(control.m_pParentWnd == dialog && control.m_nDlgCtrlID == nIDC);
-        return;  // already bound
-    }
     if (dialog->m_hWnd != nullptr) {
         ASSERT(dialog->m_hWnd->HasItem(nIDC));
     } else {
-        ASSERT(dialog->ControlStore().count(nIDC) == 1);
+        ASSERT(dialog->StoredText(nIDC) != nullptr);
     }
     control.m_nDlgCtrlID = nIDC;
     control.m_pParentWnd = dialog;
@@ -165,16 +166,35 @@ const DLGTEMPLATEDATA& CDialog::GetTemplate() const {
     return *data;
 }
 
-std::map<int, CString>& CDialog::ControlStore() const {
-    if (!m_controlsLoaded) {
-        for (const DLGITEM& item : GetTemplate().items) {
-            if (item.id != IDC_STATIC) {
-                m_controls.emplace(item.id, CString(item.text));
-            }
+void CDialog::LoadStore() const {
+    // One entry per id, for the first control of the template that has it.
+    const auto items = GetTemplate().items;
+    m_controls.reserve(items.size());
+    for (const DLGITEM& item : items) {
+        if (item.id != IDC_STATIC && FindStoredText(item.id) == nullptr) {
+            m_controls.emplace_back(item.id, CString(item.text));
         }
+    }
+}
+
+CString* CDialog::FindStoredText(int nID) const {
+    // A dialog has a few dozen controls at most: a plain search is the
+    // quickest, and the store is read and written for every field at every
+    // data exchange.
+    for (auto& [id, text] : m_controls) {
+        if (id == nID) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+CString* CDialog::StoredText(int nID) const {
+    if (!m_controlsLoaded) {
+        LoadStore();
         m_controlsLoaded = true;
     }
-    return m_controls;
+    return FindStoredText(nID);
 }
 
 void CDialog::GetDlgItemText(int nID, CString& text) const {
@@ -182,10 +202,9 @@ void CDialog::GetDlgItemText(int nID, CString& text) const {
         CWnd::GetDlgItemText(nID, text);
         return;
     }
-    auto& store = ControlStore();
-    auto found = store.find(nID);
-    ASSERT(found != store.end());
-    text = found->second;
+    const CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    text = *stored;
 }
 
 void CDialog::SetDlgItemText(int nID, const CString& text) {
@@ -193,10 +212,9 @@ void CDialog::SetDlgItemText(int nID, const CString& text) {
         CWnd::SetDlgItemText(nID, text);
         return;
     }
-    auto& store = ControlStore();
-    auto found = store.find(nID);
-    ASSERT(found != store.end());
-    found->second = text;
+    CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    *stored = text;
 }
 
 INT_PTR CDialog::DoModal() {

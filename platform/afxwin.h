@@ -16,8 +16,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using UINT = unsigned;
@@ -300,11 +300,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::map<int, CString>& ControlStore() const;
+    // The controls while there is no window (m_controls, id and text), made
+    // from the template on first use.
+    void LoadStore() const;
+    CString* FindStoredText(int nID) const;
+    // The stored text of control nID, or nullptr when there is no such control.
+    CString* StoredText(int nID) const;
 
     UINT m_nIDTemplate;
     int m_nModalResult = -1;
-    mutable std::map<int, CString> m_controls;  // controls while there is no window
+    mutable std::vector<std::pair<int, CString>> m_controls;
     mutable bool m_controlsLoaded = false;
     std::vector<CWnd*> m_boundControls;
 
