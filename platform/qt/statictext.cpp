@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMinimumStretch = 85;  // percent of the normal width
 }
@@ -102,7 +104,14 @@ void CQtStaticText::fitText() {
         const QRect needed = metrics.boundingRect(available, int(alignment()) | Qt::TextWordWrap, shown);
         return needed.height() <= available.height();
     };
-    int stretch = QFont::Unstretched;
+    if (!fits(fitted) && m_singleLine) {
+        // A line's width shrinks in proportion to the stretch: start at the
+        // widest stretch that can fit, then narrow step by step.
+        const int width = QFontMetrics(fitted).horizontalAdvance(shown);
+        const int guess = static_cast<int>((100LL * available.width() + width - 1) / width);
+        fitted.setStretch(std::clamp(guess, kMinimumStretch, QFont::Unstretched - 1));
+    }
+    int stretch = fitted.stretch() == QFont::AnyStretch ? QFont::Unstretched : fitted.stretch();
     while (stretch > kMinimumStretch && !fits(fitted)) {
         stretch -= 1;
         fitted.setStretch(stretch);
