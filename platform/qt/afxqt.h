@@ -12,7 +12,8 @@
 //   QTextLine, QPainter, QSvgRenderer, QFile, QXmlStreamReader, QString,
 //   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
-//   QAccessible, QAccessibleInterface, QAccessibleWidget,
+//   QContextMenuEvent, QMenu, QAction, QClipboard, QGuiApplication,
+//   QKeySequence, QAccessible, QAccessibleInterface, QAccessibleWidget,
 //   QAccessibleValueChangeEvent.
 #pragma once
 

@@ -3,9 +3,15 @@
 #include "accessible.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -64,6 +70,28 @@ void CQtStaticText::focusInEvent(QFocusEvent* event) {
     if (isSelectable() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
         setSelection(0, static_cast<int>(text().size()));
     }
+}
+
+void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
+    if (!isSelectable()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto shortcut = [](QKeySequence::StandardKey key) {
+        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
+        QGuiApplication::clipboard()->setText(selectedText());
+    });
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(QStringLiteral("Select All") + shortcut(QKeySequence::SelectAll), this,
+                                         [this] { setSelection(0, static_cast<int>(text().size())); });
+    selectAll->setEnabled(!text().isEmpty());
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 void CQtStaticText::paintEvent(QPaintEvent* event) {

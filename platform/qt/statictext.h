@@ -11,7 +11,9 @@
 //
 // A selectable text (a result) that gets the focus from Tab has its whole
 // text selected, as an edit has, so Ctrl+C copies it at once; while it has
-// the focus it shows the focus rectangle.
+// the focus it shows the focus rectangle. Its context menu is the standard
+// one of a read-only text: Copy and Select All (QLabel itself offers a menu
+// only for links).
 #pragma once
 
 #include <QLabel>
@@ -34,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

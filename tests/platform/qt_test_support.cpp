@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,11 @@ CModalWatcher::Match IsMessageBox() {
 }
 
 INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& action) {
-    CModalWatcher watcher(IsWindowOf(&dialog),
-                          [&](QWidget* widget) { action(dynamic_cast<CQtDialogWindow&>(*widget)); });
+    CModalWatcher watcher(IsWindowOf(&dialog), [&](QWidget* widget) {
+        // A user acts on the active window: keys reach its focus widget.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget)) << "the dialog's window did not become active";
+        action(dynamic_cast<CQtDialogWindow&>(*widget));
+    });
     const INT_PTR result = dialog.DoModal();
     EXPECT_EQ(watcher.timesFired(), 1) << "the dialog's window was not seen";
     return result;

@@ -65,8 +65,8 @@ CModalWatcher::Match IsWindowOf(const CDialog* dialog = nullptr);
 // Accepts message boxes.
 CModalWatcher::Match IsMessageBox();
 
-// Runs dialog.DoModal() and, inside its loop, `action` on its window.
-// Records a failure when the window never appeared.
+// Runs dialog.DoModal() and, inside its loop, `action` on its window once
+// that is active. Records a failure when the window never appeared.
 INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& action);
 
 // The program file's name without its extension, found independently of
