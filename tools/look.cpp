@@ -7,8 +7,8 @@
 // The form runs through CDialog::DoModal and the Qt window system, exactly
 // as the main window runs it; the picture is taken inside its modal loop.
 // With inputs, they are typed into the fields and "Calculate" is pressed;
-// every warning box is saved next to the form as OUT-warning-N.png and then
-// closed with OK.
+// when rendering, every warning box is saved next to the form as
+// OUT-warning-N.png and then closed with OK.
 #include "afxqt.h"
 #include "dialogwindow.h"
 #include "registry.h"
@@ -53,8 +53,8 @@ constexpr const char* kUsage =
     "  --scale F          device pixel ratio F (QT_SCALE_FACTOR), e.g. 2 or 1.5\n"
     "  --frame            draw a title bar with the form's title above it\n"
     "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
-    "                     then press Calculate; warnings are saved as\n"
-    "                     OUT-warning-N.png and closed\n"
+    "                     then press Calculate; render saves each warning as\n"
+    "                     OUT-warning-N.png and closes it\n"
     "  -h, --help         show this help\n";
 
 struct UsageError {
@@ -235,18 +235,22 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
         }
         auto* calculate = dynamic_cast<QPushButton*>(window.control(IDC_CALCULATE));
         if (!inputs.empty() && calculate != nullptr) {
-            int count = 0;
-            // Each warning is saved and closed; the calculation goes on.
-            const ModalWatch warnings(
-                [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; },
-                [&](QWidget* widget) {
-                    auto* box = qobject_cast<QMessageBox*>(widget);
-                    QString text = box->text();
-                    std::printf("warning: %s\n", qPrintable(text.replace('\n', QStringLiteral("\\n"))));
-                    if (!out.isEmpty()) *ok = Save(Picture(box, frame), WarningPath(out, ++count)) && *ok;
-                    box->accept();
-                });
-            calculate->click();
+            if (out.isEmpty()) {
+                calculate->click();  // a warning stays for the user to close
+            } else {
+                // Each warning is saved and closed; the calculation goes on.
+                int count = 0;
+                const ModalWatch warnings(
+                    [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; },
+                    [&](QWidget* widget) {
+                        auto* box = qobject_cast<QMessageBox*>(widget);
+                        QString text = box->text();
+                        std::printf("warning: %s\n", qPrintable(text.replace('\n', QStringLiteral("\\n"))));
+                        *ok = Save(Picture(box, frame), WarningPath(out, ++count)) && *ok;
+                        box->accept();
+                    });
+                calculate->click();
+            }
         }
         done(window);
     };
