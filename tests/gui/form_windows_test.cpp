@@ -35,6 +35,13 @@ TEST_P(FormWindow, OpensAsItsTemplateSays) {
     const DLGTEMPLATEDATA& data = *AfxFindDialogTemplate(info.number);
     const INT_PTR result = RunForm(info, [&](CQtDialogWindow& window) {
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(data.caption));
+        // A modal frame with a title bar: no system menu, no close box, no
+        // minimise or maximise button, and a fixed size.
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
         // Pixels from dialog units, each figure rounded on its own.
         const CDialogBaseUnits base = window.baseUnits();
