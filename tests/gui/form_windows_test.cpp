@@ -7,6 +7,7 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 
@@ -158,6 +159,36 @@ TEST_P(FormWindow, OpensEmptyAgainAfterACalculation) {
         const FieldWidgets widgets = FieldsOf(window, fields);
         for (QLineEdit* edit : widgets.inputs) EXPECT_TRUE(edit->text().isEmpty());
         for (CQtStaticText* text : widgets.outputs) EXPECT_TRUE(text->controlText().isEmpty());
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+TEST_P(FormWindow, EveryTextShowsWhole) {
+    // Labels, notes and results (here after a calculation with long
+    // results) fit their rectangles: a line is no wider, wrapped lines no
+    // taller than the control.
+    const FormInfo& info = form();
+    const FormFields fields = SplitFields(info);
+    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
+                        CModalWatcher::Mode::Repeatedly);
+    RunForm(info, [&](CQtDialogWindow& window) {
+        const FieldWidgets widgets = FieldsOf(window, fields);
+        const char* texts[] = {"-1.5e-7", "4.7e3", "-33.3", "2e-9", "1234567"};
+        for (std::size_t i = 0; i < widgets.inputs.size(); ++i) QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
+        QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
+        for (const CQtDialogWindow::Control& control : window.controls()) {
+            auto* text = dynamic_cast<CQtStaticText*>(control.widget);
+            if (text == nullptr || text->text().isEmpty()) continue;
+            SCOPED_TRACE(text->text().toStdString());
+            const QFontMetrics metrics(text->font());
+            const QRect area = text->contentsRect();
+            if (text->wordWrap()) {
+                EXPECT_LE(metrics.boundingRect(area, int(text->alignment()) | Qt::TextWordWrap, text->text()).height(),
+                          area.height());
+            } else {
+                EXPECT_LE(metrics.horizontalAdvance(text->text()), area.width());
+            }
+        }
         window.dialog().EndDialog(IDCANCEL);
     });
 }
