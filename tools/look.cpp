@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -230,6 +231,12 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
     std::unique_ptr<CCalcForm> dialog = form.create();
     auto typeAndCalculate = [&](QWidget* modal) {
         auto& window = dynamic_cast<CQtDialogWindow&>(*modal);
+        // As the user sees it: active, with the focus shown.
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!window.isActiveWindow() && waiting.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         for (const auto& [id, text] : inputs) {
             if (auto* edit = dynamic_cast<QLineEdit*>(window.control(id))) edit->setText(text);
         }
