@@ -8,9 +8,13 @@
 // Qt classes the layer touches (its whole dependency surface):
 //   QApplication, QCoreApplication, QWidget, QDialog, QPushButton, QLineEdit,
 //   QLabel, QGroupBox, QMessageBox, QAbstractButton, QStyle, QStyleFactory,
-//   QScreen, QFont, QFontMetrics, QPainter, QSvgRenderer, QFile, QString,
+//   QStyleOptionFocusRect, QScreen, QFont, QFontMetrics, QTextLayout,
+//   QTextLine, QPainter, QSvgRenderer, QFile, QXmlStreamReader, QString,
 //   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
-//   QEvent, QKeyEvent, QCloseEvent, QResizeEvent, QPaintEvent.
+//   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
+//   QContextMenuEvent, QMenu, QAction, QClipboard, QGuiApplication,
+//   QKeySequence, QAccessible, QAccessibleInterface, QAccessibleWidget,
+//   QAccessibleValueChangeEvent.
 #pragma once
 
 #include "afxwin.h"

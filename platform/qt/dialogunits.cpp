@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include <cstdlib>
 
@@ -21,7 +24,13 @@ CDialogBaseUnits AfxDialogBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int advance =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(advance / 26 + 1) / 2, metrics.ascent() + metrics.descent()};
+    // The height of a line as Qt lays text out in this font.
+    QTextLayout layout(QStringLiteral("Ag"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int lineHeight = static_cast<int>(std::ceil(line.height()));
+    return {(advance / 26 + 1) / 2, lineHeight};
 }
 
 int AfxDialogUnitsToPixelsX(int units, CDialogBaseUnits base) {

@@ -2,6 +2,10 @@
 //
 // Controls are created in template order, which is also their tab order;
 // each addressable control (id other than IDC_STATIC) is found by its id.
+// The static texts the program writes (results, the texts with an id) are
+// selectable and copyable, and Tab reaches them after the template's tab
+// stops. Every edit and result takes the text of the label on its row as its
+// accessible name.
 // Texts cross the widget boundary here and only here: CString holds UTF-8.
 //
 // Only EndModalLoop (from CDialog::EndDialog) ends the modal loop. Escape
@@ -54,6 +58,7 @@ protected:
 
 private:
     QWidget* createControl(const DLGITEM& item);
+    void labelFields();
     void onButtonClicked(int id);
 
     CDialog& m_dialog;

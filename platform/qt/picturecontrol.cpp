@@ -1,8 +1,34 @@
 #include "picturecontrol.h"
 
+#include "accessible.h"
+
 #include <QFile>
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <QtGlobal>
+
+namespace {
+
+// The <title> of an SVG file's root element: what the picture shows.
+QString PictureTitle(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg")) {
+        return {};
+    }
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("title")) {
+            return reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        }
+        reader.skipCurrentElement();
+    }
+    return {};
+}
+
+}  // namespace
 
 CQtPictureControl::CQtPictureControl(int imageId, QWidget* parent)
     : QWidget(parent), m_imageId(imageId) {
@@ -11,6 +37,9 @@ CQtPictureControl::CQtPictureControl(int imageId, QWidget* parent)
     if (!QFile::exists(path) || !m_renderer.load(path)) {
         qWarning("kalvex: picture %d is missing; its frame stays empty", imageId);
     }
+    setAccessibleName(QStringLiteral("Picture %1").arg(imageId));
+    setAccessibleDescription(PictureTitle(path));
+    AfxRefreshAccessible(this);
 }
 
 QString CQtPictureControl::resourcePath(int imageId) {

@@ -5,6 +5,8 @@
 // centred. It is drawn from the vector data on every paint, so it is crisp at
 // any device pixel ratio. A missing or unreadable picture leaves the
 // rectangle empty (and says so once on the console).
+// For assistive tools it is a graphic named "Picture NNN" and described by
+// the <title> of its SVG file.
 #pragma once
 
 #include <QSvgRenderer>

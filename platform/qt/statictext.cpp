@@ -1,7 +1,22 @@
 #include "statictext.h"
 
+#include "accessible.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace {
 constexpr int kMinimumStretch = 85;  // percent of the normal width
@@ -28,16 +43,66 @@ CQtStaticText::CQtStaticText(Qt::Alignment horizontal, bool singleLine, QWidget*
     setWordWrap(!singleLine);
     setAlignment(horizontal | (singleLine ? Qt::AlignVCenter : Qt::AlignTop));
     setFocusPolicy(Qt::NoFocus);
+    AfxRefreshAccessible(this);
 }
 
 void CQtStaticText::setControlText(const QString& text) {
     m_text = text;
     setText(AfxStripMnemonicPrefix(text));
     fitText();
+    if (isSelectable()) {
+        // A result changed: a screen reader may announce its new value.
+        QAccessibleValueChangeEvent event(this, this->text());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool CQtStaticText::isCondensed() const {
     return font().stretch() != QFont::AnyStretch && font().stretch() < QFont::Unstretched;
+}
+
+bool CQtStaticText::isSelectable() const {
+    return (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
+}
+
+void CQtStaticText::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (isSelectable() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        setSelection(0, static_cast<int>(text().size()));
+    }
+}
+
+void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
+    if (!isSelectable()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto shortcut = [](QKeySequence::StandardKey key) {
+        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
+        QGuiApplication::clipboard()->setText(selectedText());
+    });
+    copy->setEnabled(hasSelectedText());
+    menu->addSeparator();
+    QAction* selectAll = menu->addAction(QStringLiteral("Select All") + shortcut(QKeySequence::SelectAll), this,
+                                         [this] { setSelection(0, static_cast<int>(text().size())); });
+    selectAll->setEnabled(!text().isEmpty());
+    event->accept();
+    menu->popup(event->globalPos());
+}
+
+void CQtStaticText::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void CQtStaticText::resizeEvent(QResizeEvent* event) {
@@ -53,16 +118,31 @@ void CQtStaticText::changeEvent(QEvent* event) {
 }
 
 void CQtStaticText::fitText() {
-    // Start from the font the dialog gives and condense only as far as needed.
+    // Start from the font the dialog gives and condense only as far as needed:
+    // a single line until it is no wider than its rectangle, a wrapped text
+    // until its lines take no more height than the rectangle has.
     QFont fitted = parentWidget() ? parentWidget()->font() : font();
-    if (m_singleLine) {
-        const int available = contentsRect().width();
-        int stretch = QFont::Unstretched;
-        while (stretch > kMinimumStretch &&
-               QFontMetrics(fitted).horizontalAdvance(text()) > available) {
-            stretch -= 1;
-            fitted.setStretch(stretch);
+    const QRect available = contentsRect();
+    const QString shown = text();
+    auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        if (m_singleLine) {
+            return metrics.horizontalAdvance(shown) <= available.width();
         }
+        const QRect needed = metrics.boundingRect(available, int(alignment()) | Qt::TextWordWrap, shown);
+        return needed.height() <= available.height();
+    };
+    if (!fits(fitted) && m_singleLine) {
+        // A line's width shrinks in proportion to the stretch: start at the
+        // widest stretch that can fit, then narrow step by step.
+        const int width = QFontMetrics(fitted).horizontalAdvance(shown);
+        const int guess = static_cast<int>((100LL * available.width() + width - 1) / width);
+        fitted.setStretch(std::clamp(guess, kMinimumStretch, QFont::Unstretched - 1));
+    }
+    int stretch = fitted.stretch() == QFont::AnyStretch ? QFont::Unstretched : fitted.stretch();
+    while (stretch > kMinimumStretch && !fits(fitted)) {
+        stretch -= 1;
+        fitted.setStretch(stretch);
     }
     if (fitted != font()) {
         setFont(fitted);

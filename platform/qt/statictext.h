@@ -6,7 +6,14 @@
 // SS_CENTERIMAGE sits at the top and wraps at word boundaries; with it, the
 // text is one line centred vertically. A single line that is wider than its
 // rectangle is condensed horizontally (down to 85 %) so that it shows whole
-// instead of being cut off at its start or end.
+// instead of being cut off at its start or end; so is a wrapped text whose
+// lines would run out of its rectangle at the bottom.
+//
+// A selectable text (a result) that gets the focus from Tab has its whole
+// text selected, as an edit has, so Ctrl+C copies it at once; while it has
+// the focus it shows the focus rectangle. Its context menu is the standard
+// one of a read-only text: Copy and Select All (QLabel itself offers a menu
+// only for links).
 #pragma once
 
 #include <QLabel>
@@ -22,9 +29,15 @@ public:
     // Whether the shown line is condensed to fit its rectangle.
     bool isCondensed() const;
 
+    // Whether the text can be selected and copied (a result).
+    bool isSelectable() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();

@@ -1,5 +1,6 @@
 #include "afxqt.h"
 
+#include "accessible.h"
 #include "dialogwindow.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ CQtWindowSystem::CQtWindowSystem() {
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSize(8);
     QApplication::setFont(dialogFont);  // message boxes use it too
+    AfxInstallAccessibility();
     AfxSetWindowSystem(this);
 }
 

@@ -1,0 +1,313 @@
+// Running a dialog modally: what DoModal returns, the owner while it runs,
+// where the dialog opens, the first focus, the tab order, Enter and Escape.
+#include "dialogwindow.h"
+#include "probe_dialog.h"
+#include "qt_test_support.h"
+#include "statictext.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QPushButton* Button(CQtDialogWindow& window, int id) { return dynamic_cast<QPushButton*>(window.control(id)); }
+QLineEdit* Edit(CQtDialogWindow& window, int id) { return dynamic_cast<QLineEdit*>(window.control(id)); }
+
+// --- What DoModal returns ----------------------------------------------------
+
+TEST(DoModal, EscapeReturnsCancel) {
+    CProbeDialog dialog;
+    const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_cancels, 1);  // through OnCancel
+}
+
+TEST(DoModal, CloseButtonReturnsCancel) {
+    CProbeDialog dialog;
+    const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) {
+        ASSERT_NE(Button(window, IDCANCEL), nullptr);
+        QTest::mouseClick(Button(window, IDCANCEL), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_cancels, 1);
+}
+
+TEST(DoModal, CloseBoxReturnsCancel) {
+    CProbeDialog dialog;
+    const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) { window.close(); });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_cancels, 1);
+}
+
+TEST(DoModal, ReturnsTheEndDialogValue) {
+    CProbeDialog dialog;
+    dialog.m_onCalculate = [](CProbeDialog& self) { self.EndDialog(4711); };
+    const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) {
+        QTest::mouseClick(Button(window, kProbeCalculate), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, 4711);
+    EXPECT_EQ(dialog.m_cancels, 0);
+}
+
+TEST(DoModal, EndDialogDuringInitialisationNeverShowsTheWindow) {
+    CProbeDialog dialog;
+    dialog.m_onInit = [](CProbeDialog& self) { self.EndDialog(17); };
+    bool shown = false;
+    CModalWatcher watcher(IsWindowOf(&dialog), [&](QWidget*) { shown = true; }, CModalWatcher::Mode::Repeatedly);
+    EXPECT_EQ(dialog.DoModal(), 17);
+    EXPECT_FALSE(shown);
+}
+
+TEST(DoModal, CancelThatDoesNotEndKeepsTheDialogOpen) {
+    // Closing is the dialog's decision: a cancel command that does not call
+    // EndDialog leaves the window open.
+    struct CStubborn : CProbeDialog {
+        void OnCancel() override { ++m_cancels; }
+    };
+    CStubborn dialog;
+    const INT_PTR result = RunModal(dialog, [&](CQtDialogWindow& window) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+        window.close();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(dialog.m_cancels, 2);
+        dialog.EndDialog(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+// --- The owner while a dialog runs --------------------------------------------
+
+TEST(Owner, DisabledWhileTheDialogRunsAndEnabledAfter) {
+    CProbeDialog outer;
+    RunModal(outer, [&](CQtDialogWindow& outerWindow) {
+        EXPECT_TRUE(outerWindow.isEnabled());
+        CProbeDialog inner(&outer);
+        bool ownerEnabledInside = true;
+        bool innerEnabled = false;
+        QWidget* innerParent = nullptr;
+        RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+            ownerEnabledInside = outerWindow.isEnabled();
+            innerEnabled = innerWindow.isEnabled();
+            innerParent = innerWindow.parentWidget();
+            QTest::keyClick(innerWindow.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(ownerEnabledInside);
+        EXPECT_TRUE(innerEnabled);
+        EXPECT_EQ(innerParent, &outerWindow);
+        EXPECT_TRUE(outerWindow.isEnabled());
+        outer.EndDialog(IDCANCEL);
+    });
+}
+
+TEST(Owner, StaysDisabledWhenItWasDisabledBefore) {
+    CProbeDialog outer;
+    RunModal(outer, [&](CQtDialogWindow& outerWindow) {
+        outerWindow.setEnabled(false);
+        CProbeDialog inner(&outer);
+        bool innerEnabled = false;
+        RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+            innerEnabled = innerWindow.isEnabled();
+            QTest::keyClick(innerWindow.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_TRUE(innerEnabled);
+        EXPECT_FALSE(outerWindow.isEnabled());
+        outerWindow.setEnabled(true);
+        outer.EndDialog(IDCANCEL);
+    });
+}
+
+TEST(Owner, TheMainWindowOwnsADialogWithoutParent) {
+    CWinApp app("Kalvex Probe");
+    CProbeDialog mainWindow;
+    app.m_pMainWnd = &mainWindow;
+    RunModal(mainWindow, [&](CQtDialogWindow& mainQt) {
+        CProbeDialog form;  // constructed without a parent, like every form
+        bool mainEnabledInside = true;
+        QWidget* formParent = nullptr;
+        RunModal(form, [&](CQtDialogWindow& formWindow) {
+            mainEnabledInside = mainQt.isEnabled();
+            formParent = formWindow.parentWidget();
+            QTest::keyClick(formWindow.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_FALSE(mainEnabledInside);
+        EXPECT_EQ(formParent, &mainQt);
+        EXPECT_TRUE(mainQt.isEnabled());
+        mainWindow.EndDialog(IDCANCEL);
+    });
+    app.m_pMainWnd = nullptr;
+}
+
+// --- Where a dialog opens ----------------------------------------------------
+
+QPoint CentreOf(const QRect& rect) { return {rect.left() + rect.width() / 2, rect.top() + rect.height() / 2}; }
+
+TEST(Centring, OverTheOwner) {
+    CProbeDialog outer;
+    RunModal(outer, [&](CQtDialogWindow& outerWindow) {
+        // The owner away from the centre, so that centring on the screen
+        // would be caught.
+        outerWindow.move(outerWindow.pos() - QPoint(60, 40));
+        CPlainDialog inner(152, &outer);  // a larger template than the owner's
+        QRect innerFrame;
+        RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+            innerFrame = innerWindow.frameGeometry();
+            innerWindow.dialog().EndDialog(IDCANCEL);
+        });
+        const QPoint offset = CentreOf(innerFrame) - CentreOf(outerWindow.frameGeometry());
+        EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+        EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
+        outer.EndDialog(IDCANCEL);
+    });
+}
+
+TEST(Centring, OnTheScreenWithoutOwner) {
+    CProbeDialog dialog;
+    QRect frame;
+    QRect client;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        frame = window.frameGeometry();
+        client = window.geometry();
+        dialog.EndDialog(IDCANCEL);
+    });
+    // Without an owner nothing tells the frame's size before the window is
+    // shown: the centre may be off by the width of the frame.
+    const int frameWidth = std::max(client.left() - frame.left(), client.top() - frame.top());
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint offset = CentreOf(frame) - CentreOf(workArea);
+    EXPECT_LE(std::abs(offset.x()), frameWidth + 1) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), frameWidth + 1) << offset.y();
+}
+
+TEST(Centring, KeptOnTheScreenWhenTheOwnerIsNearItsEdge) {
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    CProbeDialog outer;
+    RunModal(outer, [&](CQtDialogWindow& outerWindow) {
+        outerWindow.move(workArea.right() - 40, workArea.bottom() - 30);
+        CProbeDialog inner(&outer);
+        QRect innerFrame;
+        RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+            innerFrame = innerWindow.frameGeometry();
+            innerWindow.dialog().EndDialog(IDCANCEL);
+        });
+        EXPECT_TRUE(workArea.contains(innerFrame)) << innerFrame.x() << "," << innerFrame.y();
+        outer.EndDialog(IDCANCEL);
+    });
+}
+
+// --- Focus, tab order, Enter and Escape ---------------------------------------
+
+TEST(Focus, FirstTabStopWhenTheDialogOpens) {
+    struct Case {
+        const char* name;
+        UINT templateId;
+        int firstTabStop;
+    };
+    // 145 lists its inputs first, 142 its buttons ("Calculate" first).
+    const Case cases[] = {{"inputs first", 145, 1021}, {"buttons first", 142, kProbeCalculate}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        CPlainDialog dialog(row.templateId);
+        QWidget* focused = nullptr;
+        QWidget* expected = nullptr;
+        RunModal(dialog, [&](CQtDialogWindow& window) {
+            focused = window.focusWidget();
+            expected = window.control(row.firstTabStop);
+            dialog.EndDialog(IDCANCEL);
+        });
+        EXPECT_NE(expected, nullptr);
+        EXPECT_EQ(focused, expected);
+    }
+}
+
+TEST(Focus, TabFollowsTheTemplateThenTheResults) {
+    CProbeDialog dialog;
+    std::vector<QWidget*> forward;
+    std::vector<QWidget*> backward;
+    std::vector<QWidget*> expected;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        // Template 145: 1021, 1024, "Calculate", "Close" are its tab stops;
+        // the result 1025 follows them; then round again.
+        expected = {window.control(1021), window.control(1024), window.control(kProbeCalculate),
+                    window.control(IDCANCEL), window.control(kProbeResult), window.control(1021)};
+        forward.push_back(window.focusWidget());
+        for (int i = 1; i < 6; ++i) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+            forward.push_back(window.focusWidget());
+        }
+        for (int i = 1; i < 6; ++i) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.push_back(window.focusWidget());
+        }
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(forward, expected);
+    const std::vector<QWidget*> expectedBack(expected.rbegin() + 1, expected.rend());
+    EXPECT_EQ(backward, expectedBack);
+}
+
+TEST(Keys, EnterRunsTheDefaultButtonOrTheFocusedOne) {
+    struct Case {
+        const char* name;
+        int focusId;
+        int calculations;
+        int cancels;
+    };
+    const Case cases[] = {
+        {"in an edit", 1021, 1, 0},
+        {"on the default button", kProbeCalculate, 1, 0},
+        {"on a result", kProbeResult, 1, 0},
+        {"on another button", IDCANCEL, 0, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            CProbeDialog dialog;
+            RunModal(dialog, [&](CQtDialogWindow& window) {
+                QWidget* target = window.control(row.focusId);
+                ASSERT_NE(target, nullptr);
+                target->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                if (window.isVisible()) dialog.EndDialog(IDOK);
+            });
+            EXPECT_EQ(dialog.m_calculations, row.calculations);
+            EXPECT_EQ(dialog.m_cancels, row.cancels);
+        }
+    }
+}
+
+TEST(Keys, EscapeRunsOnCancelWhereverTheFocusIs) {
+    for (int focusId : {1021, kProbeCalculate, kProbeResult, IDCANCEL}) {
+        SCOPED_TRACE(focusId);
+        CProbeDialog dialog;
+        const INT_PTR result = RunModal(dialog, [&](CQtDialogWindow& window) {
+            window.control(focusId)->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(window.control(focusId), Qt::Key_Escape);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(dialog.m_cancels, 1);
+        EXPECT_EQ(dialog.m_calculations, 0);
+    }
+}
+
+TEST(Keys, EnterInAnEditCalculatesWithTheTypedTexts) {
+    CProbeDialog dialog;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        QTest::keyClicks(Edit(window, 1021), "3");
+        QTest::keyClicks(Edit(window, 1024), "4");
+        QTest::keyClick(Edit(window, 1024), Qt::Key_Return);
+        EXPECT_EQ(dynamic_cast<CQtStaticText*>(window.control(kProbeResult))->controlText(), QStringLiteral("3|4"));
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.m_result.Str(), "3|4");
+}
+
+}  // namespace

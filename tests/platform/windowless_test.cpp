@@ -1,0 +1,208 @@
+// The class layer without a window: data exchange with the control store,
+// commands, closing, and where message boxes go.
+#include "probe_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Megabyte() {
+    // 1 MiB of mixed one- to four-byte sequences, cut at a whole character.
+    const std::string pattern = "0.5e-3 \xc2\xb5H \xe2\x82\xac \xf0\x9d\x84\x9e e\xcc\x81 ";
+    std::string text;
+    while (text.size() + pattern.size() <= (1u << 20)) text += pattern;
+    return text;
+}
+
+struct TextCase {
+    const char* name;
+    std::string text;
+};
+
+const std::vector<TextCase>& Texts() {
+    static const std::vector<TextCase> texts = {
+        {"empty", ""},
+        {"comma decimal", "12,5"},
+        {"blanks kept", "  1e3  "},
+        {"multi-byte UTF-8", "\xc2\xb5H \xe2\x82\xac \xf0\x9d\x84\x9e e\xcc\x81"},
+        {"invalid UTF-8 bytes", "\xff\xfe\x80 1"},
+        {"embedded NUL", std::string("4\0" "2", 3)},
+        {"line break", "1\r\n2"},
+        {"one megabyte", Megabyte()},
+    };
+    return texts;
+}
+
+TEST(DataExchangeWithoutWindow, MemberToControlAndBackKeepsEveryByte) {
+    for (const TextCase& row : Texts()) {
+        SCOPED_TRACE(row.name);
+        CProbeDialog dialog;
+        dialog.m_first = row.text;
+        dialog.UpdateData(FALSE);
+        CString shown;
+        dialog.GetDlgItemText(kProbeFirst, shown);
+        EXPECT_EQ(shown.Str(), row.text);
+
+        dialog.m_first.Empty();
+        dialog.UpdateData(TRUE);
+        EXPECT_EQ(dialog.m_first.Str(), row.text);
+    }
+}
+
+TEST(DataExchangeWithoutWindow, ControlToMemberKeepsEveryByte) {
+    for (const TextCase& row : Texts()) {
+        SCOPED_TRACE(row.name);
+        CProbeDialog dialog;
+        dialog.SetDlgItemText(kProbeSecond, row.text);
+        dialog.UpdateData(TRUE);
+        EXPECT_EQ(dialog.m_second.Str(), row.text);
+        EXPECT_EQ(dialog.m_first.Str(), "");  // the other field is untouched
+    }
+}
+
+TEST(DataExchangeWithoutWindow, ControlsStartWithTheirTemplateTexts) {
+    CProbeDialog dialog;
+    CString text;
+    dialog.GetDlgItemText(kProbeCalculate, text);
+    EXPECT_EQ(text.Str(), "Calculate");
+    dialog.GetDlgItemText(IDCANCEL, text);
+    EXPECT_EQ(text.Str(), "Close");
+    dialog.GetDlgItemText(kProbeResult, text);
+    EXPECT_EQ(text.Str(), "");
+}
+
+TEST(DataExchangeWithoutWindow, LoadingOverwritesWhatTheControlHeld) {
+    CProbeDialog dialog;
+    dialog.SetDlgItemText(kProbeResult, "old");
+    dialog.m_result = "new";
+    dialog.UpdateData(FALSE);
+    CString text;
+    dialog.GetDlgItemText(kProbeResult, text);
+    EXPECT_EQ(text.Str(), "new");
+}
+
+TEST(DialogWithoutWindow, CommandsRunTheirHandlers) {
+    CProbeDialog dialog;
+    dialog.OnInitDialog();
+    dialog.SetDlgItemText(kProbeFirst, "a");
+    dialog.SetDlgItemText(kProbeSecond, "b");
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kProbeCalculate, BN_CLICKED));
+    EXPECT_EQ(dialog.m_calculations, 1);
+    CString result;
+    dialog.GetDlgItemText(kProbeResult, result);
+    EXPECT_EQ(result.Str(), "a|b");
+}
+
+TEST(DialogWithoutWindow, CancelAndCloseEndWithTheCancelResult) {
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    };
+    const Case cases[] = {
+        {"cancel command", WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED)},
+        {"close message", WM_CLOSE, 0},
+        {"close from the system menu", WM_SYSCOMMAND, SC_CLOSE},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        CProbeDialog dialog;
+        dialog.SendMessage(row.message, row.wParam);
+        EXPECT_EQ(dialog.m_cancels, 1);
+        EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
+    }
+}
+
+TEST(DialogWithoutWindow, EndDialogKeepsItsValue) {
+    CProbeDialog dialog;
+    dialog.EndDialog(4711);
+    EXPECT_EQ(dialog.GetModalResult(), 4711);
+}
+
+using DialogWithoutWindowDeathTest = testing::Test;
+
+TEST_F(DialogWithoutWindowDeathTest, DoModalWithoutWindowSystemFailsLoudly) {
+    ASSERT_EQ(AfxGetWindowSystem(), nullptr);
+    EXPECT_DEATH(
+        {
+            CProbeDialog dialog;
+            dialog.DoModal();
+        },
+        "assertion failed: system != nullptr");
+}
+
+TEST_F(DialogWithoutWindowDeathTest, UnknownControlFailsLoudly) {
+    EXPECT_DEATH(
+        {
+            CProbeDialog dialog;
+            CString text;
+            dialog.GetDlgItemText(4242, text);
+        },
+        "assertion failed");
+}
+
+TEST_F(DialogWithoutWindowDeathTest, MessageBoxWithNowhereToGoFailsLoudly) {
+    EXPECT_DEATH(AfxMessageBox("x", MB_OK | MB_ICONINFORMATION), "assertion failed: g_windowSystem != nullptr");
+}
+
+struct ShownBox {
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+TEST(MessageBoxRoute, GetsTextCaptionAndType) {
+    std::vector<ShownBox> shown;
+    CMessageBoxRoute route([&](const CString& text, const CString& caption, UINT type) {
+        shown.push_back({text.Str(), caption.Str(), type});
+        return IDOK;
+    });
+    EXPECT_EQ(AfxMessageBox("line 1\n line 2", MB_OK | MB_ICONINFORMATION), IDOK);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "line 1\n line 2");
+    EXPECT_EQ(shown[0].type, MB_OK | MB_ICONINFORMATION);
+    // No application object: the program file's name without its extension.
+    EXPECT_EQ(shown[0].caption,
+              std::filesystem::path(program_invocation_name).stem().string());
+}
+
+TEST(MessageBoxRoute, CaptionIsTheApplicationsName) {
+    std::vector<ShownBox> shown;
+    CMessageBoxRoute route([&](const CString& text, const CString& caption, UINT type) {
+        shown.push_back({text.Str(), caption.Str(), type});
+        return IDOK;
+    });
+    {
+        CWinApp app("Kalvex Probe");
+        AfxMessageBox("with an application");
+    }
+    AfxMessageBox("without one");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, "Kalvex Probe");
+    EXPECT_EQ(shown[1].caption, std::filesystem::path(program_invocation_name).stem().string());
+}
+
+TEST(MessageBoxRoute, InnermostRouteWinsAndOuterComesBack) {
+    std::vector<std::string> outer;
+    std::vector<std::string> inner;
+    CMessageBoxRoute outerRoute([&](const CString& text, const CString&, UINT) {
+        outer.push_back(text.Str());
+        return IDOK;
+    });
+    {
+        CMessageBoxRoute innerRoute([&](const CString& text, const CString&, UINT) {
+            inner.push_back(text.Str());
+            return IDOK;
+        });
+        AfxMessageBox("first");
+    }
+    AfxMessageBox("second");
+    EXPECT_EQ(inner, std::vector<std::string>{"first"});
+    EXPECT_EQ(outer, std::vector<std::string>{"second"});
+}
+
+}  // namespace

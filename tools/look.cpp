@@ -1,0 +1,341 @@
+// kalvex-look: shows a calculation form the way the program builds it.
+//
+//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--inputs NAME=TEXT...]
+//   kalvex-look render-all DIR [--scale F] [--frame]
+//   kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]
+//
+// The form runs through CDialog::DoModal and the Qt window system, exactly
+// as the main window runs it; the picture is taken inside its modal loop.
+// With inputs, they are typed into the fields and "Calculate" is pressed;
+// when rendering, every warning box is saved next to the form as
+// OUT-warning-N.png and then closed with OK.
+#include "afxqt.h"
+#include "dialogwindow.h"
+#include "registry.h"
+#include "resource.h"
+#include "runner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--inputs NAME=TEXT...]\n"
+    "       kalvex-look render-all DIR [--scale F] [--frame]\n"
+    "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
+    "\n"
+    "Builds calculation form FORM (142 to 198) as the program does and\n"
+    "  render      saves its window to OUT.png (no window system needed)\n"
+    "  render-all  saves every form to DIR/NNN.png\n"
+    "  open        shows it as a window to try by hand\n"
+    "\n"
+    "  --scale F          device pixel ratio F (QT_SCALE_FACTOR), e.g. 2 or 1.5\n"
+    "  --frame            draw a title bar with the form's title above it\n"
+    "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
+    "                     then press Calculate; render saves each warning as\n"
+    "                     OUT-warning-N.png and closes it\n"
+    "  -h, --help         show this help\n";
+
+struct UsageError {
+    std::string message;
+};
+
+struct Options {
+    std::string command;
+    std::vector<std::string> operands;
+    std::string scale;
+    bool frame = false;
+    std::vector<std::pair<std::string, std::string>> inputs;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    bool inInputs = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--scale") {
+            if (i + 1 == argc) throw UsageError{"--scale needs a factor"};
+            options.scale = argv[++i];
+            char* end = nullptr;
+            const double factor = std::strtod(options.scale.c_str(), &end);
+            if (end == options.scale.c_str() || *end != '\0' || !(factor >= 0.25 && factor <= 8)) {
+                throw UsageError{"--scale needs a factor from 0.25 to 8, not '" + options.scale + "'"};
+            }
+            inInputs = false;
+        } else if (arg == "--frame") {
+            options.frame = true;
+            inInputs = false;
+        } else if (arg == "--inputs") {
+            inInputs = true;
+        } else if (arg.starts_with("--inputs=")) {
+            throw UsageError{"write --inputs NAME=TEXT..., with a blank after --inputs"};
+        } else if (inInputs) {
+            const std::size_t equals = arg.find('=');
+            if (equals == std::string_view::npos || equals == 0) {
+                throw UsageError{"an input is NAME=TEXT, not '" + std::string(arg) + "'"};
+            }
+            options.inputs.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
+        } else if (arg.starts_with("-") && arg.size() > 1) {
+            throw UsageError{"unknown option '" + std::string(arg) + "'"};
+        } else if (options.command.empty()) {
+            options.command = arg;
+        } else {
+            options.operands.emplace_back(arg);
+        }
+    }
+    const std::size_t wanted = options.command == "render"       ? 2
+                               : options.command == "render-all" ? 1
+                               : options.command == "open"       ? 1
+                                                                 : 0;
+    if (wanted == 0) {
+        throw UsageError{options.command.empty() ? "no command given"
+                                                 : "unknown command '" + options.command + "'"};
+    }
+    if (options.operands.size() != wanted) {
+        throw UsageError{"'" + options.command + "' takes " + (wanted == 1 ? "one operand" : "two operands")};
+    }
+    if (options.command == "render-all" && !options.inputs.empty()) {
+        throw UsageError{"render-all takes no inputs"};
+    }
+    return options;
+}
+
+const FormInfo& ParseForm(const std::string& text) {
+    unsigned number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const FormInfo* info = nullptr;
+    if (error == std::errc{} && end == text.data() + text.size()) {
+        info = FindForm(number);
+    }
+    if (info == nullptr) {
+        throw UsageError{"unknown form '" + text + "' (the forms are 142 to 198)"};
+    }
+    return *info;
+}
+
+// The control ids of the typed inputs, by symbol or by control id.
+std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
+                                                   const std::vector<std::pair<std::string, std::string>>& inputs) {
+    const FormFields fields = SplitFields(form);
+    std::vector<std::pair<int, QString>> resolved;
+    for (const auto& [name, text] : inputs) {
+        const FormField* found = nullptr;
+        for (const FormField& field : fields.inputs) {
+            if (name == field.name || name == std::to_string(field.controlId)) found = &field;
+        }
+        if (found == nullptr) {
+            std::string known;
+            for (const FormField& field : fields.inputs) known += std::string(known.empty() ? "" : ", ") + field.name;
+            throw UsageError{"form " + std::to_string(form.number) + " has no input '" + name + "' (its inputs: " +
+                             known + ")"};
+        }
+        resolved.emplace_back(found->controlId, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return resolved;
+}
+
+// Runs `action` inside the modal loop of each modal widget that `match`
+// accepts, once per widget, for as long as it lives.
+class ModalWatch {
+public:
+    ModalWatch(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> action)
+        : m_match(std::move(match)), m_action(std::move(action)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == m_handled || !modal->isVisible() || !m_match(modal)) return;
+        m_handled = modal;
+        m_action(modal);
+    }
+
+    std::function<bool(QWidget*)> m_match;
+    std::function<void(QWidget*)> m_action;
+    QTimer m_timer;
+    QPointer<QWidget> m_handled;
+};
+
+QImage Picture(QWidget* window, bool frame) {
+    const QPixmap client = window->grab();
+    if (!frame) return client.toImage();
+    // A title bar as the program's style draws one, above the client area.
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.text = window->windowTitle();
+    option.titleBarFlags = window->windowFlags();
+    option.titleBarState = Qt::WindowActive;
+    option.state |= QStyle::State_Active;
+    option.subControls = QStyle::SC_TitleBarLabel;
+    const int barHeight = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window);
+    const int width = window->width();
+    option.rect = QRect(0, 0, width, barHeight);
+    const qreal ratio = client.devicePixelRatio();
+    QImage image(QSize(qRound(width * ratio), qRound((barHeight + window->height()) * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(window->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    window->style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, window);
+    painter.drawPixmap(QPoint(0, barHeight), client);
+    return image;
+}
+
+bool Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "kalvex-look: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%d x %d px)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+QString WarningPath(const QString& out, int index) {
+    QString stem = out;
+    if (stem.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) stem.chop(4);
+    return stem + QStringLiteral("-warning-%1.png").arg(index);
+}
+
+// Opens the form modally; inside its loop, types the inputs, presses
+// "Calculate" when there are any, and then hands the window to `done`,
+// which ends it (or leaves it open for the user).
+INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>& inputs, const QString& out,
+                bool frame, bool* ok, const std::function<void(CQtDialogWindow&)>& done) {
+    std::unique_ptr<CCalcForm> dialog = form.create();
+    auto typeAndCalculate = [&](QWidget* modal) {
+        auto& window = dynamic_cast<CQtDialogWindow&>(*modal);
+        // As the user sees it: active, with the focus shown.
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!window.isActiveWindow() && waiting.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        for (const auto& [id, text] : inputs) {
+            if (auto* edit = dynamic_cast<QLineEdit*>(window.control(id))) edit->setText(text);
+        }
+        auto* calculate = dynamic_cast<QPushButton*>(window.control(IDC_CALCULATE));
+        if (!inputs.empty() && calculate != nullptr) {
+            if (out.isEmpty()) {
+                calculate->click();  // a warning stays for the user to close
+            } else {
+                // Each warning is saved and closed; the calculation goes on.
+                int count = 0;
+                const ModalWatch warnings(
+                    [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) != nullptr; },
+                    [&](QWidget* widget) {
+                        auto* box = qobject_cast<QMessageBox*>(widget);
+                        QString text = box->text();
+                        std::printf("warning: %s\n", qPrintable(text.replace('\n', QStringLiteral("\\n"))));
+                        *ok = Save(Picture(box, frame), WarningPath(out, ++count)) && *ok;
+                        box->accept();
+                    });
+                calculate->click();
+            }
+        }
+        done(window);
+    };
+    const ModalWatch formWatch([](QWidget* widget) { return dynamic_cast<CQtDialogWindow*>(widget) != nullptr; },
+                               typeAndCalculate);
+    return dialog->DoModal();
+}
+
+int Render(const Options& options) {
+    const bool all = options.command == "render-all";
+    std::vector<const FormInfo*> forms;
+    if (all) {
+        for (const FormInfo& form : AllForms()) forms.push_back(&form);
+        if (!QDir().mkpath(QString::fromStdString(options.operands[0]))) {
+            std::fprintf(stderr, "kalvex-look: cannot create %s\n", options.operands[0].c_str());
+            return 1;
+        }
+    } else {
+        forms.push_back(&ParseForm(options.operands[0]));
+    }
+    bool ok = true;
+    for (const FormInfo* form : forms) {
+        const auto inputs = ResolveInputs(*form, options.inputs);
+        const QString out = all ? QDir(QString::fromStdString(options.operands[0]))
+                                      .filePath(QStringLiteral("%1.png").arg(form->number))
+                                : QString::fromStdString(options.operands[1]);
+        RunForm(*form, inputs, out, options.frame, &ok, [&](CQtDialogWindow& window) {
+            ok = Save(Picture(&window, options.frame), out) && ok;
+            window.dialog().EndDialog(IDCANCEL);
+        });
+    }
+    return ok ? 0 : 1;
+}
+
+int Open(const Options& options) {
+    const FormInfo& form = ParseForm(options.operands[0]);
+    const auto inputs = ResolveInputs(form, options.inputs);
+    bool ok = true;
+    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CQtDialogWindow&) {});
+    std::printf("form %u ended with %lld\n", form.number, static_cast<long long>(result));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if (arg == "-h" || arg == "--help") {
+                std::fputs(kUsage, stdout);
+                return 0;
+            }
+        }
+        options = ParseOptions(argc, argv);
+        if (options.command != "render-all") ParseForm(options.operands[0]);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "kalvex-look: %s\n%s", error.message.c_str(), kUsage);
+        return 2;
+    }
+
+    // Both must be set before the application exists.
+    if (options.command != "open" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!options.scale.empty()) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(options.scale));
+    }
+    QApplication application(argc, argv);
+    CQtWindowSystem windowSystem;
+    // The program's look: its application object asks for the 3-D controls.
+    CWinApp program("kalvex");
+    program.Enable3dControlsStatic();
+    try {
+        return options.command == "open" ? Open(options) : Render(options);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "kalvex-look: %s\n", error.message.c_str());
+        return 2;
+    }
+}
