@@ -10,7 +10,10 @@
 //   QLabel, QGroupBox, QMessageBox, QAbstractButton, QStyle, QStyleFactory,
 //   QScreen, QFont, QFontMetrics, QPainter, QSvgRenderer, QFile, QString,
 //   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
-//   QEvent, QKeyEvent, QCloseEvent, QResizeEvent, QPaintEvent.
+//   QEvent, QKeyEvent, QCloseEvent, QResizeEvent, QPaintEvent,
+//   QTreeWidget, QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette,
+//   QMenu, QAction, QShortcut, QKeySequence, QVariant, QObject,
+//   QMouseEvent, QFocusEvent, QContextMenuEvent.
 #pragma once
 
 #include "afxwin.h"
