@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Ending {
     const char* name;
     std::function<void(CQtDialogWindow&)> end;
 };
+
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
 
 class StartUpTest : public testing::TestWithParam<Ending> {};
 
@@ -144,6 +147,8 @@ struct AboutClosing {
     int result;
 };
 
+void PrintTo(const AboutClosing& row, std::ostream* out) { *out << row.name; }
+
 class AboutClosingTest : public AboutBoxTest, public testing::WithParamInterface<AboutClosing> {};
 
 TEST_P(AboutClosingTest, OpensFromTheButtonAndReturnsToAnUnchangedMainWindow) {
@@ -254,6 +259,8 @@ struct SystemCommand {
     UINT command;
     bool opensAbout;
 };
+
+void PrintTo(const SystemCommand& row, std::ostream* out) { *out << row.name; }
 
 class SystemCommandTest : public AboutBoxTest, public testing::WithParamInterface<SystemCommand> {};
 

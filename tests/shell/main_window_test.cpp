@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,8 @@ struct Activation {
     bool branchExpandedAfter;
 };
 
+void PrintTo(const Activation& row, std::ostream* out) { *out << row.name; }
+
 class ActivationTest : public MainWindowTest, public testing::WithParamInterface<Activation> {};
 
 TEST_P(ActivationTest, ActsOnTheSelectedEntry) {
@@ -467,6 +470,8 @@ struct Ending {
     const char* name;
     std::function<void(MainWindow&)> end;
 };
+
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
 
 class EndingTest : public MainWindowTest, public testing::WithParamInterface<Ending> {};
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,8 @@ struct DoubleClick {
     bool onItem;         // on the item, or below every item
     bool expandedAfter;  // the item, after the double-click
 };
+
+void PrintTo(const DoubleClick& row, std::ostream* out) { *out << row.name; }
 
 class TreeDoubleClickTest : public TreeControlTest, public testing::WithParamInterface<DoubleClick> {};
 
