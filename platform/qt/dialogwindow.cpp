@@ -209,7 +209,9 @@ LRESULT CQtDialogWindow::DefWindowProc(UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-CControlImpl* CQtDialogWindow::GetItemImpl(int id) const { return dynamic_cast<CControlImpl*>(control(id)); }
+CControlImpl* CQtDialogWindow::GetItemImpl(int id) const {
+    return dynamic_cast<CControlImpl*>(control(id));
+}
 
 void CQtDialogWindow::SetIcon(HICON icon, BOOL) {
     // Qt keeps one icon per window, in every size: the big and the small one

@@ -125,6 +125,10 @@ TEST_F(MainWindowTest, OpensCollapsedWithNothingSelectedAndTheFocusInTheTree) {
         EXPECT_EQ(main.tree.currentItem(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), &main.tree);
         EXPECT_TRUE(main.button(IDC_GOTO_SELECTION).isDefault());
+        // The group box lies over the tree (it comes later in the template);
+        // a click on the tree still reaches the tree.
+        const QWidget* hit = main.window.childAt(main.tree.geometry().center());
+        EXPECT_TRUE(hit != nullptr && main.tree.isAncestorOf(hit));
         EndWithEscape(main);
     });
 }
