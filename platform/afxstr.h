@@ -11,6 +11,9 @@
 #include <string_view>
 #include <utility>
 
+// The program's string resources, by id; nullptr for an unknown id.
+const char* AfxFindStringResource(unsigned id);
+
 class CString {
 public:
     CString() = default;
@@ -26,6 +29,14 @@ public:
     const char* GetString() const { return m_text.c_str(); }
     std::string_view View() const { return m_text; }
     const std::string& Str() const { return m_text; }
+
+    // Replaces the text with string resource nID; false, and an empty
+    // text, when there is none.
+    bool LoadString(unsigned nID) {
+        const char* text = AfxFindStringResource(nID);
+        m_text = text ? text : "";
+        return text != nullptr;
+    }
 
     CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
     friend CString operator+(CString left, const CString& right) { left += right; return left; }

@@ -54,6 +54,30 @@ CMessageBoxRoute* g_messageBoxRoute = nullptr;
 void AfxSetWindowSystem(CWindowSystem* system) { g_windowSystem = system; }
 CWindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
 
+CControlImpl* CWindowImpl::GetItemImpl(int) const { return nullptr; }
+
+void CWindowImpl::SetIcon(HICON, BOOL) {
+    ASSERT(!"a window that shows an icon");
+}
+
+// ---------------------------------------------------------------------------
+// CMenu
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
+    ASSERT(nFlags == MF_STRING || nFlags == MF_SEPARATOR);  // no pop-ups, checks or bitmaps
+    if (nFlags == MF_SEPARATOR) {
+        m_items.push_back({MF_SEPARATOR, 0, CString()});
+    } else {
+        m_items.push_back({MF_STRING, nIDNewItem, text});
+    }
+    return TRUE;
+}
+
+UINT CMenu::GetMenuItemID(int nPos) const {
+    ASSERT(nPos >= 0 && nPos < GetMenuItemCount());
+    return static_cast<UINT>(m_items[static_cast<std::size_t>(nPos)].id);
+}
+
 // ---------------------------------------------------------------------------
 // CWnd
 
@@ -112,6 +136,17 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_hWnd ? m_hWnd->DefWindowProc(message, wParam, lParam) : 0;
+}
+
+void CWnd::OnSysCommand(UINT nID, LPARAM lParam) { DefWindowProc(WM_SYSCOMMAND, nID, lParam); }
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    ASSERT(m_hWnd != nullptr);  // an icon needs a live window
+    HICON& slot = bBigIcon ? m_hBigIcon : m_hSmallIcon;
+    const HICON previous = slot;
+    slot = hIcon;
+    m_hWnd->SetIcon(hIcon, bBigIcon);
+    return previous;
 }
 
 // ---------------------------------------------------------------------------
@@ -289,6 +324,17 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
+CMenu* CDialog::GetSystemMenu(BOOL bRevert) {
+    if (m_hWnd == nullptr || !(GetTemplate().style & WS_SYSMENU)) {
+        return nullptr;
+    }
+    if (bRevert || m_pSystemMenu == nullptr) {
+        m_pSystemMenu = std::make_unique<CMenu>();
+        m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    }
+    return bRevert ? nullptr : m_pSystemMenu.get();
+}
+
 void CDialog::AttachWindow(CWindowImpl* window) {
     ASSERT(m_hWnd == nullptr && window != nullptr);
     m_hWnd = window;
@@ -302,6 +348,9 @@ void CDialog::DetachWindow() {
         control->m_hWnd = nullptr;
     }
     m_boundControls.clear();
+    m_pSystemMenu.reset();
+    m_hBigIcon = nullptr;
+    m_hSmallIcon = nullptr;
     m_hWnd = nullptr;
 }
 
@@ -327,6 +376,13 @@ int CWinApp::ExitInstance() { return 0; }
 BOOL CWinApp::Enable3dControlsStatic() {
     m_b3dControls = true;
     return TRUE;
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    // One handle per resource for the whole run; the window layer finds the
+    // drawing by the id.
+    static std::map<UINT, HICON__> icons;
+    return &icons.try_emplace(nIDResource, HICON__{nIDResource}).first->second;
 }
 
 void CWinApp::OnAppExit() {

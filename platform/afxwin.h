@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,7 +28,12 @@ using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-struct HICON__;
+// An icon handle names an icon resource; the window layer draws it. Icons
+// are shared resources: loading one twice gives the same handle, and none is
+// ever destroyed.
+struct HICON__ {
+    unsigned resourceId;
+};
 using HICON = HICON__*;
 using HCURSOR = HICON;
 
@@ -50,6 +56,7 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
@@ -57,6 +64,10 @@ inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 inline constexpr UINT ID_APP_ABOUT = 0xE140;
 inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_HELP = 0xE146;
+
+// Menu items.
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_SEPARATOR = 0x0800;
 
 // Message box types.
 inline constexpr UINT MB_OK = 0x0000;
@@ -180,6 +191,13 @@ protected:
 // The seam to a window system. A live window implements CWindowImpl; the
 // window system runs modal dialogs and message boxes.
 
+// The live part of a control class such as CTreeCtrl; each control class
+// defines its own interface derived from this one.
+class CControlImpl {
+public:
+    virtual ~CControlImpl() = default;
+};
+
 class CWindowImpl {
 public:
     virtual ~CWindowImpl() = default;
@@ -191,6 +209,12 @@ public:
     virtual void EndModalLoop(int result) = 0;
     // Default processing of a message nobody handled.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // The live control with operations of its own beyond its text (a tree),
+    // by id; nullptr when the control has none.
+    virtual CControlImpl* GetItemImpl(int id) const;
+    // The icon of the window's title bar and task bar entry; the big one
+    // and the small one.
+    virtual void SetIcon(HICON icon, BOOL bigIcon);
 };
 
 class CWindowSystem {
@@ -205,6 +229,29 @@ public:
 
 void AfxSetWindowSystem(CWindowSystem* system);
 CWindowSystem* AfxGetWindowSystem();
+
+// ---------------------------------------------------------------------------
+// A menu as the program builds it: items in order, each a command with its
+// text or a separator. The window layer shows it.
+
+class CMenu {
+public:
+    struct Item {
+        UINT flags;  // MF_STRING or MF_SEPARATOR
+        UINT_PTR id;
+        CString text;  // with its "&" mnemonic and an optional tab and shortcut
+    };
+
+    // Adds an item at the end; only MF_STRING and MF_SEPARATOR.
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const CString& text = CString());
+    int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+    // The command id of the item at a position; 0 for a separator.
+    UINT GetMenuItemID(int nPos) const;
+    const std::vector<Item>& GetItems() const { return m_items; }
+
+private:
+    std::vector<Item> m_items;
+};
 
 // ---------------------------------------------------------------------------
 
@@ -228,7 +275,14 @@ public:
     // Message dispatch: the message map first, then default processing.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+    // Sets the big or the small icon of the live window; returns the one it
+    // had before (nullptr at first).
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+
 protected:
+    // Default processing: closing by SC_CLOSE and the like.
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -237,6 +291,8 @@ protected:
 
     int m_nDlgCtrlID = 0;
     CWnd* m_pParentWnd = nullptr;
+    HICON m_hBigIcon = nullptr;
+    HICON m_hSmallIcon = nullptr;
 
     friend void DDX_Control(class CDataExchange* pDX, int nIDC, CWnd& control);
     friend class CDialog;
@@ -283,6 +339,12 @@ public:
     void GetDlgItemText(int nID, CString& text) const override;
     void SetDlgItemText(int nID, const CString& text) override;
 
+    // The system menu of the live window: nullptr without a live window or
+    // when the template gives it none. It starts with "&Close" (SC_CLOSE);
+    // the program may append items, whose choice reaches it as
+    // WM_SYSCOMMAND. bRevert TRUE restores that start and returns nullptr.
+    CMenu* GetSystemMenu(BOOL bRevert);
+
     // For the window layer: the live window appears and goes away.
     void AttachWindow(CWindowImpl* window);
     void DetachWindow();
@@ -312,6 +374,7 @@ private:
     mutable std::vector<std::pair<int, CString>> m_controls;
     mutable bool m_controlsLoaded = false;
     std::vector<CWnd*> m_boundControls;
+    std::unique_ptr<CMenu> m_pSystemMenu;
 
     friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
 };
@@ -329,6 +392,8 @@ public:
 
     // Asks for the classic three-dimensional control look.
     BOOL Enable3dControlsStatic();
+    // The icon resource nIDResource.
+    HICON LoadIcon(UINT nIDResource) const;
     bool Uses3dControls() const { return m_b3dControls; }
 
     CString m_pszAppName;

@@ -12,9 +12,10 @@
 //   QTextLine, QPainter, QSvgRenderer, QFile, QXmlStreamReader, QString,
 //   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
-//   QContextMenuEvent, QMenu, QAction, QClipboard, QGuiApplication,
-//   QKeySequence, QAccessible, QAccessibleInterface, QAccessibleWidget,
-//   QAccessibleValueChangeEvent.
+//   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
+//   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
+//   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
+//   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject.
 #pragma once
 
 #include "afxwin.h"

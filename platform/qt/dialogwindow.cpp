@@ -1,7 +1,10 @@
 #include "dialogwindow.h"
 
+#include "iconcontrol.h"
+#include "icons.h"
 #include "picturecontrol.h"
 #include "statictext.h"
+#include "treectrl.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -149,6 +152,9 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         auto* group = new QGroupBox(QString::fromUtf8(item.text), this);
         group->setAlignment((item.style & BS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
         group->setFocusPolicy(Qt::NoFocus);
+        // As the class library's group box: clicks go through to whatever
+        // lies beneath, even to controls created before it.
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
         return group;
     }
     case DlgItemKind::LeftText:
@@ -181,8 +187,12 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
     case DlgItemKind::Bitmap:
         return new CQtPictureControl(item.image, this);
     case DlgItemKind::Icon:
-    case DlgItemKind::TreeView:
-        break;
+        return new CQtIconControl(item.image, this);
+    case DlgItemKind::TreeView: {
+        auto* tree = new CQtTreeCtrl(item, m_dialog, this);
+        tree->setFocusPolicy(FocusPolicyOf(item));
+        return tree;
+    }
     }
     AfxAssertFailed("a control kind the window layer supports", __FILE__, __LINE__);
 }
@@ -254,6 +264,16 @@ void CQtDialogWindow::EndModalLoop(int result) {
 LRESULT CQtDialogWindow::DefWindowProc(UINT, WPARAM, LPARAM) {
     // Qt paints, focuses and moves the window itself; nothing is left to do.
     return 0;
+}
+
+CControlImpl* CQtDialogWindow::GetItemImpl(int id) const {
+    return dynamic_cast<CControlImpl*>(control(id));
+}
+
+void CQtDialogWindow::SetIcon(HICON icon, BOOL) {
+    // Qt keeps one icon per window, in every size: the big and the small one
+    // are the same here.
+    setWindowIcon(AfxQtIcon(icon));
 }
 
 void CQtDialogWindow::onButtonClicked(int id) {

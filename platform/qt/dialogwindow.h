@@ -36,6 +36,8 @@ public:
     void SetItemText(int id, const CString& text) override;
     void EndModalLoop(int result) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CControlImpl* GetItemImpl(int id) const override;
+    void SetIcon(HICON icon, BOOL bigIcon) override;
 
     CDialog& dialog() const { return m_dialog; }
     const DLGTEMPLATEDATA& dialogTemplate() const { return m_template; }

@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
+#include "systemmenu.h"
 
 #include <QApplication>
 #include <QFont>
@@ -127,6 +128,7 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
     COwnerDisabler disabler(ownerWidget);
     CQtDialogWindow window(dialog, ownerWidget);
     window.setEnabled(true);  // disabling the owner must not disable the dialog
+    CQtSystemMenu systemMenu(window);
     dialog.AttachWindow(&window);
 
     if (dialog.SendMessage(WM_INITDIALOG) != FALSE) {

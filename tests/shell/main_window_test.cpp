@@ -1,0 +1,501 @@
+// The main window, live and offscreen: the tree it builds, what activating
+// the selection does, the main window while a form runs, and how it ends.
+#include "calcapp.h"
+#include "catalogue.h"
+#include "gui_support.h"
+#include "maindlg.h"
+#include "registry.h"
+#include "runner.h"
+#include "topic_display_order.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() { m_app.Enable3dControlsStatic(); }
+
+    CCalcApp m_app;
+};
+
+const Topic* TopicOf(const MainWindow& main, QTreeWidgetItem* item) {
+    return main.dialog.FindTopic(CQtTreeCtrl::handleOf(item));
+}
+
+void WalkTree(const MainWindow& main, QTreeWidgetItem* parent, int level, std::string& out) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem* item = parent->child(i);
+        out += std::string(2 * static_cast<std::size_t>(level), ' ') + item->text(0).toStdString();
+        const Topic* topic = TopicOf(main, item);
+        if (topic == nullptr) {
+            out += " -> no entry";
+        } else if (topic->kind == TopicKind::Leaf) {
+            out += " -> " + std::to_string(topic->form);
+        }
+        out += '\n';
+        WalkTree(main, item, level + 1, out);
+    }
+}
+
+QImage PixelsOf(const QIcon& icon, QIcon::Mode mode) {
+    return icon.pixmap(QSize(16, 16), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage IconDrawing(unsigned icon, int size) {
+    return QImage(QStringLiteral(":/kalvex/icons/%1-%2.png").arg(icon).arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+void EndWithEscape(const MainWindow& main) { QTest::keyClick(&main.tree, Qt::Key_Escape); }
+
+// ---------------------------------------------------------------------------
+// The tree
+
+TEST_F(MainWindowTest, ShowsTheWholeCatalogueInDisplayOrder) {
+    CMainDlg dialog;
+    std::string shown;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        WalkTree(main, main.tree.invisibleRootItem(), 0, shown);
+        EXPECT_EQ(main.tree.GetCount(), 76u);
+        EndWithEscape(main);
+    });
+    EXPECT_EQ(shown, kTopicDisplayOrder);
+}
+
+TEST_F(MainWindowTest, GivesEachKindItsLabelStyleButtonAndImage) {
+    struct Look {
+        bool bold;
+        QTreeWidgetItem::ChildIndicatorPolicy button;
+        int image;
+        unsigned icon;
+    };
+    const auto lookOf = [](TopicKind kind) {
+        switch (kind) {
+        case TopicKind::Category:
+            return Look{true, QTreeWidgetItem::ShowIndicator, 0, 139};
+        case TopicKind::Group:
+            return Look{true, QTreeWidgetItem::ShowIndicator, 1, 140};
+        case TopicKind::Leaf:
+            break;
+        }
+        return Look{false, QTreeWidgetItem::DontShowIndicator, 2, 141};
+    };
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        for (const Topic& topic : TopicCatalogue()) {
+            SCOPED_TRACE(topic.label);
+            QTreeWidgetItem* item = main.item(topic);
+            ASSERT_NE(item, nullptr);
+            const Look look = lookOf(topic.kind);
+            EXPECT_EQ(CQtTreeCtrl::isBold(item), look.bold);
+            EXPECT_EQ(item->childIndicatorPolicy(), look.button);
+            int image = -1;
+            int selectedImage = -1;
+            main.tree.GetItemImage(CQtTreeCtrl::handleOf(item), image, selectedImage);
+            EXPECT_EQ(image, look.image);
+            EXPECT_EQ(selectedImage, look.image);
+            // What is drawn: the icon's 16 pixel drawing, selected or not.
+            EXPECT_EQ(PixelsOf(item->icon(0), QIcon::Normal), IconDrawing(look.icon, 16));
+            EXPECT_EQ(PixelsOf(item->icon(0), QIcon::Selected), IconDrawing(look.icon, 16));
+        }
+        EXPECT_EQ(main.tree.iconSize(), QSize(16, 16));
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, OpensCollapsedWithNothingSelectedAndTheFocusInTheTree) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        EXPECT_EQ(main.window.windowTitle().toStdString(), "Kalvex - Electronic calculations");
+        EXPECT_EQ(main.expansion().find('+'), std::string::npos) << main.expansion();
+        EXPECT_TRUE(main.tree.selectedItems().isEmpty());
+        EXPECT_EQ(main.tree.GetNextItem(nullptr, TVGN_CARET), nullptr);
+        EXPECT_EQ(main.tree.currentItem(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), &main.tree);
+        EXPECT_TRUE(main.button(IDC_GOTO_SELECTION).isDefault());
+        // The group box lies over the tree (it comes later in the template);
+        // a click on the tree still reaches the tree.
+        const QWidget* hit = main.window.childAt(main.tree.geometry().center());
+        EXPECT_TRUE(hit != nullptr && main.tree.isAncestorOf(hit));
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, TabsFromTheTreeThroughTheThreeButtons) {
+    CMainDlg dialog;
+    std::vector<std::string> order;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        for (int i = 0; i < 4; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            if (auto* button = qobject_cast<QPushButton*>(focused)) {
+                order.push_back(button->text().toStdString());
+            } else {
+                order.push_back(focused == &main.tree ? "tree" : "something else");
+            }
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        EndWithEscape(main);
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"tree", "GO TO SELECTION", "About", "EXIT PROGRAM"}));
+}
+
+TEST_F(MainWindowTest, SortsSiblingsWithoutCaseAndWithABlankFirst) {
+    struct Case {
+        const char* why;
+        const char* parent;  // nullptr: the categories
+        const char* earlier;
+        const char* later;
+    };
+    const Case cases[] = {
+        {"categories in alphabetical order", nullptr, "C A P A C I T O R S", "C O I L S"},
+        {"case is ignored: \"Ind\" before \"INP\"", "C O I L S", "Inductance of AF-Chokes",
+         "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance"},
+        {"a blank before a letter", "C O I L S", "Inductance of a straight wire", "Inductance of AF-Chokes"},
+        {"a blank before a letter, in a group name", "H I G H P A S S E S", "L - C Highpass doublefilter",
+         "L - C Highpasses"},
+        {"case is ignored: \"Centerf\" before \"Lower\"", "L - C Bandfilters",
+         "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,bandwidth,L1,L2,C1,C2",
+         "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,centerfrequency,L1,L2,C2"},
+    };
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.why);
+            const QTreeWidgetItem* parent =
+                row.parent ? main.item(TopicLabelled(row.parent)) : main.tree.invisibleRootItem();
+            ASSERT_NE(parent, nullptr);
+            int earlier = -1;
+            int later = -1;
+            for (int i = 0; i < parent->childCount(); ++i) {
+                const std::string label = parent->child(i)->text(0).toStdString();
+                if (label == row.earlier) earlier = i;
+                if (label == row.later) later = i;
+            }
+            ASSERT_GE(earlier, 0);
+            ASSERT_GE(later, 0);
+            EXPECT_LT(earlier, later);
+        }
+        // All four "Inductance of" leaves come before the four "INPUT:" ones.
+        const QTreeWidgetItem* coils = main.item(TopicLabelled("C O I L S"));
+        ASSERT_EQ(coils->childCount(), 8);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(coils->child(i)->text(0).startsWith(i < 4 ? "Inductance of" : "INPUT:"), true) << i;
+        }
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, ShowsLongLabelsInFull) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        QTreeWidgetItem* longest = main.item(TopicOfForm(179));
+        ASSERT_NE(longest, nullptr);
+        longest->parent()->setExpanded(true);
+        longest->parent()->parent()->setExpanded(true);
+        QCoreApplication::processEvents();
+        const QRect rect = main.tree.visualItemRect(longest);
+        const int needed = main.tree.iconSize().width() +
+                           QFontMetrics(main.tree.font()).horizontalAdvance(longest->text(0));
+        EXPECT_GE(rect.width(), needed);
+        EXPECT_GT(main.tree.horizontalScrollBar()->maximum(), 0);  // wider than the tree: it scrolls
+        EXPECT_EQ(main.tree.textElideMode(), Qt::ElideNone);
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, HighlightsTheSelectionOnlyWhileTheTreeHasTheFocus) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        QTreeWidgetItem* item = main.item(TopicLabelled("C O I L S"));
+        main.tree.setCurrentItem(item);
+        const QRect row = main.tree.visualItemRect(item);
+        const QColor highlight = main.tree.palette().color(QPalette::Active, QPalette::Highlight);
+        const auto highlighted = [&] {
+            const QImage shown = main.tree.viewport()->grab(row).toImage();
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    count += shown.pixelColor(x, y) == highlight ? 1 : 0;
+                }
+            }
+            return count;
+        };
+
+        EXPECT_TRUE(main.tree.hasFocus());
+        const int focused = highlighted();
+        // Behind the label only: more than its height, less than the row.
+        EXPECT_GT(focused, 10 * row.height());
+        EXPECT_LT(focused, row.width() * row.height() / 2);
+        main.button(ID_APP_EXIT).setFocus();
+        EXPECT_FALSE(main.tree.hasFocus());
+        EXPECT_EQ(highlighted(), 0);
+        EXPECT_EQ(main.tree.selectedItems().value(0), item);  // still selected, only not shown
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, CarriesTheProgramIcon) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        const QIcon icon = main.window.windowIcon();
+        for (const int size : {16, 32, 48}) {
+            EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                      IconDrawing(128, size))
+                << size;
+        }
+        EndWithEscape(main);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Activating the selection
+
+enum class Way { DoubleClick, Button, EnterInTree };
+
+struct Activation {
+    const char* name;
+    unsigned leafForm;     // the selected leaf's form, or 0
+    const char* branch;    // else the selected category or group, or nullptr for nothing
+    Way way;
+    unsigned opens;        // the form that must open, or 0 for none
+    bool branchExpandedAfter;
+};
+
+void PrintTo(const Activation& row, std::ostream* out) { *out << row.name; }
+
+class ActivationTest : public MainWindowTest, public testing::WithParamInterface<Activation> {};
+
+TEST_P(ActivationTest, ActsOnTheSelectedEntry) {
+    const Activation& row = GetParam();
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        QTreeWidgetItem* target = nullptr;
+        if (row.leafForm != 0) {
+            target = main.item(TopicOfForm(row.leafForm));
+        } else if (row.branch != nullptr) {
+            target = main.item(TopicLabelled(row.branch));
+        }
+
+        std::vector<unsigned> opened;
+        ModalWatcher form("any form", IsAnyForm(), [&](QWidget* widget) {
+            opened.push_back(AsDialog(widget).dialog().GetTemplateId());
+            QTest::keyClick(widget, Qt::Key_Escape);
+        });
+
+        switch (row.way) {
+        case Way::DoubleClick:
+            if (target != nullptr) {
+                main.doubleClick(target);
+            } else {
+                main.doubleClickBelowItems();
+            }
+            break;
+        case Way::Button:
+        case Way::EnterInTree:
+            if (target != nullptr) {
+                if (target->parent()) target->parent()->setExpanded(true);
+                if (target->parent() && target->parent()->parent()) target->parent()->parent()->setExpanded(true);
+                main.tree.scrollToItem(target);
+                QTest::mouseClick(main.tree.viewport(), Qt::LeftButton, {},
+                                  main.tree.visualItemRect(target).center());
+                ASSERT_EQ(main.tree.selectedItems().value(0), target);
+            }
+            if (row.way == Way::Button) {
+                QTest::mouseClick(&main.button(IDC_GOTO_SELECTION), Qt::LeftButton);
+            } else {
+                QTest::keyClick(&main.tree, Qt::Key_Return);
+            }
+            break;
+        }
+        if (row.opens == 0) {
+            form.cancel();
+            EXPECT_TRUE(opened.empty()) << opened.front();
+        } else {
+            EXPECT_EQ(opened, std::vector<unsigned>{row.opens});
+        }
+        EXPECT_EQ(main.dialog.GetActivatedItem(), target ? CQtTreeCtrl::handleOf(target) : nullptr);
+        if (row.branch != nullptr) {
+            EXPECT_EQ(target->isExpanded(), row.branchExpandedAfter);
+        }
+        if (target == nullptr) {
+            EXPECT_EQ(main.expansion().find('+'), std::string::npos) << main.expansion();
+        }
+        EndWithEscape(main);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ActivationTest,
+    testing::Values(
+        Activation{"LeafByDoubleClick", 157, nullptr, Way::DoubleClick, 157, false},
+        Activation{"LeafByButton", 157, nullptr, Way::Button, 157, false},
+        Activation{"LeafByEnter", 157, nullptr, Way::EnterInTree, 157, false},
+        Activation{"LeafOfACategoryByDoubleClick", 145, nullptr, Way::DoubleClick, 145, false},
+        Activation{"LeafOfACategoryByButton", 156, nullptr, Way::Button, 156, false},
+        Activation{"GroupByDoubleClick", 0, "L - C Highpasses", Way::DoubleClick, 0, true},
+        Activation{"GroupByButton", 0, "L - C Highpasses", Way::Button, 0, true},
+        Activation{"CategoryByDoubleClick", 0, "C O I L S", Way::DoubleClick, 0, true},
+        Activation{"CategoryByButton", 0, "C O I L S", Way::Button, 0, true},
+        Activation{"CategoryByEnter", 0, "C O I L S", Way::EnterInTree, 0, true},
+        Activation{"NothingByDoubleClick", 0, nullptr, Way::DoubleClick, 0, false},
+        Activation{"NothingByButton", 0, nullptr, Way::Button, 0, false}),
+    [](const testing::TestParamInfo<Activation>& entry) { return std::string(entry.param.name); });
+
+TEST_F(MainWindowTest, GoToSelectionExpandsAndThenCollapsesACategoryOrGroup) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        for (const char* label : {"L O W P A S S E S", "R - C Lowpasses"}) {
+            SCOPED_TRACE(label);
+            const Topic& topic = TopicLabelled(label);
+            main.tree.SelectItem(main.dialog.GetTopicItem(topic));
+            QTreeWidgetItem* item = main.item(topic);
+            const bool before = item->isExpanded();
+            ModalWatcher form("any form", IsAnyForm(), [](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
+            QTest::mouseClick(&main.button(IDC_GOTO_SELECTION), Qt::LeftButton);
+            EXPECT_EQ(item->isExpanded(), !before);
+            QTest::mouseClick(&main.button(IDC_GOTO_SELECTION), Qt::LeftButton);
+            EXPECT_EQ(item->isExpanded(), before);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(form.fired());
+            form.cancel();
+        }
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, OpensAFreshFormEveryTime) {
+    const FormInfo* info = FindForm(157);
+    ASSERT_NE(info, nullptr);
+    const FormFields fields = SplitFields(*info);
+    ASSERT_FALSE(fields.inputs.empty());
+    ASSERT_FALSE(fields.outputs.empty());
+
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        QTreeWidgetItem* leaf = main.item(TopicOfForm(157));
+        bool filled = false;
+        {
+            ModalWatcher first = WhenDialogOpens(157, [&](CQtDialogWindow& form) {
+                for (const FormField& field : fields.inputs) {
+                    QTest::keyClicks(form.control(field.controlId), "2");
+                }
+                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDC_CALCULATE)), Qt::LeftButton);
+                filled = true;
+                for (const FormField& field : fields.outputs) {
+                    filled = filled && !TextOf(form, field.controlId).empty();
+                }
+                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDCANCEL)), Qt::LeftButton);
+            });
+            main.doubleClick(leaf);
+            EXPECT_TRUE(first.fired());
+        }
+        EXPECT_TRUE(filled);  // the first opening did hold texts
+
+        std::vector<std::string> texts;
+        ModalWatcher second = WhenDialogOpens(157, [&](CQtDialogWindow& form) {
+            for (const auto* list : {&fields.inputs, &fields.outputs}) {
+                for (const FormField& field : *list) {
+                    texts.push_back(std::string(field.name) + "=" + TextOf(form, field.controlId));
+                }
+            }
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        main.doubleClick(leaf);
+        EXPECT_TRUE(second.fired());
+        for (const std::string& text : texts) {
+            EXPECT_EQ(text.back(), '=') << text;
+        }
+        EXPECT_EQ(texts.size(), fields.inputs.size() + fields.outputs.size());
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, IsDisabledWhileAFormRunsAndUnchangedAfterwards) {
+    CMainDlg dialog;
+    RunMainWindow(dialog, [&](MainWindow& main) {
+        main.item(TopicLabelled("B A N D F I L T E R S"))->setExpanded(true);
+        main.item(TopicLabelled("R - C Bandfilters"))->setExpanded(true);
+        QTreeWidgetItem* leaf = main.item(TopicOfForm(168));
+        for (QTreeWidgetItem* parent = leaf->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
+        main.tree.scrollToItem(leaf);
+        QTest::mouseClick(main.tree.viewport(), Qt::LeftButton, {}, main.tree.visualItemRect(leaf).center());
+        const std::string expansionBefore = main.expansion();
+        ASSERT_EQ(main.tree.selectedItems().value(0), leaf);
+
+        bool enabledDuring = true;
+        QPoint formCentre;
+        ModalWatcher form = WhenDialogOpens(168, [&](CQtDialogWindow& window) {
+            enabledDuring = main.window.isEnabled();
+            formCentre = window.frameGeometry().center();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        main.doubleClick(leaf);
+        EXPECT_TRUE(form.fired());
+        EXPECT_FALSE(enabledDuring);
+        EXPECT_LE((formCentre - main.window.frameGeometry().center()).manhattanLength(), 2);
+
+        EXPECT_TRUE(main.window.isEnabled());
+        EXPECT_EQ(main.tree.selectedItems().value(0), leaf);
+        EXPECT_EQ(main.tree.GetNextItem(nullptr, TVGN_CARET), CQtTreeCtrl::handleOf(leaf));
+        EXPECT_EQ(main.expansion(), expansionBefore);
+        EndWithEscape(main);
+    });
+}
+
+TEST_F(MainWindowTest, ReportsAFormTheProgramDoesNotHave) {
+    std::vector<std::string> messages;
+    CMessageBoxRoute route([&](const CString& text, const CString& caption, UINT type) {
+        messages.push_back(text.Str() + " | " + caption.Str() + " | " + std::to_string(type));
+        return IDOK;
+    });
+    RunCalculationForm(199);
+    EXPECT_EQ(messages, std::vector<std::string>{"Form 199 is missing from this program. | " +
+                                                 m_app.m_pszAppName.Str() + " | " +
+                                                 std::to_string(MB_OK | MB_ICONINFORMATION)});
+}
+
+// ---------------------------------------------------------------------------
+// Ending
+
+struct Ending {
+    const char* name;
+    std::function<void(MainWindow&)> end;
+};
+
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
+
+class EndingTest : public MainWindowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTest, EndsTheMainWindowWithTheCancelResult) {
+    CMainDlg dialog;
+    const INT_PTR result = RunMainWindow(dialog, GetParam().end);
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EndingTest,
+    testing::Values(
+        Ending{"EscapeInTheTree", [](MainWindow& main) { QTest::keyClick(&main.tree, Qt::Key_Escape); }},
+        Ending{"EscapeOnAButton",
+               [](MainWindow& main) { QTest::keyClick(&main.button(ID_APP_ABOUT), Qt::Key_Escape); }},
+        Ending{"ExitProgram",
+               [](MainWindow& main) { QTest::mouseClick(&main.button(ID_APP_EXIT), Qt::LeftButton); }},
+        Ending{"CloseBox", [](MainWindow& main) { main.window.close(); }},
+        Ending{"CloseFromTheSystemMenu",
+               [](MainWindow& main) { main.dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); }}),
+    [](const testing::TestParamInfo<Ending>& entry) { return std::string(entry.param.name); });
+
+}  // namespace

@@ -1,0 +1,123 @@
+// kalvex-shot: pictures of the program's own windows, drawn offscreen, to
+// look at them against their templates.
+//   kalvex-shot main OUT.png     the main window as it opens
+//   kalvex-shot browse OUT.png   the main window with "C O I L S",
+//                                "L - C Bandfilters" and "L - C Highpasses"
+//                                open and a leaf selected
+//   kalvex-shot about OUT.png    the About box
+//   kalvex-shot screen OUT.png   the whole screen with the About box open
+//                                over the main window
+// The windows are the real ones, run through the real start-up path of the
+// main window; the tool presses the keys a user would.
+#include "afxqt.h"
+#include "calcapp.h"
+#include "dialogwindow.h"
+#include "maindlg.h"
+#include "treectrl.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage = "usage: kalvex-shot main|browse|about|screen OUT.png\n";
+
+// Runs `action` once, inside the modal loop of the first visible dialog
+// window built on template `templateId`, once it is the active window (or
+// after a second).
+void WhenOpen(unsigned templateId, std::function<void(CQtDialogWindow&)> action) {
+    auto* timer = new QTimer();
+    timer->setInterval(10);
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, templateId, action, polls] {
+        auto* window = dynamic_cast<CQtDialogWindow*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible() || window->dialog().GetTemplateId() != templateId) {
+            return;
+        }
+        if (!window->isActiveWindow() && ++*polls < 100) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        action(*window);
+    });
+    timer->start();
+}
+
+bool Save(const QPixmap& picture, const char* path) {
+    if (!picture.save(QString::fromLocal8Bit(path), "PNG")) {
+        std::fprintf(stderr, "kalvex-shot: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+void Select(CMainDlg& dialog, CQtDialogWindow& window, const char* label) {
+    auto* tree = static_cast<CQtTreeCtrl*>(window.control(IDC_TOPICS));
+    for (const Topic& topic : TopicCatalogue()) {
+        if (std::strcmp(topic.label, label) == 0) {
+            tree->SelectItem(dialog.GetTopicItem(topic));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const char* output = argv[2];
+    if (mode != "main" && mode != "browse" && mode != "about" && mode != "screen") {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication application(argc, argv);
+    CQtWindowSystem windowSystem;
+    CCalcApp calcApp;
+    calcApp.Enable3dControlsStatic();
+
+    bool saved = false;
+    CMainDlg dialog;
+    calcApp.m_pMainWnd = &dialog;
+    WhenOpen(IDD_KALVEX_DIALOG, [&](CQtDialogWindow& main) {
+        if (mode == "main" || mode == "browse") {
+            if (mode == "browse") {
+                Select(dialog, main, "Inductance of AF-Chokes");
+                Select(dialog, main, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
+                                     "borderfrequency,bandwidth,L1,L2,C1,C2");
+                Select(dialog, main, "INPUT: Frequency,L - OUTPUT: C,Z");
+                main.control(IDC_TOPICS)->setFocus();
+            }
+            saved = Save(main.grab(), output);
+        } else {
+            WhenOpen(IDD_ABOUTBOX, [&](CQtDialogWindow& about) {
+                saved = Save(mode == "about" ? about.grab() : QGuiApplication::primaryScreen()->grabWindow(0),
+                             output);
+                about.dialog().EndDialog(IDOK);
+            });
+            static_cast<QPushButton*>(main.control(static_cast<int>(ID_APP_ABOUT)))->click();
+        }
+        main.dialog().EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    calcApp.m_pMainWnd = nullptr;
+    return saved ? 0 : 1;
+}
