@@ -3,8 +3,8 @@
 #   scripts/package.sh                 build it into build/ (kalvex_VERSION_ARCH.deb)
 #   scripts/package.sh --install-test  build it, install it with apt-get, try the
 #                                      installed programs, and remove it again
-# The install test needs root (or sudo) and an otherwise idle display number;
-# it runs the window under its own Xvfb, so it needs no display of its own.
+# The install test needs root (or sudo). It runs the window under a private
+# Xvfb on a display number of its own, so it needs no display.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -40,7 +40,9 @@ build_package() {
     rm -f "$BUILD_DIR"/kalvex_*.deb
     (cd "$BUILD_DIR" && cpack -G DEB)
     local debs=("$BUILD_DIR"/kalvex_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single kalvex_*.deb"
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "cpack made no single kalvex_*.deb"
+    fi
     DEB=${debs[0]}
     echo "$DEB: $(stat -c %s "$DEB") bytes"
     dpkg-deb --field "$DEB" Depends
