@@ -3,12 +3,15 @@
 #   scripts/dev.sh start   install the missing packages, build, start Kalvex
 #   scripts/dev.sh test    install the missing packages, build, run every test
 # Both skip what is already done and are safe to run again.
+#   scripts/dev.sh deps PACKAGE...  install the missing packages and these extra
+#                                   ones (scripts/package.sh names its tools so)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${KALVEX_BUILD_DIR:-build}
 PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
           libgtest-dev libgmock-dev libbenchmark-dev)
+PACKAGES+=(desktop-file-utils appstream groff-base)  # validators of the data/ files
 
 install_missing() {
     local missing=() package
@@ -44,6 +47,10 @@ test)
     build
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+    ;;
+deps)
+    shift
+    install_missing "$@"
     ;;
 *)
     echo "usage: scripts/dev.sh start|test" >&2

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The Debian package of Kalvex, from a fresh clone:
+#   scripts/package.sh                 build it into build/ (kalvex_VERSION_ARCH.deb)
+#   scripts/package.sh --install-test  build it, install it with apt-get, try the
+#                                      installed programs, and remove it again
+# The install test needs root (or sudo). It runs the window under a private
+# Xvfb on a display number of its own, so it needs no display.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_DIR=${KALVEX_BUILD_DIR:-build}
+APP_ID=io.github.kalvex.Kalvex
+# Beyond what scripts/dev.sh installs for building and testing: dpkg-shlibdeps
+# and file, which CPack uses to find the package's dependencies, and an X server
+# and a key sender for trying the installed window.
+PACKAGE_TOOLS=(dpkg-dev file xvfb xdotool)
+
+install_test=no
+case "${1:-}" in
+"") ;;
+--install-test) install_test=yes ;;
+*)
+    echo "usage: scripts/package.sh [--install-test]" >&2
+    exit 2
+    ;;
+esac
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+fail() {
+    echo "package.sh: $*" >&2
+    exit 1
+}
+
+build_package() {
+    bash scripts/dev.sh deps "${PACKAGE_TOOLS[@]}"
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    rm -f "$BUILD_DIR"/kalvex_*.deb
+    (cd "$BUILD_DIR" && cpack -G DEB)
+    local debs=("$BUILD_DIR"/kalvex_*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "cpack made no single kalvex_*.deb"
+    fi
+    DEB=${debs[0]}
+    echo "$DEB: $(stat -c %s "$DEB") bytes"
+    dpkg-deb --field "$DEB" Depends
+}
+
+# --- install test -----------------------------------------------------------
+
+scratch=""
+xvfb_pid=""
+kalvex_pid=""
+installed=no
+
+# Ends what the install test started and removes the package; runs on every
+# way out, so a failed check leaves the machine as clean as a passed one.
+clean_up() {
+    if [ -n "$kalvex_pid" ]; then kill "$kalvex_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    kalvex_pid=""
+    xvfb_pid=""
+    if [ "$installed" = yes ]; then
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kalvex
+        installed=no
+    fi
+    if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
+    scratch=""
+}
+
+check_calc() {
+    local list result
+    list=$(/usr/bin/kalvex-calc --list)
+    [ "$(printf '%s\n' "$list" | head -n 1)" = $'142\tInductance of coils\tD l N\tL' ] \
+        || fail "installed kalvex-calc --list begins with: $(printf '%s\n' "$list" | head -n 1)"
+    [ "$(printf '%s\n' "$list" | wc -l)" -eq 57 ] \
+        || fail "installed kalvex-calc --list names $(printf '%s\n' "$list" | wc -l) forms, not 57"
+    result=$(/usr/bin/kalvex-calc 142 D=1 l=2 N=10)
+    [ "$result" = "L = 246.740111875937" ] \
+        || fail "installed kalvex-calc 142 D=1 l=2 N=10 printed: $result"
+    echo "installed kalvex-calc: --list and form 142 answer as expected"
+}
+
+check_desktop_entry() {
+    local entry=/usr/share/applications/$APP_ID.desktop exec_line program resolved icon
+    [ -f "$entry" ] || fail "the package installs no $entry"
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    program=${exec_line%% *}
+    resolved=$(PATH=/usr/local/bin:/usr/bin:/bin command -v "$program") \
+        || fail "the desktop entry's Exec=$exec_line finds no program"
+    [ "$(realpath "$resolved")" = /usr/bin/kalvex ] \
+        || fail "the desktop entry's Exec=$exec_line runs $resolved, not /usr/bin/kalvex"
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+        || fail "the desktop entry's Icon=$icon is not in the hicolor theme"
+    echo "installed desktop entry: Exec=$exec_line runs /usr/bin/kalvex, Icon=$icon is installed"
+}
+
+# Starts the installed window under a private Xvfb, presses Escape and expects
+# the program to end with status 0.
+check_window() {
+    local display window status=0 i
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$scratch/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$scratch/display" ] || fail "Xvfb named no display within 10 s"
+    display=:$(head -n 1 "$scratch/display")
+    export DISPLAY=$display
+
+    XDG_RUNTIME_DIR=$scratch QT_QPA_PLATFORM=xcb /usr/bin/kalvex >"$scratch/kalvex.log" 2>&1 &
+    kalvex_pid=$!
+    window=""
+    for ((i = 0; i < 200; i++)); do
+        window=$(xdotool search --onlyvisible --pid "$kalvex_pid" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        kill -0 "$kalvex_pid" 2>/dev/null \
+            || fail "installed kalvex ended before showing a window: $(cat "$scratch/kalvex.log")"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "installed kalvex showed no window within 20 s: $(cat "$scratch/kalvex.log")"
+    xdotool windowfocus --sync "$window" key Escape
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$kalvex_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$kalvex_pid" 2>/dev/null && fail "installed kalvex still runs 10 s after Escape"
+    wait "$kalvex_pid" || status=$?
+    kalvex_pid=""
+    [ "$status" -eq 0 ] || fail "installed kalvex ended with status $status after Escape"
+    echo "installed kalvex: showed its window on $display and ended with status 0 on Escape"
+}
+
+gui_configured() {
+    grep -q '^KALVEX_BUILD_GUI:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt"
+}
+
+run_install_test() {
+    scratch=$(mktemp -d)
+    trap clean_up EXIT
+    local deb
+    deb=$(realpath "$DEB")
+    installed=yes
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "$deb"
+    check_calc
+    if gui_configured; then
+        [ -x /usr/bin/kalvex ] || fail "the package has no /usr/bin/kalvex although the build has the window program on"
+        check_desktop_entry
+        check_window
+    else
+        echo "this build has no window program (KALVEX_BUILD_GUI=OFF): window checks not run"
+    fi
+    clean_up
+    trap - EXIT
+    if dpkg-query -W -f='${Status}' kalvex 2>/dev/null | grep -q 'install ok installed'; then
+        fail "kalvex is still installed after apt-get remove"
+    fi
+    echo "install test passed; the package is removed again"
+}
+
+build_package
+[ "$install_test" = no ] || run_install_test

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Pictures of Kalvex at three screen scales:
+#   scripts/screenshots.sh OUTDIR
+# writes, for each QT_SCALE_FACTOR of 1, 1.5 and 2 (SCALE below):
+#   OUTDIR/main-SCALEx.png       the main window with its topic tree
+#   OUTDIR/form-142-SCALEx.png   the coil inductance form
+#   OUTDIR/form-157-SCALEx.png   an L-C highpass form
+# from the built tree (KALVEX_BUILD_DIR, default build/), with its look tool:
+#   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
+#   build/tools/kalvex-look render main OUT.png   the main window
+# Each picture must be the one at scale 1 enlarged by the scale, give or take
+# a pixel or two of rounding; anything else fails loudly.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: scripts/screenshots.sh OUTDIR" >&2
+    exit 2
+fi
+mkdir -p "$1"
+out=$(realpath "$1")
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_DIR=${KALVEX_BUILD_DIR:-build}
+look=$BUILD_DIR/tools/kalvex-look
+if [ ! -x "$look" ]; then
+    echo "screenshots.sh: $look is missing; build it first (cmake --build $BUILD_DIR)" >&2
+    exit 1
+fi
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
+SCALES=(1 1.5 2)
+SUBJECTS=(main 142 157)
+
+fail() {
+    echo "screenshots.sh: $*" >&2
+    exit 1
+}
+
+# Width and height from a PNG's header, as "WIDTH HEIGHT".
+png_size() {
+    [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+        || fail "$1 is no PNG file"
+    od -An -tu1 -j16 -N8 "$1" | awk '{
+        print (($1 * 256 + $2) * 256 + $3) * 256 + $4, (($5 * 256 + $6) * 256 + $7) * 256 + $8 }'
+}
+
+# True when ACTUAL is within 2 pixels of BASE times SCALE.
+scaled_from() {
+    awk -v actual="$1" -v base="$2" -v scale="$3" \
+        'BEGIN { d = actual - base * scale; exit !(d >= -2 && d <= 2) }'
+}
+
+for subject in "${SUBJECTS[@]}"; do
+    name=main
+    [ "$subject" = main ] || name=form-$subject
+    base_width="" base_height=""
+    for scale in "${SCALES[@]}"; do
+        file=$out/$name-${scale}x.png
+        rm -f "$file"
+        QT_SCALE_FACTOR=$scale "$look" render "$subject" "$file" \
+            || fail "kalvex-look render $subject failed at scale $scale"
+        [ -s "$file" ] || fail "kalvex-look render $subject wrote no $file"
+        size=$(png_size "$file")
+        width=${size% *}
+        height=${size#* }
+        if [ -z "$base_width" ]; then
+            base_width=$width
+            base_height=$height
+        elif ! scaled_from "$width" "$base_width" "$scale" \
+            || ! scaled_from "$height" "$base_height" "$scale"; then
+            fail "$file is ${width}x$height, not ${base_width}x$base_height times $scale"
+        fi
+        echo "$file: ${width}x$height"
+    done
+done
