@@ -18,20 +18,22 @@ struct FormRun {
     std::vector<std::string> warnings;
 };
 
-inline FormRun RunForm(unsigned number,
-                       std::initializer_list<std::pair<std::string_view, std::string_view>> inputs) {
+// Inputs as (name, text) pairs of any string types, in typing order.
+template <class Inputs>
+FormRun RunFormWithInputs(unsigned number, const Inputs& inputs) {
     const FormInfo* form = FindForm(number);
     EXPECT_NE(form, nullptr) << "no form " << number;
     if (form == nullptr) return {};
     const FormFields fields = SplitFields(*form);
     std::vector<std::pair<int, CString>> typed;
     for (const auto& [name, text] : inputs) {
+        const std::string_view wanted(name);
         int id = 0;
         for (const FormField& field : fields.inputs) {
-            if (name == field.name) id = field.controlId;
+            if (wanted == field.name) id = field.controlId;
         }
-        EXPECT_NE(id, 0) << "form " << number << " has no input " << name;
-        typed.emplace_back(id, CString(text));
+        EXPECT_NE(id, 0) << "form " << number << " has no input " << wanted;
+        typed.emplace_back(id, CString(std::string_view(text)));
     }
     const WindowlessResult result = CalculateWithoutWindow(*form, fields, typed);
     FormRun run;
@@ -40,6 +42,24 @@ inline FormRun RunForm(unsigned number,
     }
     for (const CString& warning : result.warnings) run.warnings.push_back(warning.Str());
     return run;
+}
+
+inline FormRun RunForm(unsigned number,
+                       std::initializer_list<std::pair<std::string_view, std::string_view>> inputs) {
+    return RunFormWithInputs(number, inputs);
+}
+
+// The kalvex-calc names and the control ids of a form's fields.
+inline std::vector<std::string> Names(const std::vector<FormField>& fields) {
+    std::vector<std::string> names;
+    for (const FormField& field : fields) names.emplace_back(field.name);
+    return names;
+}
+
+inline std::vector<int> Ids(const std::vector<FormField>& fields) {
+    std::vector<int> ids;
+    for (const FormField& field : fields) ids.push_back(field.controlId);
+    return ids;
 }
 
 // One row of a form table: inputs by name, the expected text of every

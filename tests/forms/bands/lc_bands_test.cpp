@@ -317,31 +317,6 @@ std::string Exchanged(const std::string& name) {
     return found == exchange.end() ? name : found->second;
 }
 
-// RunForm for inputs held in a container.
-FormRun RunFormWith(unsigned number,
-                    const std::vector<std::pair<std::string, std::string>>& inputs) {
-    const FormInfo* form = FindForm(number);
-    EXPECT_NE(form, nullptr) << "no form " << number;
-    if (form == nullptr) return {};
-    const FormFields fields = SplitFields(*form);
-    std::vector<std::pair<int, CString>> typed;
-    for (const auto& [name, text] : inputs) {
-        int id = 0;
-        for (const FormField& field : fields.inputs) {
-            if (name == field.name) id = field.controlId;
-        }
-        EXPECT_NE(id, 0) << "form " << number << " has no input " << name;
-        typed.emplace_back(id, CString(text.c_str()));
-    }
-    const WindowlessResult result = CalculateWithoutWindow(*form, fields, typed);
-    FormRun run;
-    for (std::size_t i = 0; i < fields.outputs.size(); ++i) {
-        run.outputs[fields.outputs[i].name] = result.outputs[i].Str();
-    }
-    for (const CString& warning : result.warnings) run.warnings.push_back(warning.Str());
-    return run;
-}
-
 TEST(LcBandpassForms, GiveTheBandfiltersTextsWithTheElementsExchanged) {
     // Every bandfilter row, typed into the bandpass sister with L1 and L2,
     // and C1 and C2, exchanged, gives the row's texts exchanged likewise, in
@@ -356,7 +331,7 @@ TEST(LcBandpassForms, GiveTheBandfiltersTextsWithTheElementsExchanged) {
         }
         std::map<std::string, std::string> expected;
         for (const auto& [name, text] : row.outputs) expected[Exchanged(name)] = text;
-        const FormRun run = RunFormWith(sister, inputs);
+        const FormRun run = RunFormWithInputs(sister, inputs);
         EXPECT_EQ(run.outputs, expected);
         EXPECT_EQ(run.warnings, row.warnings);
     }
@@ -466,7 +441,7 @@ TEST(LcBandForms, WarnOnlyWhenTheLowerBorderIsNotBelow) {
         SCOPED_TRACE(row.name);
         const bool givenCentre = row.form == 179 || row.form == 189;
         const FormRun run =
-            RunFormWith(row.form, {{givenCentre ? "fc" : "fu", row.other}, {"fl", row.fl}});
+            RunForm(row.form, {{givenCentre ? "fc" : "fu", row.other}, {"fl", row.fl}});
         const std::string& warning = givenCentre ? kLowerNotBelowCenter : kLowerNotBelowUpper;
         EXPECT_EQ(run.warnings, row.warns ? std::vector<std::string>{warning}
                                           : std::vector<std::string>{});

@@ -94,12 +94,6 @@ const TemplateRow kTemplateRows[] = {
     {198, kRcPass, 328, 154, {fc, R1, RcC1, RcC2}, {R2}, kRcPassPictures, false},
 };
 
-std::vector<std::string> Names(const std::vector<FormField>& fields) {
-    std::vector<std::string> names;
-    for (const FormField& field : fields) names.emplace_back(field.name);
-    return names;
-}
-
 std::vector<std::string> Names(const std::vector<Field>& fields) {
     std::vector<std::string> names;
     for (const Field& field : fields) names.push_back(field.name);

@@ -55,18 +55,6 @@ const TemplateRow kTemplateRows[] = {
      {IDB_RESISTANCE_WIRE}, {"Material's constant for copper = 60."}},
 };
 
-std::vector<std::string> Names(const std::vector<FormField>& fields) {
-    std::vector<std::string> names;
-    for (const FormField& field : fields) names.emplace_back(field.name);
-    return names;
-}
-
-std::vector<int> Ids(const std::vector<FormField>& fields) {
-    std::vector<int> ids;
-    for (const FormField& field : fields) ids.push_back(field.controlId);
-    return ids;
-}
-
 TEST(ComponentTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);

@@ -101,18 +101,6 @@ const TemplateRow kTemplateRows[] = {
      false},
 };
 
-std::vector<std::string> Names(const std::vector<FormField>& fields) {
-    std::vector<std::string> names;
-    for (const FormField& field : fields) names.emplace_back(field.name);
-    return names;
-}
-
-std::vector<int> Ids(const std::vector<FormField>& fields) {
-    std::vector<int> ids;
-    for (const FormField& field : fields) ids.push_back(field.controlId);
-    return ids;
-}
-
 TEST(FilterTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
