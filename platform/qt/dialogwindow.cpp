@@ -272,7 +272,12 @@ CControlImpl* CQtDialogWindow::GetItemImpl(int id) const {
 
 void CQtDialogWindow::SetIcon(HICON icon, BOOL) {
     // Qt keeps one icon per window, in every size: the big and the small one
-    // are the same here.
+    // are the same here, and the second of them is usually the first again.
+    const long long id = icon ? static_cast<long long>(icon->resourceId) : -1;
+    if (id == m_iconId) {
+        return;
+    }
+    m_iconId = id;
     setWindowIcon(AfxQtIcon(icon));
 }
 

@@ -69,6 +69,7 @@ private:
     std::vector<Control> m_controls;
     bool m_ended = false;
     int m_endResult = -1;
+    long long m_iconId = -1;  // resource id of the window's icon, -1 for none
 };
 
 // The live window of a CWnd, or nullptr when it has none (or none of ours).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
@@ -13,16 +14,43 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // An icon drawn from its pixel drawings where one has the size asked for,
 // and from the scalable drawing at every other size.
+// The scalable drawing is read only when a size without a pixel drawing is
+// asked for; copies of an icon share it.
+class CScalableDrawing {
+public:
+    explicit CScalableDrawing(QString path) : m_path(std::move(path)) {}
+
+    void render(QPainter* painter, const QRectF& bounds) {
+        if (!m_renderer) {
+            m_renderer = std::make_unique<QSvgRenderer>(m_path);
+        }
+        m_renderer->render(painter, bounds);
+    }
+
+private:
+    QString m_path;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+
+// A pixel drawing of the resources. Their format is known: naming it keeps
+// the image reader from loading every image format plugin to ask it.
+QPixmap LoadPixelDrawing(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 class CResourceIconEngine final : public QIconEngine {
 public:
     CResourceIconEngine(const QString& scalable, std::vector<QPixmap> drawings)
-        : m_scalable(std::make_shared<QSvgRenderer>(scalable)), m_drawings(std::move(drawings)) {}
+        : m_scalable(std::make_shared<CScalableDrawing>(scalable)), m_drawings(std::move(drawings)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         QPixmap pixmap;
@@ -69,7 +97,7 @@ public:
     QString key() const override { return QStringLiteral("kalvex-resource"); }
 
 private:
-    std::shared_ptr<QSvgRenderer> m_scalable;
+    std::shared_ptr<CScalableDrawing> m_scalable;
     std::vector<QPixmap> m_drawings;
 };
 
@@ -86,7 +114,7 @@ QIcon AfxLoadQtIcon(unsigned iconId) {
     }
     std::vector<QPixmap> drawings;
     for (const int size : {16, 32, 48}) {
-        QPixmap drawing(QStringLiteral(":/kalvex/icons/%1-%2.png").arg(iconId).arg(size));
+        const QPixmap drawing = LoadPixelDrawing(QStringLiteral(":/kalvex/icons/%1-%2.png").arg(iconId).arg(size));
         if (!drawing.isNull()) {
             drawings.push_back(drawing);
         }

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -194,6 +195,7 @@ void CQtTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage
 
 void CQtTreeCtrl::SetImageList(const CImageList* pImageList) {
     m_images.clear();
+    m_itemIcons.clear();
     if (pImageList != nullptr) {
         setIconSize(QSize(pImageList->GetImageWidth(), pImageList->GetImageHeight()));
         for (int i = 0; i < pImageList->GetImageCount(); ++i) {
@@ -215,22 +217,36 @@ void CQtTreeCtrl::updateIcon(QTreeWidgetItem* item) {
         item->setIcon(0, QIcon());
         return;
     }
-    // Both states by hand: left to itself, Qt tints a selected image with
-    // the highlight colour.
-    QIcon icon;
-    for (const qreal scale : {1.0, 2.0}) {
-        if (valid(normal)) {
-            icon.addPixmap(m_images[static_cast<std::size_t>(normal)].pixmap(iconSize(), scale), QIcon::Normal);
+    // Items with the same pair of images share one icon, drawn once.
+    const std::pair<int, int> key(valid(normal) ? normal : -1, valid(selected) ? selected : -1);
+    auto cached = m_itemIcons.find(key);
+    if (cached == m_itemIcons.end()) {
+        // Both states by hand: left to itself, Qt tints a selected image
+        // with the highlight colour.
+        QIcon icon;
+        for (const qreal scale : {1.0, 2.0}) {
+            if (key.first >= 0) {
+                icon.addPixmap(m_images[static_cast<std::size_t>(key.first)].pixmap(iconSize(), scale),
+                               QIcon::Normal);
+            }
+            if (key.second >= 0) {
+                icon.addPixmap(m_images[static_cast<std::size_t>(key.second)].pixmap(iconSize(), scale),
+                               QIcon::Selected);
+            }
         }
-        if (valid(selected)) {
-            icon.addPixmap(m_images[static_cast<std::size_t>(selected)].pixmap(iconSize(), scale),
-                           QIcon::Selected);
-        }
+        cached = m_itemIcons.emplace(key, icon).first;
     }
-    item->setIcon(0, icon);
+    item->setIcon(0, cached->second);
 }
 
 void CQtTreeCtrl::fitColumn() {
+    // Measuring every shown label is dear: a hidden tree (one being filled
+    // before its dialog appears) does it once, when it is shown.
+    if (!isVisible()) {
+        m_columnFitPending = true;
+        return;
+    }
+    m_columnFitPending = false;
     // As wide as the widest label on show, and never narrower than the tree.
     resizeColumnToContents(0);
     if (columnWidth(0) < viewport()->width()) {
@@ -303,6 +319,13 @@ void CQtTreeCtrl::focusInEvent(QFocusEvent* event) {
 void CQtTreeCtrl::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
     viewport()->update();
+}
+
+void CQtTreeCtrl::showEvent(QShowEvent* event) {
+    QTreeWidget::showEvent(event);
+    if (m_columnFitPending) {
+        fitColumn();
+    }
 }
 
 void CQtTreeCtrl::resizeEvent(QResizeEvent* event) {

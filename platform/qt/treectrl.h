@@ -21,7 +21,9 @@
 #include <QIcon>
 #include <QTreeWidget>
 
+#include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CQtTreeCtrl final : public QTreeWidget, public CTreeCtrlImpl {
@@ -55,6 +57,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -65,5 +68,7 @@ private:
     CWnd& m_notifyWindow;
     int m_id;
     std::vector<QIcon> m_images;
+    std::map<std::pair<int, int>, QIcon> m_itemIcons;  // by normal and selected image, -1 for none
+    bool m_columnFitPending = false;
     std::unordered_set<QTreeWidgetItem*> m_items;
 };

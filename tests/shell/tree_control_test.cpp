@@ -7,6 +7,8 @@
 #include "gui_support.h"
 #include "resource.h"
 
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,30 @@ TEST_F(TreeControlTest, KeepsBoldStateExpandButtonsAndImages) {
             control.GetItemImage(leaf, image, selected);  // not given: image 0
             EXPECT_EQ(image, 0);
             EXPECT_EQ(selected, 0);
+        });
+}
+
+// Filled before the dialog appears, the tree fits its column when shown;
+// once shown, on every insertion and every expansion.
+TEST_F(TreeControlTest, ShowsLabelsInFullWhetherInsertedBeforeOrAfterItIsShown) {
+    const std::string longer(300, 'w');
+    const std::string longest(400, 'W');
+    Run([&](CTreeTestDlg& dialog) { Insert(dialog.m_tree, longer.c_str()); },
+        [&](CTreeTestDlg& dialog, CQtTreeCtrl& tree) {
+            const auto shownInFull = [&](HTREEITEM item) {
+                QTreeWidgetItem* shown = tree.itemOf(item);
+                const int needed = QFontMetrics(tree.font()).horizontalAdvance(shown->text(0));
+                return tree.visualItemRect(shown).width() >= needed;
+            };
+            const HTREEITEM first = dialog.m_tree.GetRootItem();
+            EXPECT_TRUE(shownInFull(first));
+            EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+
+            const HTREEITEM added = Insert(dialog.m_tree, longest.c_str());
+            EXPECT_TRUE(shownInFull(added));
+            const HTREEITEM child = Insert(dialog.m_tree, (longest + longest).c_str(), added);
+            dialog.m_tree.Expand(added, TVE_EXPAND);
+            EXPECT_TRUE(shownInFull(child));
         });
 }
 
