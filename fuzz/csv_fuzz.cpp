@@ -1,5 +1,6 @@
 // kalvex-calc --csv on any input (the first byte picks the form): never
 // crashes, and does what a plain reading of the input says it should.
+//   - A UTF-8 byte order mark at the very start is no part of the header.
 //   - The answer is well-formed CSV whose header row is the input's header,
 //     the form's outputs and "warning", and whose every row has as many
 //     fields and starts with the fields of the record it answers.
@@ -139,8 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> args = {number, "--csv"};
     const int status = KalvexCalc(args, in, out, err);
 
-    // What should have happened.
-    const Reading given = ReadCsv(input);
+    // What should have happened. A byte order mark at the start is skipped.
+    const std::string_view mark = "\xEF\xBB\xBF";
+    const Reading given = ReadCsv(input.starts_with(mark) ? input.substr(mark.size()) : input);
     std::size_t answerable = 0;  // records that get a row, the header included
     long faultLine = 0;          // 0: no fault
     if (given.records.empty()) {
