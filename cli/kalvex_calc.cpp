@@ -52,16 +52,33 @@ Form ParseForm(std::string_view text) {
     return {info, SplitFields(*info)};
 }
 
+// A name as an error message shows it: quoted, with control characters as
+// '?' so that the message stays on one line, and a long one cut short (at a
+// character boundary) with its length, so that the message stays readable.
 std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShownBytes = 40;
+    std::size_t shown = text.size();
+    if (shown > kShownBytes) {
+        shown = kShownBytes;
+        while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
+    }
     std::string result = "'";
-    for (char c : text) {
+    for (char c : text.substr(0, shown)) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            result += '?';  // keep the error on one line
+            result += '?';
         } else {
             result += c;
         }
     }
+    if (shown < text.size()) return result + "...' (" + std::to_string(text.size()) + " bytes)";
     return result + "'";
+}
+
+// Sends what is written so far on; output that cannot be written is a
+// fault, never a silent loss.
+void FlushOutput(std::ostream& out) {
+    out.flush();
+    if (!out) throw UsageError{"cannot write to standard output"};
 }
 
 // The input field a NAME (symbol or control id) stands for.
@@ -122,7 +139,7 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
     }
-    out.flush();
+    FlushOutput(out);
     return 0;
 }
 
@@ -138,6 +155,7 @@ public:
     // its number of fields; 0 at the end of the input. Throws UsageError on
     // a malformed record.
     std::size_t Next(std::vector<std::string>& fields) {
+        if (!m_begun) SkipByteOrderMark();
         if (!Fill()) return 0;
         m_recordLine = m_line;
         std::size_t count = 0;
@@ -217,6 +235,22 @@ private:
         }
     }
 
+    // Some spreadsheets begin a UTF-8 file with a byte order mark; it is no
+    // part of the first name. Reads on only while the bytes so far may
+    // still be the mark, so a co-process is never kept waiting.
+    void SkipByteOrderMark() {
+        constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        m_begun = true;
+        if (!Fill()) return;
+        auto pending = [this] { return std::string_view(m_buffer.data() + m_pos, m_size - m_pos); };
+        while (pending().size() < kMark.size() && kMark.starts_with(pending()) && !m_atEnd) {
+            const std::size_t count = m_source.Read(m_buffer.data() + m_size, m_buffer.size() - m_size);
+            m_size += count;
+            m_atEnd = count == 0;
+        }
+        if (pending().starts_with(kMark)) m_pos += kMark.size();
+    }
+
     bool Fill() {
         if (m_pos < m_size) return true;
         if (m_atEnd) return false;
@@ -236,6 +270,7 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_size = 0;
     bool m_atEnd = false;
+    bool m_begun = false;
     bool m_quotedField = false;
     long m_line = 1;
     long m_recordLine = 1;
@@ -276,7 +311,7 @@ public:
     // Everything to the stream, and the stream flushed.
     void Flush() {
         Write();
-        m_out.flush();
+        FlushOutput(m_out);
     }
 
 private:
@@ -376,11 +411,13 @@ int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostr
         if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
         if (args[0] == "-h" || args[0] == "--help") {
             out << kUsage;
+            FlushOutput(out);
             return 0;
         }
         if (args[0] == "--list") {
             if (args.size() > 1) throw UsageError{"--list takes no arguments"};
             ListForms(out);
+            FlushOutput(out);
             return 0;
         }
         if (args[0].starts_with("-")) {
@@ -393,12 +430,18 @@ int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostr
             return CalculateCsv(form, in, out);
         }
         for (std::string_view arg : rest) {
+            if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
             if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
         }
         return CalculateOnce(form, rest, out, err);
     } catch (const UsageError& error) {
         out.flush();
         err << "kalvex-calc: " << error.message << '\n';
+        err.flush();
+        return 2;
+    } catch (const ByteSourceError& error) {
+        out.flush();
+        err << "kalvex-calc: cannot read standard input: " << error.what() << '\n';
         err.flush();
         return 2;
     }

@@ -1,6 +1,7 @@
 #include "kalvex_calc.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -14,7 +15,7 @@ public:
         for (;;) {
             const ssize_t count = ::read(STDIN_FILENO, buffer, capacity);
             if (count >= 0) return static_cast<std::size_t>(count);
-            if (errno != EINTR) return 0;
+            if (errno != EINTR) throw ByteSourceError(std::strerror(errno));
         }
     }
 };

@@ -1,14 +1,21 @@
-// kalvex-calc --csv on any input: never crashes; a clean run answers every
-// record with exactly one row that starts with the record's own fields; a
-// failed run answers only records that came before the fault, with a
-// one-line error and status 2. The first byte picks the form.
+// kalvex-calc --csv on any input (the first byte picks the form): never
+// crashes, and does what a plain reading of the input says it should.
+//   - A UTF-8 byte order mark at the very start is no part of the header.
+//   - The answer is well-formed CSV whose header row is the input's header,
+//     the form's outputs and "warning", and whose every row has as many
+//     fields and starts with the fields of the record it answers.
+//   - A header of known, distinct inputs followed by well-formed records of
+//     its width gets status 0, no message, and exactly one row per record.
+//   - Otherwise the status is 2, with one line "kalvex-calc: ..." that names
+//     the line of the fault, and every record before the fault is answered.
 #include "kalvex_calc.h"
 #include "registry.h"
+#include "runner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,18 +25,34 @@ namespace {
 using Record = std::vector<std::string>;
 
 // A plain reading of RFC 4180 records (LF or CRLF line ends), kept apart
-// from the tool's own reader on purpose; nullopt when the text is malformed.
-std::optional<std::vector<Record>> ParseCsv(const std::string& text) {
+// from the tool's own reader on purpose: the records up to the first
+// malformed one, and where each starts.
+struct Reading {
     std::vector<Record> records;
+    std::vector<long> lines;  // the line each record starts on
+    bool malformed = false;
+    long faultLine = 0;       // where a malformed record (or its open quote) starts
+};
+
+Reading ReadCsv(const std::string& text) {
+    Reading reading;
     std::size_t i = 0;
+    long line = 1;
+    auto fail = [&](long at) {
+        reading.malformed = true;
+        reading.faultLine = at;
+        return reading;
+    };
     while (i < text.size()) {
+        const long start = line;
         Record record;
         for (;;) {
             std::string field;
             if (i < text.size() && text[i] == '"') {
+                const long quoteLine = line;
                 ++i;
                 for (;;) {
-                    if (i == text.size()) return std::nullopt;
+                    if (i == text.size()) return fail(quoteLine);
                     if (text[i] == '"') {
                         if (i + 1 < text.size() && text[i + 1] == '"') {
                             field += '"';
@@ -39,11 +62,12 @@ std::optional<std::vector<Record>> ParseCsv(const std::string& text) {
                         ++i;
                         break;
                     }
+                    if (text[i] == '\n') ++line;
                     field += text[i++];
                 }
             } else {
                 while (i < text.size() && std::memchr(",\r\n\"", text[i], 4) == nullptr) field += text[i++];
-                if (i < text.size() && text[i] == '"') return std::nullopt;
+                if (i < text.size() && text[i] == '"') return fail(start);
             }
             record.push_back(field);
             if (i == text.size()) break;
@@ -52,16 +76,33 @@ std::optional<std::vector<Record>> ParseCsv(const std::string& text) {
                 continue;
             }
             if (text[i] == '\r') {
-                if (i + 1 >= text.size() || text[i + 1] != '\n') return std::nullopt;
+                if (i + 1 >= text.size() || text[i + 1] != '\n') return fail(start);
                 ++i;
             }
-            if (text[i] != '\n') return std::nullopt;
+            if (text[i] != '\n') return fail(start);
             ++i;
+            ++line;
             break;
         }
-        records.push_back(record);
+        reading.records.push_back(record);
+        reading.lines.push_back(start);
     }
-    return records;
+    return reading;
+}
+
+// Whether every name of the header is an input of the form (by symbol or
+// control id), none twice.
+bool IsGoodHeader(const FormFields& fields, const Record& header) {
+    std::vector<int> ids;
+    for (const std::string& name : header) {
+        const auto input = std::find_if(fields.inputs.begin(), fields.inputs.end(), [&](const FormField& field) {
+            return name == field.name || name == std::to_string(field.controlId);
+        });
+        if (input == fields.inputs.end()) return false;
+        if (std::find(ids.begin(), ids.end(), input->controlId) != ids.end()) return false;
+        ids.push_back(input->controlId);
+    }
+    return true;
 }
 
 class BytesSource : public ByteSource {
@@ -89,32 +130,62 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const auto forms = AllForms();
-    const std::string form = std::to_string(forms[data[0] % forms.size()].number);
+    const FormInfo& form = forms[data[0] % forms.size()];
+    const FormFields fields = SplitFields(form);
+    const std::string number = std::to_string(form.number);
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
 
     BytesSource in(input.data(), input.size());
     std::ostringstream out, err;
-    const std::vector<std::string_view> args = {form, "--csv"};
+    const std::vector<std::string_view> args = {number, "--csv"};
     const int status = KalvexCalc(args, in, out, err);
 
-    const std::optional<std::vector<Record>> answer = ParseCsv(out.str());
-    Check(answer.has_value());  // the tool always writes well-formed CSV
-    const std::optional<std::vector<Record>> records = ParseCsv(input);
-    if (status == 0) {
-        Check(err.str().empty());
-        Check(records.has_value() && !records->empty());
-        Check(answer->size() == records->size());
-        for (std::size_t r = 0; r < records->size(); ++r) {
-            const Record& given = (*records)[r];
-            const Record& row = (*answer)[r];
-            Check(row.size() > given.size());
-            for (std::size_t f = 0; f < given.size(); ++f) Check(row[f] == given[f]);
+    // What should have happened. A byte order mark at the start is skipped.
+    const std::string_view mark = "\xEF\xBB\xBF";
+    const Reading given = ReadCsv(input.starts_with(mark) ? input.substr(mark.size()) : input);
+    std::size_t answerable = 0;  // records that get a row, the header included
+    long faultLine = 0;          // 0: no fault
+    if (given.records.empty()) {
+        faultLine = given.malformed ? given.faultLine : -1;  // -1: no header at all
+    } else if (!IsGoodHeader(fields, given.records[0])) {
+        faultLine = 1;
+    } else {
+        const std::size_t width = given.records[0].size();
+        answerable = 1;
+        while (answerable < given.records.size() && given.records[answerable].size() == width) ++answerable;
+        if (answerable < given.records.size()) {
+            faultLine = given.lines[answerable];
+        } else if (given.malformed) {
+            faultLine = given.faultLine;
         }
+    }
+
+    const Reading answer = ReadCsv(out.str());
+    Check(!answer.malformed);
+    Check(answer.records.size() == answerable);
+    for (std::size_t r = 0; r < answerable; ++r) {
+        const Record& record = given.records[r];
+        const Record& row = answer.records[r];
+        Check(row.size() == record.size() + fields.outputs.size() + 1);
+        Check(std::equal(record.begin(), record.end(), row.begin()));
+        if (r == 0) {
+            for (std::size_t o = 0; o < fields.outputs.size(); ++o) {
+                Check(row[record.size() + o] == fields.outputs[o].name);
+            }
+            Check(row.back() == "warning");
+        }
+    }
+
+    const std::string message = err.str();
+    if (faultLine == 0) {
+        Check(status == 0);
+        Check(message.empty());
         return 0;
     }
     Check(status == 2);
-    const std::string message = err.str();
     Check(message.starts_with("kalvex-calc: ") && message.find('\n') == message.size() - 1);
-    if (records) Check(answer->size() <= records->size());
+    if (faultLine > 0) {
+        Check(message.starts_with("kalvex-calc: line " + std::to_string(faultLine) + ": "));
+    }
     return 0;
 }

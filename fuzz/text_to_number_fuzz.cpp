@@ -1,6 +1,9 @@
-// TextToNumber never crashes, and for a text that is exactly a number of its
-// grammar it agrees with strtod in the "C" locale (which reads "e" where the
-// grammar also allows "d").
+// TextToNumber on any bytes: never crashes, and gives exactly what strtod in
+// the "C" locale gives for the longest prefix of the text that the grammar
+// accepts (blanks, a sign, a mantissa with at least one digit, and an
+// exponent only when a digit follows its letter and sign), with "d" and "D"
+// read as "e"; +0 when there is no mantissa digit. strtod sees that prefix
+// only, so its hexadecimal, "inf" and "nan" readings never come into play.
 #include "numbers.h"
 
 #include <clocale>
@@ -12,41 +15,50 @@
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Blanks, sign, mantissa with at least one digit, optional complete exponent,
-// and nothing after it.
-bool IsWholeNumber(const std::string& text) {
+// The number at the start of the text, as strtod should read it, or "" when
+// the text has no mantissa digit.
+std::string NumberPrefix(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     bool digit = false, point = false;
     for (; i < text.size(); ++i) {
-        if (IsDigit(text[i])) digit = true;
-        else if (text[i] == '.' && !point) point = true;
-        else break;
+        if (IsDigit(text[i])) {
+            digit = true;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
     }
-    if (!digit) return false;
+    if (!digit) return "";
+    std::string prefix = text.substr(0, i);
     if (i < text.size() && std::memchr("eEdD", text[i], 4) != nullptr) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (i == text.size() || !IsDigit(text[i])) return false;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
+            prefix += 'e';
+            prefix.append(text, i + 1, j - i - 1);
+        }
     }
-    return i == text.size();
+    return prefix;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::setlocale(LC_ALL, "C");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const double value = TextToNumber(std::string_view(text));
-    if (!IsWholeNumber(text)) return 0;
-    std::string forStrtod = text;
-    for (char& c : forStrtod) {
-        if (c == 'd' || c == 'D') c = 'e';
-    }
-    const double expected = std::strtod(forStrtod.c_str(), nullptr);
+    const std::string prefix = NumberPrefix(text);
+    const double expected = prefix.empty() ? 0.0 : std::strtod(prefix.c_str(), nullptr);
     if (std::memcmp(&value, &expected, sizeof value) != 0) std::abort();
     return 0;
 }

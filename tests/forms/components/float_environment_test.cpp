@@ -4,6 +4,8 @@
 #include "form_test_support.h"
 
 #include <cfenv>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,94 @@ TEST_F(CallerEnvironment, KeepsTheCallersExceptionFlags) {
     std::feraiseexcept(FE_INEXACT);
     ExpectFormCase(kCases[1]);  // raises division by zero inside
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT);
+}
+
+// Every form, on inputs that round in the last digit, that divide by zero,
+// take roots and logarithms of negatives, overflow and underflow: a form's
+// texts in a foreign environment are those of round to nearest with every
+// exception masked, and the caller's environment is there again afterwards.
+struct Foreign {
+    const char* name;
+    int rounding;
+    int traps;
+};
+
+const Foreign kForeign[] = {
+    {"upward", FE_UPWARD, 0},
+    {"downward", FE_DOWNWARD, 0},
+    {"toward zero", FE_TOWARDZERO, 0},
+    {"division by zero and invalid operations trap", FE_TONEAREST, FE_DIVBYZERO | FE_INVALID},
+    {"every exception traps, rounding down", FE_DOWNWARD, FE_ALL_EXCEPT},
+    {"every exception traps, rounding toward zero", FE_TOWARDZERO, FE_ALL_EXCEPT},
+};
+
+// Input texts in the order of a form's inputs (repeated as far as needed).
+const std::vector<std::vector<const char*>> kInputSets = {
+    {"1.1", "2.3", "3.7", "0.7", "5.9"},
+    {"0.3", "0.7", "0.1", "3", "7"},
+    {"", "", "", "", ""},
+    {"1", "0", "2", "0", "3"},
+    {"-2", "3", "-5", "7", "-11"},
+    {"1e300", "1e300", "1e-300", "1e300", "1e-300"},
+    {"1e-310", "3e-320", "1e-310", "2", "1e-320"},
+    {"1e400", "-1e400", "5", "1e400", "1"},
+};
+
+std::vector<std::string> Texts(const FormInfo& form, const std::vector<const char*>& set) {
+    const FormFields fields = SplitFields(form);
+    std::vector<std::pair<int, CString>> inputs;
+    for (std::size_t i = 0; i < fields.inputs.size(); ++i) {
+        inputs.emplace_back(fields.inputs[i].controlId, set[i % set.size()]);
+    }
+    const WindowlessResult result = CalculateWithoutWindow(form, fields, inputs);
+    std::vector<std::string> texts;
+    for (const CString& text : result.outputs) texts.push_back(text.Str());
+    for (const CString& text : result.warnings) texts.push_back("warning: " + text.Str());
+    return texts;
+}
+
+TEST_F(CallerEnvironment, EveryFormGivesItsTextsInEveryEnvironmentAndRestoresIt) {
+    std::vector<std::vector<std::string>> expected;  // per form and input set
+    for (const FormInfo& form : AllForms()) {
+        for (const auto& set : kInputSets) expected.push_back(Texts(form, set));
+    }
+    for (const Foreign& foreign : kForeign) {
+        SCOPED_TRACE(foreign.name);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        ASSERT_EQ(std::fesetround(foreign.rounding), 0);
+        ASSERT_NE(feenableexcept(foreign.traps), -1);
+        std::size_t row = 0;
+        for (const FormInfo& form : AllForms()) {
+            for (const auto& set : kInputSets) {
+                const std::vector<std::string> texts = Texts(form, set);  // no trap fires
+                const int rounding = std::fegetround();
+                const int traps = fegetexcept();
+                const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+                fedisableexcept(FE_ALL_EXCEPT);  // for the checks themselves
+                EXPECT_EQ(texts, expected[row]) << "form " << form.number << ", input set " << row % kInputSets.size();
+                EXPECT_EQ(rounding, foreign.rounding);
+                EXPECT_EQ(traps, foreign.traps);
+                EXPECT_EQ(flags, 0) << "the form's own exceptions came out";
+                ++row;
+                feenableexcept(foreign.traps);
+            }
+        }
+        fedisableexcept(FE_ALL_EXCEPT);
+    }
+}
+
+TEST_F(CallerEnvironment, KeepsEveryFlagTheCallerRaisedAndNoOther) {
+    for (int flags : {0, FE_INEXACT, FE_UNDERFLOW | FE_INEXACT, FE_DIVBYZERO | FE_INVALID, FE_ALL_EXCEPT}) {
+        SCOPED_TRACE(flags);
+        for (const FormCase& row : kCases) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(flags);
+            const FormRun run = RunForm(row.form, row.inputs);
+            const int after = std::fetestexcept(FE_ALL_EXCEPT);
+            EXPECT_EQ(after, flags) << row.name;
+            EXPECT_EQ(run.outputs, row.outputs) << row.name;
+        }
+    }
 }
 
 }  // namespace

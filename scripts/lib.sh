@@ -1,0 +1,24 @@
+# Shared by the scripts in this folder; source it, do not run it.
+
+# The Debian packages every build needs.
+KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
+                 libgtest-dev libgmock-dev libbenchmark-dev
+                 desktop-file-utils appstream groff-base  # validators of the data/ files
+                 xvfb libx11-dev)                         # the start-up benchmark's X server and probe
+
+# Installs those of KALVEX_PACKAGES and of the given packages that are not
+# installed yet (with sudo unless root); does nothing when all are there.
+install_missing() {
+    local missing=() package
+    for package in "${KALVEX_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,350 @@
+// kalvex-calc on wrong calls and malformed CSV: each gets its one-line
+// error ("kalvex-calc: ..." naming the problem, status 2) or its answer;
+// the records before a fault are answered, and nothing crashes. Input that
+// cannot be read and output that cannot be written are faults too, never a
+// quiet end. The largest fields go through the real program, streamed.
+#include "kalvex_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+// Hands out its text in pieces of at most `chunk` bytes; then the end, or a
+// read error when `failsAtEnd`.
+class TextSource : public ByteSource {
+public:
+    TextSource(std::string text, std::size_t chunk, bool failsAtEnd)
+        : m_text(std::move(text)), m_chunk(chunk), m_failsAtEnd(failsAtEnd) {}
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        const std::size_t count = std::min({capacity, m_chunk, m_text.size() - m_pos});
+        if (count == 0 && m_failsAtEnd) throw ByteSourceError("Input/output error");
+        std::memcpy(buffer, m_text.data() + m_pos, count);
+        m_pos += count;
+        return count;
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_chunk;
+    bool m_failsAtEnd;
+    std::size_t m_pos = 0;
+};
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;   // standard input
+    std::string out;     // the answer, or what is answered before the fault
+    std::string err;     // "" for a clean answer
+    bool readFails = false;  // the input fails to read after its text
+};
+
+void ExpectCase(const Case& row) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::string_view> args(row.args.begin(), row.args.end());
+    // Whole, and byte by byte as a slow pipe hands it out.
+    for (std::size_t chunk : {std::size_t{1} << 16, std::size_t{1}}) {
+        SCOPED_TRACE(chunk);
+        TextSource in(row.input, chunk, row.readFails);
+        std::ostringstream out, err;
+        const int status = KalvexCalc(args, in, out, err);
+        EXPECT_EQ(status, row.err.empty() ? 0 : 2);
+        EXPECT_EQ(out.str(), row.out);
+        EXPECT_EQ(err.str(), row.err);
+    }
+}
+
+const std::string kHeader = "XL,R,Q,warning\n";
+
+TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
+    const std::string longName(100, 'x');
+    const std::string cutName = std::string(39, 'x') + "\xC3\xA9" + std::string(10, 'x');  // é straddles byte 40
+    const Case cases[] = {
+        // The call itself.
+        {"--csv before the form", {"--csv", "145"}, "", "",
+         "kalvex-calc: unknown option '--csv' (see kalvex-calc --help)\n"},
+        {"--csv after an input", {"142", "D=1", "--csv"}, "", "",
+         "kalvex-calc: --csv goes right after the form, without NAME=TEXT\n"},
+        {"empty form", {""}, "", "", "kalvex-calc: unknown form '' (see kalvex-calc --list)\n"},
+        {"form with a sign", {"+142"}, "", "", "kalvex-calc: unknown form '+142' (see kalvex-calc --list)\n"},
+        {"form with a blank", {"142 "}, "", "", "kalvex-calc: unknown form '142 ' (see kalvex-calc --list)\n"},
+        {"form beyond every integer", {"99999999999999999999999"}, "", "",
+         "kalvex-calc: unknown form '99999999999999999999999' (see kalvex-calc --list)\n"},
+        {"negative form", {"-142"}, "", "", "kalvex-calc: unknown option '-142' (see kalvex-calc --help)\n"},
+        {"empty name", {"142", "=1"}, "", "", "kalvex-calc: form 142 has no field ''\n"},
+        {"long name, cut short", {"142", longName + "=1"}, "", "",
+         "kalvex-calc: form 142 has no field '" + std::string(40, 'x') + "...' (100 bytes)\n"},
+        {"long name, cut before a character", {"142", cutName + "=1"}, "", "",
+         "kalvex-calc: form 142 has no field '" + std::string(39, 'x') + "...' (51 bytes)\n"},
+        {"empty texts are zeros", {"145", "XL=", "R="}, "", "Q = -1.#IND\n", ""},
+
+        // The header.
+        {"header names a field of another form", {"145", "--csv"}, "XL,D\n1,2\n", "",
+         "kalvex-calc: line 1: form 145 has no field 'D'\n"},
+        {"header with a trailing comma", {"145", "--csv"}, "XL,R,\n1,2,\n", "",
+         "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"header name with a blank", {"145", "--csv"}, "XL, R\n", "",
+         "kalvex-calc: line 1: form 145 has no field ' R'\n"},
+        {"quoted empty header name", {"145", "--csv"}, "\"\",R\n", "",
+         "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"only a line break", {"145", "--csv"}, "\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"only CR LF", {"145", "--csv"}, "\r\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"bare CR in the header", {"145", "--csv"}, "XL\rR\n", "", "kalvex-calc: line 1: bare CR outside quotes\n"},
+        {"unterminated quote in the header", {"145", "--csv"}, "\"XL,R\n1,2\n", "",
+         "kalvex-calc: line 1: unterminated quoted field\n"},
+        {"NUL byte in the header", {"145", "--csv"}, "X\0L,R\n"s, "",
+         "kalvex-calc: line 1: form 145 has no field 'X?L'\n"},
+        {"invalid UTF-8 in the header", {"145", "--csv"}, "\xFF\xFE,R\n", "",
+         "kalvex-calc: line 1: form 145 has no field '\xFF\xFE'\n"},
+        {"long header name, cut short", {"145", "--csv"}, "XL," + std::string(1000, 'y') + "\n", "",
+         "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') + "...' (1000 bytes)\n"},
+        {"header only", {"145", "--csv"}, "XL,R\n", kHeader, ""},
+        {"header only, without a final newline", {"145", "--csv"}, "XL,R", kHeader, ""},
+        {"header of some inputs", {"145", "--csv"}, "R\n2\n", "R,Q,warning\n2,0.,\n", ""},
+
+        // A byte order mark, as spreadsheets may write it, starts no name.
+        {"byte order mark before the header", {"145", "--csv"}, "\xEF\xBB\xBFXL,R\n1,2\n",
+         kHeader + "1,2,0.5,\n", ""},
+        {"byte order mark before a bad header", {"145", "--csv"}, "\xEF\xBB\xBFQ\n", "",
+         "kalvex-calc: line 1: 'Q' is an output of form 145, not an input\n"},
+        {"byte order mark alone", {"145", "--csv"}, "\xEF\xBB\xBF", "",
+         "kalvex-calc: missing header row on standard input\n"},
+        {"part of a byte order mark", {"145", "--csv"}, "\xEF\xBBXL\n", "",
+         "kalvex-calc: line 1: form 145 has no field '\xEF\xBBXL'\n"},
+        {"byte order mark in a row is text", {"145", "--csv"}, "XL,R\n\xEF\xBB\xBF" "1,2\n",
+         kHeader + "\xEF\xBB\xBF" "1,2,0.,\n", ""},
+
+        // The records after the header.
+        {"too many fields after good rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,6,7\n8,9\n",
+         kHeader + "1,2,0.5,\n3,4,0.75,\n", "kalvex-calc: line 4: expected 2 fields, found 3\n"},
+        {"too few fields without a final newline", {"145", "--csv"}, "XL,R\n1,2\n3", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 3: expected 2 fields, found 1\n"},
+        {"a hundred thousand fields", {"145", "--csv"}, "XL,R\n" + std::string(100000, ',') + "\n", kHeader,
+         "kalvex-calc: line 2: expected 2 fields, found 100001\n"},
+        {"bare CR at the very end", {"145", "--csv"}, "XL,R\n1,2\r", kHeader,
+         "kalvex-calc: line 2: bare CR outside quotes\n"},
+        {"unterminated quote in a later field, named where it opens", {"145", "--csv"},
+         "XL,R\n1,2\n3,\"4\n5\n6\n", kHeader + "1,2,0.5,\n", "kalvex-calc: line 3: unterminated quoted field\n"},
+        {"CR LF and LF line ends mixed", {"145", "--csv"}, "XL,R\r\n1,2\n3,4\r\n",
+         kHeader + "1,2,0.5,\n3,4,0.75,\n", ""},
+        {"empty fields", {"145", "--csv"}, "XL,R\n,\n", kHeader + ",,-1.#IND,\n", ""},
+        {"quote doubled at the end of a quoted field", {"145", "--csv"}, "XL,R\n\"1\"\"\",2\n",
+         kHeader + "\"1\"\"\",2,0.5,\n", ""},
+        {"NUL byte inside quotes", {"145", "--csv"}, "XL,R\n\"1\0\",2\n"s, kHeader + "1\0,2,0.5,\n"s, ""},
+        {"invalid UTF-8 and a comma inside quotes", {"145", "--csv"}, "XL,R\n\"\xC3,\xFF\",2\n",
+         kHeader + "\"\xC3,\xFF\",2,0.,\n", ""},
+
+        // Input that cannot be read on.
+        {"read error after two rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,", kHeader + "1,2,0.5,\n3,4,0.75,\n",
+         "kalvex-calc: cannot read standard input: Input/output error\n", true},
+        {"read error before anything", {"145", "--csv"}, "", "",
+         "kalvex-calc: cannot read standard input: Input/output error\n", true},
+    };
+    for (const Case& row : cases) ExpectCase(row);
+}
+
+// Takes `room` bytes, then fails as a full disk does.
+class FullBuffer : public std::streambuf {
+public:
+    explicit FullBuffer(std::size_t room) : m_room(room) {}
+    std::string taken;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        if (taken.size() >= m_room) return traits_type::eof();
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t m_room;
+};
+
+TEST(KalvexCalcBadCalls, AnAnswerThatCannotBeWrittenIsAFault) {
+    struct Row {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::string input;
+        std::size_t room;
+    };
+    const Row rows[] = {
+        {"list", {"--list"}, "", 100},
+        {"help", {"--help"}, "", 10},
+        {"one calculation", {"142", "D=1", "l=2", "N=10"}, "", 5},
+        {"csv header", {"145", "--csv"}, "XL,R\n1,2\n", 5},
+        {"csv rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,6\n", kHeader.size() + 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextSource in(row.input, 1 << 16, false);
+        FullBuffer full(row.room);
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(KalvexCalc(row.args, in, out, err), 2);
+        EXPECT_EQ(err.str(), "kalvex-calc: cannot write to standard output\n");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Through the real program.
+
+// Runs kalvex-calc with the arguments, feeds it the generator's pieces on
+// standard input (nullptr: an empty input) while reading what it answers.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun RunProgram(const std::vector<const char*>& args, const std::function<std::string()>& nextPiece) {
+    signal(SIGPIPE, SIG_IGN);  // the program may end before it has read everything
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        std::vector<char*> argv{const_cast<char*>("kalvex-calc")};
+        for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
+        argv.push_back(nullptr);
+        execv(KALVEX_CALC_PATH, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+
+    ProgramRun run;
+    std::string piece = nextPiece ? nextPiece() : "";
+    std::size_t sent = 0;
+    int toChild = in[1];
+    if (piece.empty()) {
+        close(toChild);
+        toChild = -1;
+    }
+    int fromChild[2] = {out[0], err[0]};
+    std::string* into[2] = {&run.out, &run.err};
+    std::vector<char> buffer(1 << 16);
+    while (toChild >= 0 || fromChild[0] >= 0 || fromChild[1] >= 0) {
+        pollfd fds[3] = {{toChild, POLLOUT, 0}, {fromChild[0], POLLIN, 0}, {fromChild[1], POLLIN, 0}};
+        if (poll(fds, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (toChild >= 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t count = write(toChild, piece.data() + sent, piece.size() - sent);
+            bool done = false;
+            if (count > 0) {
+                sent += static_cast<std::size_t>(count);
+                if (sent == piece.size()) {
+                    piece = nextPiece();
+                    sent = 0;
+                    done = piece.empty();
+                }
+            } else if (errno != EAGAIN && errno != EINTR) {
+                done = true;  // it stopped reading
+            }
+            if (done) {
+                close(toChild);
+                toChild = -1;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fromChild[i] >= 0 && (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t count = read(fromChild[i], buffer.data(), buffer.size());
+                if (count > 0) {
+                    into[i]->append(buffer.data(), static_cast<std::size_t>(count));
+                } else if (count == 0 || errno != EINTR) {
+                    close(fromChild[i]);
+                    fromChild[i] = -1;
+                }
+            }
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The pieces of a text: a head, `size` bytes of `fill` in pieces of a
+// megabyte, then a tail.
+std::function<std::string()> Generator(std::string head, std::size_t size, char fill, std::string tail) {
+    struct State {
+        std::string head, tail;
+        std::size_t left;
+        char fill;
+        int stage = 0;
+    };
+    auto state = std::make_shared<State>(State{std::move(head), std::move(tail), size, fill});
+    return [state]() -> std::string {
+        if (state->stage == 0) {
+            state->stage = 1;
+            return state->head;
+        }
+        if (state->stage == 1 && state->left > 0) {
+            const std::size_t count = std::min<std::size_t>(state->left, 1 << 20);
+            state->left -= count;
+            return std::string(count, state->fill);
+        }
+        if (state->stage == 1) {
+            state->stage = 2;
+            return state->tail;
+        }
+        return "";
+    };
+}
+
+constexpr std::size_t kHundredMegabytes = std::size_t{100} << 20;
+
+TEST(KalvexCalcBadCalls, TakesAHundredMegabyteFieldFromAStream) {
+    // XL = 100.000...0 (a hundred megabytes of zeros), R = 2: Q = 50.
+    const ProgramRun run = RunProgram({"145", "--csv"}, Generator("R,XL\n2,100.", kHundredMegabytes, '0', "\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.substr(0, 200), "");
+    const std::string header = "R,XL,Q,warning\n2,100.";
+    ASSERT_EQ(run.out.size(), header.size() + kHundredMegabytes + 6);
+    EXPECT_EQ(run.out.substr(0, header.size()), header);
+    EXPECT_EQ(run.out.find_first_not_of('0', header.size()), header.size() + kHundredMegabytes);
+    EXPECT_EQ(run.out.substr(header.size() + kHundredMegabytes), ",50.,\n");
+}
+
+TEST(KalvexCalcBadCalls, NamesAHundredMegabyteHeaderFieldInOneShortLine) {
+    const ProgramRun run = RunProgram({"145", "--csv"}, Generator("R,", kHundredMegabytes, 'y', "\n1,2\n"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.substr(0, 200), "");  // (a short look: a failure must not print 100 MB)
+    ASSERT_LT(run.err.size(), 200u) << "a message of " << run.err.size() << " bytes";
+    EXPECT_EQ(run.err, "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') + "...' (" +
+                           std::to_string(kHundredMegabytes) + " bytes)\n");
+}
+
+TEST(KalvexCalcBadCalls, AnswersAnEmptyStreamWithItsError) {
+    const ProgramRun run = RunProgram({"145", "--csv"}, nullptr);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kalvex-calc: missing header row on standard input\n");
+}
+
+}  // namespace
