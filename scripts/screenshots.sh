@@ -2,12 +2,13 @@
 # Pictures of Kalvex at three screen scales:
 #   scripts/screenshots.sh OUTDIR
 # writes, for each QT_SCALE_FACTOR of 1, 1.5 and 2 (SCALE below):
-#   OUTDIR/main-SCALEx.png       the main window with its topic tree
+#   OUTDIR/main-SCALEx.png       the main window, a topic opened in its tree
 #   OUTDIR/form-142-SCALEx.png   the coil inductance form
-#   OUTDIR/form-157-SCALEx.png   an L-C highpass form
-# from the built tree (KALVEX_BUILD_DIR, default build/), with its look tool:
+#   OUTDIR/form-179-SCALEx.png   an L-C bandfilter form, calculated
+# from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
+#   build/tools/kalvex-shot browse OUT.png        the main window
 #   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
-#   build/tools/kalvex-look render main OUT.png   the main window
+# The README's pictures are OUTDIR=docs/screenshots.
 # Each picture must be the one at scale 1 enlarged by the scale, give or take
 # a pixel or two of rounding; anything else fails loudly.
 set -euo pipefail
@@ -22,10 +23,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${KALVEX_BUILD_DIR:-build}
 look=$BUILD_DIR/tools/kalvex-look
-if [ ! -x "$look" ]; then
-    echo "screenshots.sh: $look is missing; build it first (cmake --build $BUILD_DIR)" >&2
-    exit 1
-fi
+shot=$BUILD_DIR/tools/kalvex-shot
+for tool in "$look" "$shot"; do
+    if [ ! -x "$tool" ]; then
+        echo "screenshots.sh: $tool is missing; build it first (cmake --build $BUILD_DIR)" >&2
+        exit 1
+    fi
+done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
@@ -34,7 +38,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 SCALES=(1 1.5 2)
-SUBJECTS=(main 142 157)
+SUBJECTS=(main 142 179)
 
 fail() {
     echo "screenshots.sh: $*" >&2
@@ -62,8 +66,11 @@ for subject in "${SUBJECTS[@]}"; do
     for scale in "${SCALES[@]}"; do
         file=$out/$name-${scale}x.png
         rm -f "$file"
-        QT_SCALE_FACTOR=$scale "$look" render "$subject" "$file" \
-            || fail "kalvex-look render $subject failed at scale $scale"
+        case $subject in
+        main) QT_SCALE_FACTOR=$scale "$shot" browse "$file" ;;
+        179) QT_SCALE_FACTOR=$scale "$look" render 179 "$file" --frame --inputs fc=1000 fl=800 Z=50 ;;
+        *) QT_SCALE_FACTOR=$scale "$look" render "$subject" "$file" --frame ;;
+        esac >/dev/null 2>&1 || fail "the picture of $subject failed at scale $scale"
         [ -s "$file" ] || fail "kalvex-look render $subject wrote no $file"
         size=$(png_size "$file")
         width=${size% *}
