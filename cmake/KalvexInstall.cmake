@@ -31,6 +31,8 @@ foreach(page IN LISTS KALVEX_MAN_PAGES)
 endforeach()
 add_custom_target(kalvex_man_pages ALL DEPENDS ${KALVEX_COMPRESSED_MAN_PAGES})
 install(FILES ${KALVEX_COMPRESSED_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence, where Debian looks for a package's copyright.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kalvex RENAME copyright)
 
 if(TARGET kalvex)
   install(TARGETS kalvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -58,7 +58,7 @@ CWindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
 CControlImpl* CWindowImpl::GetItemImpl(int) const { return nullptr; }
 
 void CWindowImpl::SetIcon(HICON, BOOL) {
-    ASSERT(!"a window that shows an icon");
+    AfxAssertFailed("a window that shows an icon", __FILE__, __LINE__);
 }
 
 // ---------------------------------------------------------------------------

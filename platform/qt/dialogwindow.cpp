@@ -251,7 +251,7 @@ void CQtDialogWindow::SetItemText(int id, const CString& text) {
     } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
         group->setTitle(ToQString(text));
     } else {
-        ASSERT(!"this control takes no text");
+        AfxAssertFailed("a control that takes a text", __FILE__, __LINE__);
     }
 }
 
