@@ -4,6 +4,7 @@
 // cannot be read and output that cannot be written are faults too, never a
 // quiet end. The largest fields go through the real program, streamed.
 #include "kalvex_calc.h"
+#include "text_source.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-// Hands out its text in pieces of at most `chunk` bytes; then the end, or a
-// read error when `failsAtEnd`.
-class TextSource : public ByteSource {
-public:
-    TextSource(std::string text, std::size_t chunk, bool failsAtEnd)
-        : m_text(std::move(text)), m_chunk(chunk), m_failsAtEnd(failsAtEnd) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        const std::size_t count = std::min({capacity, m_chunk, m_text.size() - m_pos});
-        if (count == 0 && m_failsAtEnd) throw ByteSourceError("Input/output error");
-        std::memcpy(buffer, m_text.data() + m_pos, count);
-        m_pos += count;
-        return count;
-    }
-
-private:
-    std::string m_text;
-    std::size_t m_chunk;
-    bool m_failsAtEnd;
-    std::size_t m_pos = 0;
-};
 
 struct Case {
     const char* name;

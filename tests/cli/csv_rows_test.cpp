@@ -2,6 +2,7 @@
 // would: a row sees nothing of the rows before it, whatever they typed,
 // computed or warned.
 #include "kalvex_calc.h"
+#include "text_source.h"
 #include "runner.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace {
-
-class TextSource : public ByteSource {
-public:
-    explicit TextSource(std::string text) : m_text(std::move(text)) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        const std::size_t count = std::min(capacity, m_text.size() - m_pos);
-        std::memcpy(buffer, m_text.data() + m_pos, count);
-        m_pos += count;
-        return count;
-    }
-
-private:
-    std::string m_text;
-    std::size_t m_pos = 0;
-};
 
 struct Outcome {
     int status;

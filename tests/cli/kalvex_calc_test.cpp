@@ -1,5 +1,6 @@
 // kalvex-calc: its three modes, its errors, and streaming.
 #include "kalvex_calc.h"
+#include "text_source.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,6 @@
 #include <vector>
 
 namespace {
-
-// Hands out its text in pieces of at most `chunk` bytes, as a pipe may.
-class TextSource : public ByteSource {
-public:
-    explicit TextSource(std::string text, std::size_t chunk = 1 << 16)
-        : m_text(std::move(text)), m_chunk(chunk) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        const std::size_t count = std::min({capacity, m_chunk, m_text.size() - m_pos});
-        std::memcpy(buffer, m_text.data() + m_pos, count);
-        m_pos += count;
-        return count;
-    }
-
-private:
-    std::string m_text;
-    std::size_t m_chunk;
-    std::size_t m_pos = 0;
-};
 
 struct Outcome {
     int status;

@@ -8,19 +8,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "megabyte_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Megabyte() {
-    const std::string pattern = "0.5e-3 \xc2\xb5H \xe2\x82\xac \xf0\x9d\x84\x9e e\xcc\x81 ";
-    std::string text;
-    while (text.size() + pattern.size() <= (1u << 20)) text += pattern;
-    return text;
-}
 
 struct TextCase {
     const char* name;

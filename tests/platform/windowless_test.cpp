@@ -2,6 +2,8 @@
 // commands, closing, and where message boxes go.
 #include "probe_dialog.h"
 
+#include "megabyte_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string Megabyte() {
-    // 1 MiB of mixed one- to four-byte sequences, cut at a whole character.
-    const std::string pattern = "0.5e-3 \xc2\xb5H \xe2\x82\xac \xf0\x9d\x84\x9e e\xcc\x81 ";
-    std::string text;
-    while (text.size() + pattern.size() <= (1u << 20)) text += pattern;
-    return text;
-}
 
 struct TextCase {
     const char* name;
