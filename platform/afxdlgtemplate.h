@@ -109,3 +109,9 @@ constexpr DLGITEM TREEVIEW(int id, int x, int y, int cx, int cy, DWORD style) {
 // The style of every calculation form and of the About box: a modal frame
 // with a title bar and no system menu.
 inline constexpr DWORD FORM_DIALOG_STYLE = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_3DLOOK;
+
+// The label of a field (an edit or a result) in a template: the static text
+// without an id that ends left of the field and shares the most of the
+// field's height (the text on the field's row); of two that share as much,
+// the one that ends further right. nullptr when no text shares any height.
+const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
