@@ -367,6 +367,7 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
 
     std::vector<int> columns;  // control id per column
+    std::vector<const FormField*> columnFields;
     for (std::size_t i = 0; i < headerSize; ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
@@ -376,6 +377,7 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
                 }
             }
             columns.push_back(field.controlId);
+            columnFields.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{"line 1: " + error.message};
         }
@@ -413,14 +415,12 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
         for (std::size_t i = 0; i < columns.size(); ++i) {
             inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
-        if (options.strict) {
-            try {
-                for (const auto& [controlId, text] : inputs) {
-                    CheckStrict(form, options, FindInput(form, std::to_string(controlId)), text.View());
-                }
-            } catch (const UsageError& error) {
-                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
             }
+        } catch (const UsageError& error) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
         }
         const WindowlessResult& result = runner.Calculate(inputs);
         for (const auto& input : inputs) {

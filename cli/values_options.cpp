@@ -15,18 +15,23 @@ std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--strict") {
             options.strict = true;
-        } else if (args[i] == "--standard") {
+        } else if (args[i] == "--standard" || args[i].starts_with("--standard=")) {
             if (options.standard) {
                 error = "--standard given twice";
                 return {};
             }
-            if (i + 1 == args.size()) {
+            std::string_view name;
+            if (args[i] != "--standard") {
+                name = args[i].substr(std::string_view("--standard=").size());
+            } else if (i + 1 < args.size()) {
+                name = args[++i];
+            } else {
                 error = "--standard needs a series (" + std::string(kSeriesNames) + ")";
                 return {};
             }
-            options.standard = ESeriesNamed(args[++i]);
+            options.standard = ESeriesNamed(name);
             if (!options.standard) {
-                error = "unknown series " + quote(args[i]) + " for --standard (" + std::string(kSeriesNames) + ")";
+                error = "unknown series " + quote(name) + " for --standard (" + std::string(kSeriesNames) + ")";
                 return {};
             }
         } else {
@@ -37,6 +42,7 @@ std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view
 }
 
 std::optional<InputReading> UnplainInput(unsigned form, const FormField& input, std::string_view text) {
+    if (IsPlainNumber(text)) return std::nullopt;  // the common case, without the label
     InputReading reading = ReadField(FieldLabel(form, input.controlId), text);
     if (!reading.marked) return std::nullopt;
     return reading;

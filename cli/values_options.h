@@ -21,8 +21,8 @@ struct ValuesOptions {
     std::optional<ESeries> standard;
 };
 
-// Takes --strict and --standard SERIES out of the arguments, wherever they
-// stand, and returns the others in their order. On a bad use (no series, an
+// Takes --strict and --standard SERIES (or --standard=SERIES) out of the
+// arguments, wherever they stand, and returns the others in their order. On a bad use (no series, an
 // unknown one, --standard twice) `error` says what was wrong, with an unknown
 // series as `quote` writes it.
 std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view> args,

@@ -218,6 +218,10 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
          "50,1000,7.95774712478302e-003,7.87e-003,-1.10,3.18309884991321e-006,3.16e-006,-0.73,\n",
          "kalvex-calc: line 3: input 'f' is not a plain number: '1k'. Read as 1. The text from \"k\" on is "
          "ignored. Use 1000 instead.\n"},
+        {"series after an equals sign", {"160", "Z=50", "f=1000", "--standard=E6"}, "",
+         "L = 7.95774712478302e-003\nL_E6 = 6.8e-003\nL_E6_deviation = -14.55\n"
+         "C = 3.18309884991321e-006\nC_E6 = 3.3e-006\nC_E6_deviation = +3.67\n",
+         ""},
         // Wrong calls.
         {"no series", {"160", "--standard"}, "", "",
          "kalvex-calc: --standard needs a series (E6, E12, E24, E48, E96 or E192)\n"},
@@ -225,8 +229,10 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
          "kalvex-calc: unknown series 'E25' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
         {"a form where the series goes", {"--standard", "160"}, "", "",
          "kalvex-calc: unknown series '160' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
-        {"series given twice", {"160", "--standard", "E6", "--standard", "E12"}, "", "",
+        {"series given twice", {"160", "--standard", "E6", "--standard=E12"}, "", "",
          "kalvex-calc: --standard given twice\n"},
+        {"empty series after an equals sign", {"160", "--standard="}, "", "",
+         "kalvex-calc: unknown series '' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
         {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
          "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
     };
