@@ -3,7 +3,6 @@
 #include "numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace {
@@ -44,34 +43,6 @@ std::string ShownRest(std::string_view rest) {
     return result;
 }
 
-struct Prefix {
-    std::string_view text;
-    int exponent;
-};
-
-// The prefixes a user may type after a number or in place of its point.
-constexpr std::array<Prefix, 9> kTypedPrefixes{{
-    {"p", -12},
-    {"n", -9},
-    {"u", -6},
-    {"\u00B5", -6},
-    {"\u03BC", -6},
-    {"m", -3},
-    {"k", 3},
-    {"M", 6},
-    {"G", 9},
-}};
-
-const Prefix* TakePrefix(std::string_view& text) {
-    for (const Prefix& prefix : kTypedPrefixes) {
-        if (text.starts_with(prefix.text)) {
-            text.remove_prefix(prefix.text.size());
-            return &prefix;
-        }
-    }
-    return nullptr;
-}
-
 // How many powers of ten the typed suffix moves the number in the field's
 // unit; nullopt when the suffix means nothing obvious there.
 std::optional<std::int64_t> SuffixShift(std::string_view suffix, const std::optional<Unit>& field) {
@@ -84,9 +55,9 @@ std::optional<std::int64_t> SuffixShift(std::string_view suffix, const std::opti
         if (typed && typed->base == field->base) return std::int64_t{typed->exponent} - fieldExponent;
     }
     std::string_view rest = suffix;
-    const Prefix* prefix = TakePrefix(rest);
-    if (prefix == nullptr || !rest.empty()) return std::nullopt;
-    return std::int64_t{prefix->exponent} - fieldExponent;
+    const std::optional<int> prefix = TakeTypedPrefix(rest);
+    if (!prefix || !rest.empty()) return std::nullopt;
+    return std::int64_t{*prefix} - fieldExponent;
 }
 
 // digits * 10^exponent, exactly, as a plain number text.
@@ -148,11 +119,11 @@ std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
         }
     } else if (!integer.empty()) {
         std::string_view afterPrefix = rest;
-        const Prefix* prefix = TakePrefix(afterPrefix);
-        if (prefix != nullptr && !afterPrefix.empty() && IsDigit(afterPrefix.front())) {
+        const std::optional<int> prefix = TakeTypedPrefix(afterPrefix);
+        if (prefix && !afterPrefix.empty() && IsDigit(afterPrefix.front())) {
             rest = afterPrefix;
             fraction = TakeDigits(rest);
-            shift = prefix->exponent - std::int64_t{unit ? unit->exponent : 0};
+            shift = *prefix - std::int64_t{unit ? unit->exponent : 0};
             pointIsPrefix = true;
         }
     }

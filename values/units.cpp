@@ -28,19 +28,20 @@ constexpr std::array<Spelling, 10> kBaseUnits{{
 struct Prefix {
     std::string_view text;
     int exponent;
+    bool typed;  // also alone after a number
 };
 
 constexpr std::array<Prefix, 10> kPrefixes{{
-    {"p", -12},
-    {"n", -9},
-    {"u", -6},
-    {"\u00B5", -6},  // micro sign, as the labels write it
-    {"\u03BC", -6},  // Greek small mu
-    {"m", -3},
-    {"c", -2},
-    {"k", 3},
-    {"M", 6},
-    {"G", 9},
+    {"p", -12, true},
+    {"n", -9, true},
+    {"u", -6, true},
+    {"\u00B5", -6, true},  // micro sign, as the labels write it
+    {"\u03BC", -6, true},  // Greek small mu
+    {"m", -3, true},
+    {"c", -2, false},      // only in "cm"
+    {"k", 3, true},
+    {"M", 6, true},
+    {"G", 9, true},
 }};
 
 std::optional<std::string_view> BaseUnitOf(std::string_view text) {
@@ -63,6 +64,16 @@ constexpr PartRule kParts[] = {
 };
 
 }  // namespace
+
+std::optional<int> TakeTypedPrefix(std::string_view& text) {
+    for (const Prefix& prefix : kPrefixes) {
+        if (prefix.typed && text.starts_with(prefix.text)) {
+            text.remove_prefix(prefix.text.size());
+            return prefix.exponent;
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Unit> UnitOfSymbol(std::string_view symbol) {
     if (const auto base = BaseUnitOf(symbol)) return Unit{*base, 0};

@@ -24,6 +24,13 @@ struct Unit {
 //   "cm^2" -> nullopt   "" -> nullopt
 std::optional<Unit> UnitOfSymbol(std::string_view symbol);
 
+// Takes an SI prefix p n u µ μ m k M G, as typed after a number, off the
+// front of a text and returns its power of ten; nullopt, and the text as it
+// was, when it begins with none.
+//
+//   "k7" -> 3, leaving "7"      "µF" -> -6, leaving "F"      "x" -> nullopt
+std::optional<int> TakeTypedPrefix(std::string_view& text);
+
 // The unit a label gives in its last pair of parentheses; nullopt when it
 // gives none or one that is not a unit of UnitOfSymbol.
 //
