@@ -73,6 +73,13 @@ struct DLGTEMPLATEDATA {
 // The program's dialog templates, found by id; nullptr for an unknown id.
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
 
+// The label of a field (an edit, or a static text with an id) among the
+// items of its template: the static text without an id that ends left of
+// the field and shares the most of the field's height, the text on the
+// field's row; of two that share as much, the one nearer the field.
+// nullptr when no such text is there.
+const DLGITEM* AfxFindFieldLabel(std::span<const DLGITEM> items, const DLGITEM& field);
+
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.
 constexpr DLGITEM PUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {

@@ -101,36 +101,21 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
 }
 
 void CQtDialogWindow::labelFields() {
-    // Each edit and each result is named after its label: the static text
-    // without an id that ends left of the field and shares the most of the
-    // field's height (the text on the field's row). Assistive tools read the
-    // name; the label also names the field as its buddy.
+    // Each edit and each result is named after its label. Assistive tools
+    // read the name; the label also names the field as its buddy.
     for (const Control& field : m_controls) {
         if (field.item->kind != DlgItemKind::EditText && !IsProgramText(*field.item)) {
             continue;
         }
-        const Control* label = nullptr;
-        int bestOverlap = 0;
-        for (const Control& candidate : m_controls) {
-            const DLGITEM& text = *candidate.item;
-            if (!IsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.item->x) {
+        const DLGITEM* labelItem = AfxFindFieldLabel(m_template.items, *field.item);
+        for (const Control& label : m_controls) {
+            if (label.item != labelItem) {
                 continue;
             }
-            const int overlap = std::min(text.y + text.cy, field.item->y + field.item->cy) -
-                                std::max(text.y, field.item->y);
-            if (overlap > bestOverlap ||
-                (overlap == bestOverlap && overlap > 0 &&
-                 text.x + text.cx > label->item->x + label->item->cx)) {
-                label = &candidate;
-                bestOverlap = overlap;
-            }
+            auto* labelText = static_cast<CQtStaticText*>(label.widget);
+            labelText->setBuddy(field.widget);
+            field.widget->setAccessibleName(labelText->text());
         }
-        if (label == nullptr) {
-            continue;
-        }
-        auto* labelText = static_cast<CQtStaticText*>(label->widget);
-        labelText->setBuddy(field.widget);
-        field.widget->setAccessibleName(labelText->text());
     }
 }
 
