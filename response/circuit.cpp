@@ -112,6 +112,13 @@ ResponsePoint EvaluateResponse(const FilterCircuit& circuit, double frequency) {
             (source.slope / source.value).real()};
 }
 
+double MagnitudeSlope(const FilterCircuit& circuit, double frequency) {
+    Sloped source;
+    if (!SourceVoltage(circuit, frequency, source)) return std::nan("");
+    // d/dω = j d/ds, and ln H = ln g - ln E: d ln|H| / dω = Re(-j E' / E).
+    return (source.slope / source.value).imag();
+}
+
 double LimitGain(const FilterCircuit& circuit, bool infinite) {
     auto impedance = [infinite](const CircuitElement& element) {
         constexpr double kOpen = std::numeric_limits<double>::infinity();

@@ -66,6 +66,11 @@ std::complex<double> TransferFunction(const FilterCircuit& circuit, double frequ
 // with H itself, and -d(arg H)/dω = -Re(H'(s) / H(s)).
 ResponsePoint EvaluateResponse(const FilterCircuit& circuit, double frequency);
 
+// d ln|H| / dω at `frequency`: above 0 where |H| rises with the frequency,
+// below 0 where it falls; 0 at a peak. Analytic, like the group delay, so
+// its sign stays right closer to a flat peak than |H| itself can tell.
+double MagnitudeSlope(const FilterCircuit& circuit, double frequency);
+
 // |H| as the frequency goes to 0 (`infinite` false) or to infinity, where an
 // inductor is a wire or open and a capacitor open or a wire. NaN where the
 // limit has no value (an open output that nothing feeds).

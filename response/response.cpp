@@ -34,15 +34,23 @@ struct Sample {
     double power;  // |H|²
 };
 
-std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, int atLeast) {
+// |H|² at no fewer than kScanPointsPerDecade frequencies per decade from
+// `from` to `to`, and at `atLeast` in all, and at the `extra` frequencies
+// that lie there (the form's own ones: a narrow band between two of the
+// others is still seen), lowest first.
+std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, int atLeast,
+                         std::span<const double> extra) {
     const double decades = std::log10(to / from);
     const double wanted = std::ceil(decades * kScanPointsPerDecade) + 1;
     const int points = std::max(atLeast, static_cast<int>(std::min(wanted, double{kMaxResponsePoints})));
-    std::vector<Sample> samples;
-    samples.reserve(static_cast<std::size_t>(points));
-    for (double frequency : LogFrequencies(from, to, points)) {
-        samples.push_back({frequency, Power(circuit, frequency)});
+    std::vector<double> frequencies = LogFrequencies(from, to, points);
+    for (double frequency : extra) {
+        if (frequency > from && frequency < to) frequencies.push_back(frequency);
     }
+    std::sort(frequencies.begin(), frequencies.end());
+    std::vector<Sample> samples;
+    samples.reserve(frequencies.size());
+    for (double frequency : frequencies) samples.push_back({frequency, Power(circuit, frequency)});
     return samples;
 }
 
@@ -58,31 +66,16 @@ double Crossing(const FilterCircuit& circuit, double low, double high, double le
     return low + (high - low) / 2;
 }
 
-// The frequency in [low, high] where |H|² is highest (`highest`) or lowest,
-// by golden section search.
+// The frequency in [low, high] where |H| stops rising and starts falling
+// (`highest`) or the other way round, by bisection on the sign of its slope;
+// the slope at `low` and at `high` must have those signs.
 double Extremum(const FilterCircuit& circuit, double low, double high, bool highest) {
-    constexpr double kShare = 0.6180339887498949;  // (√5 − 1) / 2
-    auto better = [highest](double a, double b) { return highest ? a > b : a < b; };
-    double left = high - kShare * (high - low);
-    double right = low + kShare * (high - low);
-    double leftPower = Power(circuit, left);
-    double rightPower = Power(circuit, right);
-    for (int i = 0; i < 200 && high - low > 4 * std::numeric_limits<double>::epsilon() * high; ++i) {
-        if (better(leftPower, rightPower)) {
-            high = right;
-            right = left;
-            rightPower = leftPower;
-            left = high - kShare * (high - low);
-            leftPower = Power(circuit, left);
-        } else {
-            low = left;
-            left = right;
-            leftPower = rightPower;
-            right = low + kShare * (high - low);
-            rightPower = Power(circuit, right);
-        }
+    for (int i = 0; i < 1100; ++i) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        (MagnitudeSlope(circuit, middle) > 0.0) == highest ? low = middle : high = middle;
     }
-    return better(leftPower, rightPower) ? left : right;
+    return low + (high - low) / 2;
 }
 
 // The sample index of the highest power, or of the deepest interior dip.
@@ -102,11 +95,22 @@ std::optional<std::size_t> FindExtremum(const std::vector<Sample>& samples, bool
     return found;
 }
 
-// The extremum refined between the neighbours of its sample.
+// The extremum refined between the nearest samples on either side where
+// the slope has the sign it has before and after the extremum; the sample
+// itself where there are none close by.
 double RefineExtremum(const FilterCircuit& circuit, const std::vector<Sample>& samples,
                       std::size_t index, bool highest) {
-    if (index == 0 || index + 1 == samples.size()) return samples[index].frequency;
-    return Extremum(circuit, samples[index - 1].frequency, samples[index + 1].frequency, highest);
+    constexpr std::size_t kSteps = 3;
+    auto rising = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) > 0.0; };
+    auto falling = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) < 0.0; };
+    auto before = [&](std::size_t i) { return highest ? rising(i) : falling(i); };
+    auto after = [&](std::size_t i) { return highest ? falling(i) : rising(i); };
+    std::size_t low = index;
+    while (low > 0 && index - low < kSteps && (low == index || !before(low))) --low;
+    std::size_t high = index;
+    while (high + 1 < samples.size() && high - index < kSteps && (high == index || !after(high))) ++high;
+    if (low == index || high == index || !before(low) || !after(high)) return samples[index].frequency;
+    return Extremum(circuit, samples[low].frequency, samples[high].frequency, highest);
 }
 
 // An arm of an inductor and a capacitor resonates: the circuit has a notch.
@@ -181,6 +185,9 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
         }
     }
 
+    std::vector<double> extra;
+    for (const MarkedFrequency& mark : marks) extra.push_back(mark.frequency);
+
     // The pass band level. A bandpass peaks where it peaks, in the range or
     // around the form's own frequencies.
     double reference = 0.0;
@@ -200,9 +207,8 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
             from = std::min(from, defaultRange->from);
             to = std::max(to, defaultRange->to);
         }
-        const std::vector<Sample> samples = Scan(circuit, from, to, 2);
-        const std::size_t index = *FindExtremum(samples, true);
-        peak = RefineExtremum(circuit, samples, index, true);
+        const std::vector<Sample> samples = Scan(circuit, from, to, 2, extra);
+        peak = RefineExtremum(circuit, samples, *FindExtremum(samples, true), true);
         reference = std::sqrt(Power(circuit, *peak));
         break;
     }
@@ -214,7 +220,22 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
     }
     response.referenceDb = 20.0 * std::log10(reference);
 
-    const std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points);
+    std::optional<double> notch;
+    std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points, extra);
+    if (circuit.passband == Passband::Stop || (circuit.passband != Passband::Peak && HasResonantArm(circuit))) {
+        if (const std::optional<std::size_t> index = FindExtremum(samples, false)) {
+            notch = RefineExtremum(circuit, samples, *index, false);
+        }
+    }
+    const std::optional<double> extremum = peak ? peak : notch;
+    if (extremum && *extremum >= range->from && *extremum <= range->to) {
+        response.extremum = ResponseMark{peak ? "peak" : "notch", 0, EvaluateResponse(circuit, *extremum)};
+        const Sample sample{*extremum, Power(circuit, *extremum)};
+        samples.insert(std::upper_bound(samples.begin(), samples.end(), sample,
+                                        [](const Sample& a, const Sample& b) { return a.frequency < b.frequency; }),
+                       sample);
+    }
+
     const double halfPower = reference * reference / 2;
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         if ((samples[i].power < halfPower) != (samples[i + 1].power < halfPower)) {
@@ -222,17 +243,6 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
                 Crossing(circuit, samples[i].frequency, samples[i + 1].frequency, halfPower);
             response.halfPowerPoints.push_back({"−3 dB", 0, EvaluateResponse(circuit, frequency)});
         }
-    }
-
-    if (circuit.passband != Passband::Peak &&
-        (circuit.passband == Passband::Stop || HasResonantArm(circuit))) {
-        if (const std::optional<std::size_t> index = FindExtremum(samples, false)) {
-            const double frequency = RefineExtremum(circuit, samples, *index, false);
-            response.extremum = ResponseMark{"notch", 0, EvaluateResponse(circuit, frequency)};
-        }
-    }
-    if (peak && *peak >= range->from && *peak <= range->to) {
-        response.extremum = ResponseMark{"peak", 0, EvaluateResponse(circuit, *peak)};
     }
 
     for (const MarkedFrequency& mark : marks) {
