@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form_circuits.h"
+#include "form_test_support.h"
 #include "runner.h"
 
 #include <gtest/gtest.h>
@@ -75,15 +76,7 @@ inline std::vector<std::pair<int, CString>> CalculatedTexts(
     EXPECT_NE(form, nullptr) << "no form " << number;
     if (form == nullptr) return {};
     const FormFields fields = SplitFields(*form);
-    std::vector<std::pair<int, CString>> texts;
-    for (const auto& [name, text] : inputs) {
-        int id = 0;
-        for (const FormField& field : fields.inputs) {
-            if (name == field.name) id = field.controlId;
-        }
-        EXPECT_NE(id, 0) << "form " << number << " has no input " << name;
-        texts.emplace_back(id, CString(text));
-    }
+    std::vector<std::pair<int, CString>> texts = TypedInputs(number, fields, inputs);
     const WindowlessResult result = CalculateWithoutWindow(*form, fields, texts);
     for (std::size_t i = 0; i < fields.outputs.size(); ++i) {
         texts.emplace_back(fields.outputs[i].controlId, result.outputs[i]);
