@@ -210,7 +210,7 @@ std::string FieldLabel(unsigned form, int controlId) {
     const auto field = std::find_if(data->items.begin(), data->items.end(),
                                     [controlId](const DLGITEM& item) { return item.id == controlId; });
     if (field == data->items.end()) return {};
-    const DLGITEM* label = AfxFindFieldLabel(data->items, *field);
+    const DLGITEM* label = AfxFindFieldLabel(*data, *field);
     if (label == nullptr) return {};
     std::string_view text = label->text;
     // "Frequency 1 (Hz) :" and "Capacitance 1(F) :" lose their unit.

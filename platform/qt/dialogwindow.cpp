@@ -40,14 +40,6 @@ Qt::WindowFlags WindowFlagsOf(DWORD style) {
     return flags;
 }
 
-bool IsStaticText(const DLGITEM& item) {
-    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
-           item.kind == DlgItemKind::CenterText;
-}
-
-// A static text with an id is one the program writes: a result.
-bool IsProgramText(const DLGITEM& item) { return IsStaticText(item) && item.id != IDC_STATIC; }
-
 Qt::FocusPolicy FocusPolicyOf(const DLGITEM& item) {
     // A tab stop is reached by Tab and by a click; a button or an edit that
     // is no tab stop only by a click.
@@ -89,7 +81,7 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     // template, so that the keyboard reaches them too without changing the
     // order of the template's own tab stops.
     for (const Control& entry : m_controls) {
-        if (IsProgramText(*entry.item)) {
+        if (AfxIsProgramText(*entry.item)) {
             entry.widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop != nullptr) {
                 setTabOrder(previousTabStop, entry.widget);
@@ -101,20 +93,23 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
 }
 
 void CQtDialogWindow::labelFields() {
-    // Each edit and each result is named after its label. Assistive tools
-    // read the name; the label also names the field as its buddy.
+    // Each edit and each result is named after its label (the text on its
+    // row). Assistive tools read the name; the label also names the field as
+    // its buddy.
     for (const Control& field : m_controls) {
-        if (field.item->kind != DlgItemKind::EditText && !IsProgramText(*field.item)) {
+        if (field.item->kind != DlgItemKind::EditText && !AfxIsProgramText(*field.item)) {
             continue;
         }
-        const DLGITEM* labelItem = AfxFindFieldLabel(m_template.items, *field.item);
-        for (const Control& label : m_controls) {
-            if (label.item != labelItem) {
-                continue;
+        const DLGITEM* label = AfxFindFieldLabel(m_template, *field.item);
+        if (label == nullptr) {
+            continue;
+        }
+        for (const Control& candidate : m_controls) {
+            if (candidate.item == label) {
+                auto* labelText = static_cast<CQtStaticText*>(candidate.widget);
+                labelText->setBuddy(field.widget);
+                field.widget->setAccessibleName(labelText->text());
             }
-            auto* labelText = static_cast<CQtStaticText*>(label.widget);
-            labelText->setBuddy(field.widget);
-            field.widget->setAccessibleName(labelText->text());
         }
     }
 }
@@ -149,7 +144,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
                                          : item.kind == DlgItemKind::RightText ? Qt::AlignRight
                                                                                : Qt::AlignHCenter;
         auto* text = new CQtStaticText(horizontal, (item.style & SS_CENTERIMAGE) != 0, this);
-        if (IsProgramText(item)) {
+        if (AfxIsProgramText(item)) {
             // A text the program writes (a result) can be selected and
             // copied, by mouse and by keyboard, and has the standard
             // context menu (Copy, Select All). It stays read-only.
