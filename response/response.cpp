@@ -24,8 +24,13 @@ std::vector<double> LogFrequencies(double from, double to, int points) {
         const double share = points == 1 ? 0.0 : static_cast<double>(i) / (points - 1);
         frequencies[static_cast<std::size_t>(i)] = std::exp(first + (last - first) * share);
     }
+    // Rounding never takes a point outside the range or before the one
+    // ahead of it.
     frequencies.front() = from;
     frequencies.back() = to;
+    for (std::size_t i = 1; i < frequencies.size(); ++i) {
+        frequencies[i] = std::clamp(frequencies[i], frequencies[i - 1], to);
+    }
     return frequencies;
 }
 

@@ -7,7 +7,8 @@
 //   r.halfPowerPoints, r.marks, r.extremum      // labelled frequencies on the curve
 //
 // Everything a chart needs is here; EvaluateResponse (circuit.h) on
-// r.circuit gives the values at any other frequency, under a mouse pointer.
+// r.circuit gives the values at any other frequency, under a mouse pointer,
+// and axis.h the frequency axis's texts and grid lines.
 #pragma once
 
 #include "circuit.h"
