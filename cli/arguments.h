@@ -4,6 +4,7 @@
 
 #include "registry.h"
 #include "runner.h"
+#include "values_options.h"
 
 #include <ostream>
 #include <span>
@@ -37,6 +38,8 @@ void FlushOutput(std::ostream& out);
 // The input field a NAME (symbol or control id) stands for.
 const FormField& FindInput(const Form& form, std::string_view name);
 
-// The inputs of NAME=TEXT arguments, in the order given, by control id.
+// The inputs of NAME=TEXT arguments, in the order given, by control id;
+// with --strict, a text that is not wholly a number is a UsageError.
 std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
-                                                 std::span<const std::string_view> assignments);
+                                                 std::span<const std::string_view> assignments,
+                                                 const ValuesOptions& options);

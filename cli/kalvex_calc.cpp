@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "response_commands.h"
+#include "values_options.h"
 
 #include <charconv>
 #include <string>
@@ -16,6 +17,7 @@ constexpr std::string_view kUsage =
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
     "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
     "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
+    "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
     "\n"
@@ -27,6 +29,15 @@ constexpr std::string_view kUsage =
     "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
     "                   input names, then one calculation per row; write CSV with\n"
     "                   the input columns, the outputs and a 'warning' column\n"
+    "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
+    "                   \"abc\") is an error that says what it reads as and which\n"
+    "                   plain number to write instead\n"
+    "  --standard SERIES\n"
+    "                   after every output that is an inductance, capacitance\n"
+    "                   or resistance, add NAME_SERIES, its nearest standard\n"
+    "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
+    "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
+    "                   from the result in per cent (ties go to the value above)\n"
     "  response FORM NAME=TEXT\n"
     "                   calculate a filter or band form (157 to 198) and write its\n"
     "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
@@ -87,6 +98,20 @@ void FlushOutput(std::ostream& out) {
     if (!out) throw UsageError{"cannot write to standard output"};
 }
 
+namespace {
+
+// With --strict, an input text that is not wholly a number is an error.
+void CheckStrict(const Form& form, const ValuesOptions& options, const FormField& field,
+                 std::string_view text) {
+    if (!options.strict) return;
+    if (const std::optional<InputReading> reading = UnplainInput(form.info->number, field, text)) {
+        throw UsageError{"input " + Quoted(field.name) + " is not a plain number: " + Quoted(text) +
+                         ". " + StrictAdvice(*reading)};
+    }
+}
+
+}  // namespace
+
 const FormField& FindInput(const Form& form, std::string_view name) {
     auto matches = [name](const FormField& field) {
         return name == field.name || name == std::to_string(field.controlId);
@@ -104,7 +129,8 @@ const FormField& FindInput(const Form& form, std::string_view name) {
 }
 
 std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
-                                                 std::span<const std::string_view> assignments) {
+                                                 std::span<const std::string_view> assignments,
+                                                 const ValuesOptions& options) {
     std::vector<std::pair<int, CString>> inputs;
     for (std::string_view assignment : assignments) {
         const std::size_t equals = assignment.find('=');
@@ -117,6 +143,7 @@ std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
         }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
         inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
     }
     return inputs;
@@ -142,15 +169,19 @@ void ListForms(std::ostream& out) {
 }
 
 int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
-                  std::ostream& out, std::ostream& err) {
-    const std::vector<std::pair<int, CString>> inputs = ParseInputs(form, assignments);
+                  const ValuesOptions& options, std::ostream& out, std::ostream& err) {
+    const std::vector<std::pair<int, CString>> inputs = ParseInputs(form, assignments, options);
     WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
     for (const CString& warning : result.warnings) {
         err << "warning: " << warning.View() << '\n';
     }
     err.flush();
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
+        const auto names = standard.NamesAfter(i);
+        const auto values = standard.ValuesAfter(i, result.outputs[i].View());
+        for (std::size_t k = 0; k < names.size(); ++k) out << names[k] << " = " << values[k] << '\n';
     }
     FlushOutput(out);
     return 0;
@@ -347,13 +378,14 @@ private:
     std::string m_buffer;
 };
 
-int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
+int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in, std::ostream& out) {
     CsvReader reader(in);
     std::vector<std::string> record;
     const std::size_t headerSize = reader.Next(record);
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
 
     std::vector<int> columns;  // control id per column
+    std::vector<const FormField*> columnFields;
     for (std::size_t i = 0; i < headerSize; ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
@@ -363,6 +395,7 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
                 }
             }
             columns.push_back(field.controlId);
+            columnFields.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{"line 1: " + error.message};
         }
@@ -372,9 +405,14 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
         writer.Field(record[i]);
         writer.Put(',');
     }
-    for (const FormField& field : form.fields.outputs) {
-        writer.Field(field.name);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
+        writer.Field(form.fields.outputs[i].name);
         writer.Put(',');
+        for (const std::string& name : standard.NamesAfter(i)) {
+            writer.Field(name);
+            writer.Put(',');
+        }
     }
     writer.Field("warning");
     writer.EndRecord();
@@ -395,14 +433,25 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+            }
+        } catch (const UsageError& error) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+        }
         const WindowlessResult& result = runner.Calculate(inputs);
         for (const auto& input : inputs) {
             writer.Field(input.second.View());
             writer.Put(',');
         }
-        for (const CString& text : result.outputs) {
-            writer.Field(text.View());
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            writer.Field(result.outputs[i].View());
             writer.Put(',');
+            for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+                writer.Field(text);
+                writer.Put(',');
+            }
         }
         warning.clear();
         for (const CString& text : result.warnings) {
@@ -418,9 +467,14 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
 
 }  // namespace
 
-int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+int KalvexCalc(std::span<const std::string_view> allArgs, ByteSource& in, std::ostream& out,
                std::ostream& err) {
     try {
+        ValuesOptions options;
+        std::string optionError;
+        const std::vector<std::string_view> kept = TakeValuesOptions(allArgs, options, optionError, Quoted);
+        if (!optionError.empty()) throw UsageError{optionError};
+        const std::span<const std::string_view> args = kept;
         if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
         if (args[0] == "-h" || args[0] == "--help") {
             out << kUsage;
@@ -433,7 +487,7 @@ int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostr
             FlushOutput(out);
             return 0;
         }
-        if (IsResponseCommand(args[0])) return RunResponseCommand(args, out, err);
+        if (IsResponseCommand(args[0])) return RunResponseCommand(args, options, out, err);
         if (args[0].starts_with("-")) {
             throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
         }
@@ -441,13 +495,13 @@ int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostr
         const auto rest = args.subspan(1);
         if (!rest.empty() && rest[0] == "--csv") {
             if (rest.size() > 1) throw UsageError{"--csv takes no further arguments"};
-            return CalculateCsv(form, in, out);
+            return CalculateCsv(form, options, in, out);
         }
         for (std::string_view arg : rest) {
             if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
             if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
         }
-        return CalculateOnce(form, rest, out, err);
+        return CalculateOnce(form, rest, options, out, err);
     } catch (const UsageError& error) {
         out.flush();
         err << "kalvex-calc: " << error.message << '\n';

@@ -130,11 +130,15 @@ bool IsResponseCommand(std::string_view command) {
     return command == "response" || command == "netlist";
 }
 
-int RunResponseCommand(std::span<const std::string_view> args, std::ostream& out,
-                       std::ostream& err) {
+int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptions& options,
+                       std::ostream& out, std::ostream& err) {
+    if (options.standard) {
+        throw UsageError{"--standard does not go with " + std::string(args[0])};
+    }
     const ResponseCall call = ParseCall(args);
     const FormInfo& info = *call.form.info;
-    const std::vector<std::pair<int, CString>> inputs = ParseInputs(call.form, call.assignments);
+    const std::vector<std::pair<int, CString>> inputs =
+        ParseInputs(call.form, call.assignments, options);
     const WindowlessResult result = CalculateWithoutWindow(info, call.form.fields, inputs);
     for (const CString& warning : result.warnings) {
         err << "warning: " << warning.View() << '\n';

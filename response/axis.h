@@ -1,21 +1,20 @@
-// The frequency axis of a response chart: frequencies as texts with SI
-// prefixes, and where the grid lines of a log axis go.
+// The frequency axis of a response chart: where the grid lines of a log
+// axis go, with their texts in engineering notation ("20 Hz", "1 kHz").
+// The readout of any other frequency is EngineeringText (engineering.h)
+// with kHertz.
 #pragma once
+
+#include "units.h"
 
 #include <string>
 #include <vector>
 
-// A frequency with an SI prefix (from "a" to "E", micro as "µ") and at most
-// `digits` significant digits (3 to 17), trailing zeros dropped. Locale-
-// independent; "" for a value that is not finite.
-//   853.4781349843058 -> "853.478 Hz"     1171.676 -> "1.17168 kHz"
-//   2.4e9 -> "2.4 GHz"    1e-5 -> "10 µHz"    999.9999996 -> "1 kHz"    0 -> "0 Hz"
-std::string FrequencyText(double hertz, int digits = 6);
+inline constexpr Unit kHertz{"Hz", 0};
 
 struct FrequencyTick {
     double frequency;
     bool major;         // a power of ten; the others are 2 and 5 times one
-    std::string label;  // FrequencyText with 3 digits
+    std::string label;  // "20 Hz", "1 kHz", "500 MHz"
 };
 
 // 1, 2 and 5 times each power of ten from `from` to `to` (both above 0),

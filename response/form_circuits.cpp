@@ -1,6 +1,7 @@
 #include "form_circuits.h"
 
 #include "numbers.h"
+#include "readout.h"
 #include "registry.h"
 #include "runner.h"
 
@@ -115,12 +116,12 @@ public:
             std::any_of(m_fields.inputs.begin(), m_fields.inputs.end(),
                         [&field](const FormField& input) { return input.controlId == field.controlId; });
         const std::string_view text = Text(field.controlId);
-        return isInput ? TextToNumber(text) : ResultNumber(text);
+        return isInput ? TextToNumber(text) : ShownResult(text);
     }
 
     // "Inductance 1 (L1)", or "Z" where label and symbol are the same.
     std::string Name(const FormField& field) const {
-        std::string label = FieldLabel(m_form, field.controlId);
+        std::string label = LabelName(m_form, field.controlId);
         if (label == field.name) return label;
         return label + " (" + field.name + ")";
     }
@@ -167,7 +168,7 @@ FormCircuit BuildFormCircuit(unsigned form, FieldTexts texts) {
         const FormField& field = values.Field(name);
         const double frequency = values.Value(field);
         if (Unusable(frequency).empty()) {
-            result.marks.push_back({FieldLabel(form, field.controlId), field.controlId, frequency});
+            result.marks.push_back({LabelName(form, field.controlId), field.controlId, frequency});
         }
     }
     std::sort(result.marks.begin(), result.marks.end(),
@@ -204,15 +205,8 @@ FormCircuit BuildFormCircuit(unsigned form, FieldTexts texts) {
     return result;
 }
 
-std::string FieldLabel(unsigned form, int controlId) {
-    const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(form);
-    if (data == nullptr) return {};
-    const auto field = std::find_if(data->items.begin(), data->items.end(),
-                                    [controlId](const DLGITEM& item) { return item.id == controlId; });
-    if (field == data->items.end()) return {};
-    const DLGITEM* label = AfxFindFieldLabel(*data, *field);
-    if (label == nullptr) return {};
-    std::string_view text = label->text;
+std::string LabelName(unsigned form, int controlId) {
+    std::string_view text = FieldLabel(form, controlId);
     // "Frequency 1 (Hz) :" and "Capacitance 1(F) :" lose their unit.
     const std::size_t unit = text.rfind('(');
     text = text.substr(0, unit != std::string_view::npos ? unit : text.rfind(':'));
@@ -220,19 +214,10 @@ std::string FieldLabel(unsigned form, int controlId) {
     return std::string(text);
 }
 
-double ResultNumber(std::string_view text) {
+double ShownResult(std::string_view text) {
+    if (const std::optional<double> number = ResultNumber(text)) return *number;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    struct Special {
-        std::string_view text;
-        double value;
-    };
-    static constexpr Special kSpecials[] = {
-        {"1.#INF", kInfinity}, {"-1.#INF", -kInfinity}, {"-1.#IND", kNaN}, {"1.#QNAN", kNaN},
-        {"-1.#QNAN", kNaN},    {"1.#SNAN", kNaN},       {"-1.#SNAN", kNaN},
-    };
-    for (const Special& special : kSpecials) {
-        if (text == special.text) return special.value;
-    }
-    return TextToNumber(text);
+    if (text == "1.#INF") return kInfinity;
+    if (text == "-1.#INF") return -kInfinity;
+    return std::numeric_limits<double>::quiet_NaN();
 }

@@ -4,8 +4,8 @@
 // The values are the ones the user sees: an input as the form reads it
 // (TextToNumber of the text as typed), a result as its text shows it, so
 // that the curve is that of the parts the user would build. A result text
-// of an infinite or invalid value ("1.#INF", "-1.#IND", ...) stands for that
-// value; it never reads as the 1 it begins with.
+// of an infinite or invalid value ("1.#INF", "-1.#IND", ...) stands for such
+// a value; it never reads as the 1 it begins with.
 #pragma once
 
 #include "afxstr.h"
@@ -48,9 +48,10 @@ FormCircuit BuildFormCircuit(unsigned form, FieldTexts texts);
 
 // The label of a field without its unit and colon: "Lower borderfrequency
 // (Hz) :" gives "Lower borderfrequency". Empty for a field without one.
-std::string FieldLabel(unsigned form, int controlId);
+std::string LabelName(unsigned form, int controlId);
 
-// The number a result's text shows: TextToNumber, except that the texts of
-// infinite and invalid values ("1.#INF", "-1.#IND", ...) give such values.
-// An input's text reads with TextToNumber alone, as the form reads it.
-double ResultNumber(std::string_view text);
+// The number a result's text shows: its number, infinity for "1.#INF" and
+// "-1.#INF", and not a number for the other texts of invalid values (and
+// for anything else that is no number). An input's text reads with
+// TextToNumber alone, as the form reads it.
+double ShownResult(std::string_view text);

@@ -27,7 +27,7 @@ struct Shown {
     unsigned form;
     std::vector<std::pair<int, CString>> texts;
     double operator()(std::string_view name) const {
-        return ResultNumber(FieldText(form, texts, name));
+        return ShownResult(FieldText(form, texts, name));
     }
 };
 

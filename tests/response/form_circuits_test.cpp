@@ -78,17 +78,17 @@ TEST(FormCircuits, EachFamilyHasTheCircuitItsPicturesShow) {
         for (const CircuitArm& arm : built.circuit.arms) {
             for (const CircuitElement& element : arm.elements) {
                 EXPECT_EQ(std::string(element.name).substr(0, 1), KindLetter(element.kind));
-                EXPECT_EQ(element.value, ResultNumber(FieldText(row.form, texts, element.name)))
+                EXPECT_EQ(element.value, ShownResult(FieldText(row.form, texts, element.name)))
                     << element.name;
             }
         }
         if (built.circuit.portImpedance > 0) {
-            EXPECT_EQ(built.circuit.portImpedance, ResultNumber(FieldText(row.form, texts, "Z")));
+            EXPECT_EQ(built.circuit.portImpedance, ShownResult(FieldText(row.form, texts, "Z")));
         }
         std::vector<std::string> labels;
         for (const MarkedFrequency& mark : built.marks) {
             labels.push_back(mark.label);
-            EXPECT_EQ(mark.label, FieldLabel(row.form, mark.controlId));
+            EXPECT_EQ(mark.label, LabelName(row.form, mark.controlId));
         }
         EXPECT_EQ(labels, std::vector<std::string>(expected->marks.begin(), expected->marks.end()));
         ++checked;
@@ -243,24 +243,24 @@ TEST(FormCircuits, LabelsAreTheFormsWithoutUnitAndColon) {
         {4711, IDC_FREQUENCY, ""},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(FieldLabel(row.form, row.control), row.label) << row.form << ' ' << row.control;
+        EXPECT_EQ(LabelName(row.form, row.control), row.label) << row.form << ' ' << row.control;
     }
 }
 
 TEST(FormCircuits, ResultTextsOfInfiniteAndInvalidValuesAreThoseValues) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(ResultNumber("1.#INF"), kInfinity);
-    EXPECT_EQ(ResultNumber("-1.#INF"), -kInfinity);
-    for (const char* text : {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN"}) {
-        EXPECT_TRUE(std::isnan(ResultNumber(text))) << text;
+    EXPECT_EQ(ShownResult("1.#INF"), kInfinity);
+    EXPECT_EQ(ShownResult("-1.#INF"), -kInfinity);
+    for (const char* text : {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN", "", "1.#INFx"}) {
+        EXPECT_TRUE(std::isnan(ShownResult(text))) << text;
     }
-    // Every other text as TextToNumber reads it.
-    for (const char* text : {"12.", "1.5e-007", "0.", "1.#INFx", " 1.#INF", "-2.5"}) {
-        EXPECT_EQ(ResultNumber(text), TextToNumber(text)) << text;
+    for (const char* text : {"12.", "1.5e-007", "0.", "-2.5", "6.283185330718"}) {
+        EXPECT_EQ(ShownResult(text), TextToNumber(text)) << text;
     }
     // The texts are NumberToText's own.
-    EXPECT_EQ(ResultNumber(NumberToText(kInfinity).View()), kInfinity);
-    EXPECT_TRUE(std::isnan(ResultNumber(NumberToText(0.0 * kInfinity).View())));
+    EXPECT_EQ(ShownResult(NumberToText(kInfinity).View()), kInfinity);
+    EXPECT_EQ(ShownResult(NumberToText(-kInfinity).View()), -kInfinity);
+    EXPECT_TRUE(std::isnan(ShownResult(NumberToText(0.0 * kInfinity).View())));
 }
 
 }  // namespace
