@@ -177,6 +177,11 @@ TEST(KalvexCalcResponse, WrongCallsGetTheirOneLineErrorAndStatus2) {
          "warning: Lower borderfrequency must be < centerfrequency\n currently lower borderfrequency > or = "
          "centerfrequency.\n"
          "kalvex-calc: form 179 has no curve: Inductance 1 (L1) is 0\n"},
+        {"--strict holds for the inputs", {"--strict", "response", "157", "L=100u", "C=1e-6"},
+         "kalvex-calc: input 'L' is not a plain number: '100u'. Read as 100. The text from \"u\" on is "
+         "ignored. Use 0.0001 instead.\n"},
+        {"--standard has no place", {"netlist", "157", "L=1e-4", "C=1e-6", "--standard", "E12"},
+         "kalvex-calc: --standard does not go with netlist\n"},
         {"no frequency to draw around", {"netlist", "185", "fc=-1e3", "R1=1e3", "R2=2e3", "C1=1e-7"},
          "kalvex-calc: form 185 has no frequency above 0 Hz to draw the curve around; give --from and --to\n"},
     };
