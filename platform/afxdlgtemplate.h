@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 using DWORD = std::uint32_t;
 
@@ -72,6 +74,17 @@ struct DLGTEMPLATEDATA {
 
 // The program's dialog templates, found by id; nullptr for an unknown id.
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
+
+// The label of a field (an edit or a result text): the static text without
+// an id that ends left of the field and shares the most of the field's
+// height (the text on the field's row), the one nearest the field when two
+// share as much; nullptr when no text shares any of it.
+const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
+
+// What a static text shows of its caption: "&x" shows "x" (the mnemonic),
+// "&&" shows "&", a final "&" shows nothing.
+//   "&Go" -> "Go"    "R && D" -> "R & D"    "Diameter (cm) :" -> "Diameter (cm) :"
+std::string AfxStripMnemonicPrefix(std::string_view text);
 
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.
