@@ -11,6 +11,7 @@
 // OUT-warning-N.png and then closed with OK.
 #include "afxqt.h"
 #include "dialogwindow.h"
+#include "qtstring.h"
 #include "registry.h"
 #include "resource.h"
 #include "runner.h"
@@ -151,7 +152,7 @@ std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
             throw UsageError{"form " + std::to_string(form.number) + " has no input '" + name + "' (its inputs: " +
                              known + ")"};
         }
-        resolved.emplace_back(found->controlId, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        resolved.emplace_back(found->controlId, AfxQtString(text));
     }
     return resolved;
 }

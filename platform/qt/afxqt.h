@@ -10,7 +10,7 @@
 //   QLabel, QGroupBox, QMessageBox, QAbstractButton, QStyle, QStyleFactory,
 //   QStyleOptionFocusRect, QScreen, QFont, QFontMetrics, QTextLayout,
 //   QTextLine, QPainter, QSvgRenderer, QFile, QXmlStreamReader, QString,
-//   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
+//   QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
