@@ -11,6 +11,13 @@ function(kalvex_target_settings target)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  else()
+    # Debian's hardening: checked string and memory functions (they need the
+    # optimiser), a stack protector, and relocations made read-only at start.
+    target_compile_options(${target} PRIVATE
+      -fstack-protector-strong
+      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
   endif()
   if(KALVEX_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)

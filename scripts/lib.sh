@@ -3,7 +3,7 @@
 # The Debian packages every build needs.
 KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
                  libgtest-dev libgmock-dev libbenchmark-dev
-                 desktop-file-utils appstream groff-base  # validators of the data/ files
+                 desktop-file-utils appstream groff-base dpkg-dev  # validators of the data/ files
                  xvfb libx11-dev)                         # the start-up benchmark's X server and probe
 
 # Installs those of KALVEX_PACKAGES and of the given packages that are not
@@ -20,5 +20,5 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 }
