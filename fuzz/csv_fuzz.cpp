@@ -11,6 +11,7 @@
 //     the line of the fault, and every record before the fault is answered.
 //     A record with too many fields is the fault as soon as its field one
 //     too many begins, whatever follows (a malformed quote included).
+#include "checked_build.h"
 #include "kalvex_calc.h"
 #include "registry.h"
 #include "runner.h"
