@@ -6,7 +6,6 @@
 #include "runner.h"
 
 #include <algorithm>
-#include <charconv>
 #include <new>
 #include <string>
 #include <utility>
@@ -81,12 +80,7 @@ struct Call {
 };
 
 const FormInfo& ParseForm(std::string_view text) {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const FormInfo* info = nullptr;
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        info = FindForm(number);
-    }
+    const FormInfo* info = FindForm(text);
     if (info == nullptr) {
         throw UsageError{"unknown form " + Quoted(text) + " (see kalvex-calc --list)"};
     }
