@@ -4,6 +4,7 @@
 #include "csv_writer.h"
 #include "registry.h"
 #include "runner.h"
+#include "values_options.h"
 
 #include <algorithm>
 #include <new>
@@ -17,6 +18,7 @@ constexpr std::string_view kUsage =
     "Usage: kalvex-calc --list [FORM]\n"
     "       kalvex-calc FORM [NAME=TEXT]...\n"
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+    "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
     "\n"
@@ -31,6 +33,15 @@ constexpr std::string_view kUsage =
     "                   input names, then one calculation per row (blank lines\n"
     "                   are skipped); write CSV with the input columns, the\n"
     "                   outputs and a 'warning' column\n"
+    "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
+    "                   \"abc\") is an error that says what it reads as and which\n"
+    "                   plain number to write instead\n"
+    "  --standard SERIES\n"
+    "                   after every output that is an inductance, capacitance\n"
+    "                   or resistance, add NAME_SERIES, its nearest standard\n"
+    "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
+    "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
+    "                   from the result in per cent (ties go to the value above)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Exit status: 0 on success, also when a form warns; 2 on a bad call,\n"
@@ -76,7 +87,8 @@ enum class Mode { Help, ListForms, DescribeForm, Once, Csv };
 struct Call {
     Mode mode = Mode::Help;
     const FormInfo* form = nullptr;
-    std::span<const std::string_view> assignments{};  // NAME=TEXT, for Mode::Once
+    std::vector<std::string_view> assignments{};  // NAME=TEXT, for Mode::Once
+    ValuesOptions options{};                       // --strict, --standard SERIES
 };
 
 const FormInfo& ParseForm(std::string_view text) {
@@ -87,13 +99,19 @@ const FormInfo& ParseForm(std::string_view text) {
     return *info;
 }
 
-Call ParseCall(std::span<const std::string_view> args) {
+Call ParseCall(std::span<const std::string_view> allArgs) {
     // Help wins wherever it stands.
-    if (std::find_if(args.begin(), args.end(), [](std::string_view arg) {
+    if (std::find_if(allArgs.begin(), allArgs.end(), [](std::string_view arg) {
             return arg == "-h" || arg == "--help";
-        }) != args.end()) {
+        }) != allArgs.end()) {
         return {Mode::Help};
     }
+    // The options on reading and on standard values, wherever they stand.
+    ValuesOptions options;
+    std::string optionError;
+    const std::vector<std::string_view> kept = TakeValuesOptions(allArgs, options, optionError, Quoted);
+    if (!optionError.empty()) throw UsageError{optionError};
+    const std::span<const std::string_view> args = kept;
     if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
     if (args[0] == "--list") {
         if (args.size() == 1) return {Mode::ListForms};
@@ -103,11 +121,12 @@ Call ParseCall(std::span<const std::string_view> args) {
     if (args[0].starts_with("-")) {
         throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
     }
-    Call call{Mode::Once, &ParseForm(args[0]), args.subspan(1)};
+    const auto rest = args.subspan(1);
+    Call call{Mode::Once, &ParseForm(args[0]), {rest.begin(), rest.end()}, options};
     if (!call.assignments.empty() && call.assignments[0] == "--csv") {
         if (call.assignments.size() > 1) throw UsageError{"--csv takes no further arguments"};
         call.mode = Mode::Csv;
-        call.assignments = {};
+        call.assignments.clear();
         return call;
     }
     for (std::string_view arg : call.assignments) {
@@ -115,6 +134,16 @@ Call ParseCall(std::span<const std::string_view> args) {
         if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
     }
     return call;
+}
+
+// With --strict, an input text that is not wholly a number is an error.
+void CheckStrict(const Form& form, const ValuesOptions& options, const FormField& field,
+                 std::string_view text) {
+    if (!options.strict) return;
+    if (const std::optional<InputReading> reading = UnplainInput(form.info->number, field, text)) {
+        throw UsageError{"input " + Quoted(field.name) + " is not a plain number: " + Quoted(text) +
+                         ". " + StrictAdvice(*reading)};
+    }
 }
 
 // The input field a NAME (symbol or control id) stands for.
@@ -197,8 +226,8 @@ std::string OneLine(std::string_view text) {
 // ---------------------------------------------------------------------------
 // One calculation
 
-int CalculateOnce(const Form& form, std::span<const std::string_view> assignments, std::ostream& out,
-                  std::ostream& err) {
+int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
+                  const ValuesOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<std::pair<int, CString>> inputs;
     for (std::string_view assignment : assignments) {
         const std::size_t equals = assignment.find('=');
@@ -211,6 +240,7 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
         }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
         inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
     }
     WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
@@ -220,8 +250,12 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
     err.flush();
     // A warning that cannot be told fails the call, after the results.
     const bool warned = static_cast<bool>(err);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
+        const auto names = standard.NamesAfter(i);
+        const auto values = standard.ValuesAfter(i, result.outputs[i].View());
+        for (std::size_t k = 0; k < names.size(); ++k) out << names[k] << " = " << values[k] << '\n';
     }
     FlushOutput(out);
     return warned ? 0 : 2;
@@ -234,7 +268,7 @@ std::string FieldCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
-void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
+void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader, std::ostream& out) {
     // The header: no form has more inputs than it can name, so one name
     // more than that is enough to find the name that is wrong.
     std::vector<std::string> record;
@@ -243,6 +277,7 @@ void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
     const std::string headerLine = "line " + std::to_string(reader.RecordLine()) + ": ";
     std::vector<int> columns;  // control id per column
+    std::vector<const FormField*> columnFields;
     for (std::size_t i = 0; i < std::min(headerSize, maxNames); ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
@@ -250,6 +285,7 @@ void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
             columns.push_back(field.controlId);
+            columnFields.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{headerLine + error.message};
         }
@@ -257,7 +293,11 @@ void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
 
     CsvWriter writer(out);
     std::vector<std::string_view> row(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(headerSize));
-    for (const FormField& field : form.fields.outputs) row.emplace_back(field.name);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
+        row.emplace_back(form.fields.outputs[i].name);
+        for (const std::string& name : standard.NamesAfter(i)) row.emplace_back(name);
+    }
     row.emplace_back("warning");
     writer.Record(row);
 
@@ -265,6 +305,7 @@ void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
     WindowlessRunner runner(*form.info, form.fields);
     std::vector<std::pair<int, CString>> inputs(columns.size());
     std::string warning;
+    std::vector<std::string> standardTexts;
     for (;;) {
         if (reader.Drained() && !writer.Flush()) {  // answer everything before waiting for more
             throw UsageError{"cannot write to standard output"};
@@ -279,25 +320,44 @@ void AnswerCsv(const Form& form, CsvReader& reader, std::ostream& out) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+            }
+        } catch (const UsageError& error) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+        }
         const WindowlessResult& result = runner.Calculate(inputs);
         warning.clear();
         for (const CString& text : result.warnings) {
             if (!warning.empty()) warning += '\n';
             warning += text.View();
         }
+        // The standard values first (each call of ValuesAfter reuses its
+        // texts), then the row as views of what it holds.
+        standardTexts.clear();
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+                standardTexts.push_back(text);
+            }
+        }
         row.clear();
         for (const auto& input : inputs) row.push_back(input.second.View());
-        for (const CString& text : result.outputs) row.push_back(text.View());
+        std::size_t nextStandard = 0;
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            row.push_back(result.outputs[i].View());
+            for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) row.push_back(standardTexts[nextStandard++]);
+        }
         row.push_back(warning);
         writer.Record(row);
     }
     if (!writer.Flush()) throw UsageError{"cannot write to standard output"};
 }
 
-int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
+int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in, std::ostream& out) {
     CsvReader reader(in);
     try {
-        AnswerCsv(form, reader, out);
+        AnswerCsv(form, options, reader, out);
     } catch (const CsvError& error) {
         throw UsageError{"line " + std::to_string(error.Line()) + ": " + error.what()};
     } catch (const std::bad_alloc&) {
@@ -323,9 +383,9 @@ int Run(const Call& call, ByteSource& in, std::ostream& out, std::ostream& err) 
         FlushOutput(out);
         return 0;
     case Mode::Once:
-        return CalculateOnce({call.form, SplitFields(*call.form)}, call.assignments, out, err);
+        return CalculateOnce({call.form, SplitFields(*call.form)}, call.assignments, call.options, out, err);
     case Mode::Csv:
-        return CalculateCsv({call.form, SplitFields(*call.form)}, in, out);
+        return CalculateCsv({call.form, SplitFields(*call.form)}, call.options, in, out);
     }
     return 2;
 }

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsStaticText(const DLGITEM& item) {
-    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
-           item.kind == DlgItemKind::CenterText;
-}
-
-}  // namespace
-
 const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field) {
     const DLGITEM* label = nullptr;
     int bestOverlap = 0;
     for (const DLGITEM& text : dialog.items) {
-        if (!IsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.x) {
+        if (!AfxIsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.x) {
             continue;
         }
         const int overlap = std::min(text.y + text.cy, field.y + field.cy) - std::max(text.y, field.y);

@@ -32,14 +32,6 @@ Qt::WindowFlags WindowFlagsOf(DWORD style) {
     return flags;
 }
 
-bool IsStaticText(const DLGITEM& item) {
-    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
-           item.kind == DlgItemKind::CenterText;
-}
-
-// A static text with an id is one the program writes: a result.
-bool IsProgramText(const DLGITEM& item) { return IsStaticText(item) && item.id != IDC_STATIC; }
-
 Qt::FocusPolicy FocusPolicyOf(const DLGITEM& item) {
     // A tab stop is reached by Tab and by a click; a button or an edit that
     // is no tab stop only by a click.
@@ -81,7 +73,7 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     // template, so that the keyboard reaches them too without changing the
     // order of the template's own tab stops.
     for (const Control& entry : m_controls) {
-        if (IsProgramText(*entry.item)) {
+        if (AfxIsProgramText(*entry.item)) {
             entry.widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop != nullptr) {
                 setTabOrder(previousTabStop, entry.widget);
@@ -93,22 +85,24 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
 }
 
 void CQtDialogWindow::labelFields() {
-    // Each edit and each result is named after its label (the text on the
-    // field's row, AfxFindFieldLabel). Assistive tools read the name; the
-    // label also names the field as its buddy.
+    // Each edit and each result is named after its label (the text on its
+    // row). Assistive tools read the name; the label also names the field as
+    // its buddy.
     for (const Control& field : m_controls) {
-        if (field.item->kind != DlgItemKind::EditText && !IsProgramText(*field.item)) {
+        if (field.item->kind != DlgItemKind::EditText && !AfxIsProgramText(*field.item)) {
             continue;
         }
         const DLGITEM* label = AfxFindFieldLabel(m_template, *field.item);
-        const auto labelControl = std::find_if(m_controls.begin(), m_controls.end(),
-                                               [label](const Control& entry) { return entry.item == label; });
-        if (label == nullptr || labelControl == m_controls.end()) {
+        if (label == nullptr) {
             continue;
         }
-        auto* labelText = static_cast<CQtStaticText*>(labelControl->widget);
-        labelText->setBuddy(field.widget);
-        field.widget->setAccessibleName(labelText->text());
+        for (const Control& candidate : m_controls) {
+            if (candidate.item == label) {
+                auto* labelText = static_cast<CQtStaticText*>(candidate.widget);
+                labelText->setBuddy(field.widget);
+                field.widget->setAccessibleName(labelText->text());
+            }
+        }
     }
 }
 
@@ -142,7 +136,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
                                          : item.kind == DlgItemKind::RightText ? Qt::AlignRight
                                                                                : Qt::AlignHCenter;
         auto* text = new CQtStaticText(horizontal, (item.style & SS_CENTERIMAGE) != 0, this);
-        if (IsProgramText(item)) {
+        if (AfxIsProgramText(item)) {
             // A text the program writes (a result) can be selected and
             // copied, by mouse and by keyboard, and has the standard
             // context menu (Copy, Select All). It stays read-only.

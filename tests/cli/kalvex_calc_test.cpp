@@ -176,7 +176,7 @@ TEST(KalvexCalcHelp, IsHelpWhereverItStands) {
 TEST(KalvexCalcHelp, DescribesEveryMode) {
     const Outcome run = Calc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* mode : {"--list", "NAME=TEXT", "--csv"}) {
+    for (const char* mode : {"--list", "NAME=TEXT", "--csv", "--strict", "--standard SERIES"}) {
         EXPECT_NE(run.out.find(mode), std::string::npos) << mode;
     }
 }
