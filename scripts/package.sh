@@ -37,7 +37,7 @@ fail() {
 build_package() {
     bash scripts/dev.sh deps "${PACKAGE_TOOLS[@]}"
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"${KALVEX_JOBS:-$(nproc)}"
     rm -f "$BUILD_DIR"/kalvex_*.deb
     (cd "$BUILD_DIR" && cpack -G DEB)
     local debs=("$BUILD_DIR"/kalvex_*.deb)
