@@ -6,15 +6,11 @@ constexpr std::size_t kChunk = 1 << 16;  // the buffer goes out once this full
 constexpr std::size_t kLongField = kChunk;  // from this size a field goes straight out
 
 bool NeedsQuotes(std::string_view text) {
-    return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
-
-// The bytes a field takes, quotes and doubled quotes included.
-std::size_t FieldSize(std::string_view text) {
-    if (!NeedsQuotes(text)) return text.size();
-    std::size_t size = text.size() + 2;
-    for (char c : text) size += c == '"' ? 1 : 0;
-    return size;
+    // A plain loop: find_first_of calls memchr once per byte.
+    for (char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -22,11 +18,13 @@ std::size_t FieldSize(std::string_view text) {
 CsvWriter::CsvWriter(std::ostream& out) : m_out(out) { m_buffer.reserve(2 * kChunk); }
 
 void CsvWriter::Record(std::span<const std::string_view> fields) {
-    std::size_t size = fields.size() + 1;  // separators and the line end
+    // At most: every byte a doubled quote, two quotes around, a separator
+    // or the line end after each field.
+    std::size_t size = 0;
     for (std::string_view field : fields) {
-        if (field.size() < kLongField) size += FieldSize(field);
+        if (field.size() < kLongField) size += 2 * field.size() + 3;
     }
-    m_buffer.reserve(m_buffer.size() + size);  // nothing below allocates
+    m_buffer.reserve(m_buffer.size() + size + 1);  // nothing below allocates
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) m_buffer.push_back(',');
         const std::string_view text = fields[i];
