@@ -1,10 +1,9 @@
 #include "kalvex_calc.h"
 
+#include "arguments.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
-#include "registry.h"
-#include "runner.h"
-#include "values_options.h"
+#include "response_commands.h"
 
 #include <algorithm>
 #include <new>
@@ -19,6 +18,8 @@ constexpr std::string_view kUsage =
     "       kalvex-calc FORM [NAME=TEXT]...\n"
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
     "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
+    "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
+    "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
     "\n"
@@ -42,20 +43,24 @@ constexpr std::string_view kUsage =
     "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
     "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
     "                   from the result in per cent (ties go to the value above)\n"
+    "  response FORM NAME=TEXT\n"
+    "                   calculate a filter or band form (157 to 198) and write its\n"
+    "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
+    "                   delay (s); from two decades below the form's lowest\n"
+    "                   frequency to two above its highest, in 1000 points on a log\n"
+    "                   axis, or --from F --to F (Hz) in --points N; --marks writes\n"
+    "                   the form's frequencies, the -3 dB points and the peak or\n"
+    "                   notch instead\n"
+    "  netlist FORM NAME=TEXT\n"
+    "                   write the form's circuit as a SPICE netlist with an AC\n"
+    "                   analysis over the same range (same options)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Exit status: 0 on success, also when a form warns; 2 on a bad call,\n"
     "malformed input or a failure to read, write or find memory (rows before\n"
     "the fault are already answered).\n";
 
-struct UsageError {
-    std::string message;
-};
-
-struct Form {
-    const FormInfo* info;
-    FormFields fields;
-};
+}  // namespace
 
 // A name as an error message shows it: quoted, with control characters as
 // '?' so that the message stays on one line, and a long one cut short (at a
@@ -82,22 +87,26 @@ std::string Quoted(std::string_view text) {
 // ---------------------------------------------------------------------------
 // The call: what the arguments ask for, read in this one place.
 
-enum class Mode { Help, ListForms, DescribeForm, Once, Csv };
-
-struct Call {
-    Mode mode = Mode::Help;
-    const FormInfo* form = nullptr;
-    std::vector<std::string_view> assignments{};  // NAME=TEXT, for Mode::Once
-    ValuesOptions options{};                       // --strict, --standard SERIES
-};
-
-const FormInfo& ParseForm(std::string_view text) {
+Form ParseForm(std::string_view text) {
     const FormInfo* info = FindForm(text);
     if (info == nullptr) {
         throw UsageError{"unknown form " + Quoted(text) + " (see kalvex-calc --list)"};
     }
-    return *info;
+    return {info, SplitFields(*info)};
 }
+
+namespace {
+
+enum class Mode { Help, ListForms, DescribeForm, Once, Csv, Response };
+
+struct Call {
+    Mode mode = Mode::Help;
+    Form form{nullptr, {}};
+    // Mode::Once: the NAME=TEXT arguments; Mode::Response: the command and
+    // every argument after it.
+    std::vector<std::string_view> arguments{};
+    ValuesOptions options{};  // --strict, --standard SERIES
+};
 
 Call ParseCall(std::span<const std::string_view> allArgs) {
     // Help wins wherever it stands.
@@ -116,20 +125,21 @@ Call ParseCall(std::span<const std::string_view> allArgs) {
     if (args[0] == "--list") {
         if (args.size() == 1) return {Mode::ListForms};
         if (args.size() > 2) throw UsageError{"--list takes at most one form"};
-        return {Mode::DescribeForm, &ParseForm(args[1])};
+        return {Mode::DescribeForm, ParseForm(args[1])};
     }
+    if (IsResponseCommand(args[0])) return {Mode::Response, {nullptr, {}}, kept, options};
     if (args[0].starts_with("-")) {
         throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
     }
     const auto rest = args.subspan(1);
-    Call call{Mode::Once, &ParseForm(args[0]), {rest.begin(), rest.end()}, options};
-    if (!call.assignments.empty() && call.assignments[0] == "--csv") {
-        if (call.assignments.size() > 1) throw UsageError{"--csv takes no further arguments"};
+    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
+    if (!call.arguments.empty() && call.arguments[0] == "--csv") {
+        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
         call.mode = Mode::Csv;
-        call.assignments.clear();
+        call.arguments.clear();
         return call;
     }
-    for (std::string_view arg : call.assignments) {
+    for (std::string_view arg : call.arguments) {
         if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
         if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
     }
@@ -146,7 +156,8 @@ void CheckStrict(const Form& form, const ValuesOptions& options, const FormField
     }
 }
 
-// The input field a NAME (symbol or control id) stands for.
+}  // namespace
+
 const FormField& FindInput(const Form& form, std::string_view name) {
     auto matches = [name](const FormField& field) {
         return name == field.name || name == std::to_string(field.controlId);
@@ -163,6 +174,27 @@ const FormField& FindInput(const Form& form, std::string_view name) {
     throw UsageError{formName + " has no field " + Quoted(name)};
 }
 
+std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
+                                                 std::span<const std::string_view> assignments,
+                                                 const ValuesOptions& options) {
+    std::vector<std::pair<int, CString>> inputs;
+    for (std::string_view assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) {
+            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
+        }
+        const FormField& field = FindInput(form, assignment.substr(0, equals));
+        for (const auto& given : inputs) {
+            if (given.first == field.controlId) {
+                throw UsageError{"input " + Quoted(field.name) + " given twice"};
+            }
+        }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
+        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
+    }
+    return inputs;
+}
+
 // ---------------------------------------------------------------------------
 // Output. Each answer goes to standard output, each warning to standard
 // error (in CSV mode: into the warning column). Output that cannot be
@@ -172,6 +204,35 @@ void FlushOutput(std::ostream& out) {
     out.flush();
     if (!out) throw UsageError{"cannot write to standard output"};
 }
+
+namespace {
+
+// A warning on one line: each line break in it written as "\n", as
+// kalvex-look prints it.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            line += "\\n";
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+bool WriteWarnings(std::ostream& err, std::span<const CString> warnings) {
+    for (const CString& warning : warnings) {
+        err << "warning: " << OneLine(warning.View()) << '\n';
+    }
+    err.flush();
+    return static_cast<bool>(err);
+}
+
+namespace {
 
 std::string JoinNames(const std::vector<FormField>& fields) {
     std::string names;
@@ -208,48 +269,15 @@ void DescribeForm(const FormInfo& info, std::ostream& out) {
     }
 }
 
-// A warning on one line: each line break in it written as "\n", as
-// kalvex-look prints it.
-std::string OneLine(std::string_view text) {
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            line += "\\n";
-        } else {
-            line += text[i];
-        }
-    }
-    return line;
-}
-
 // ---------------------------------------------------------------------------
 // One calculation
 
 int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
                   const ValuesOptions& options, std::ostream& out, std::ostream& err) {
-    std::vector<std::pair<int, CString>> inputs;
-    for (std::string_view assignment : assignments) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos) {
-            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
-        }
-        const FormField& field = FindInput(form, assignment.substr(0, equals));
-        for (const auto& given : inputs) {
-            if (given.first == field.controlId) {
-                throw UsageError{"input " + Quoted(field.name) + " given twice"};
-            }
-        }
-        CheckStrict(form, options, field, assignment.substr(equals + 1));
-        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
-    }
-    WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
-    for (const CString& warning : result.warnings) {
-        err << "warning: " << OneLine(warning.View()) << '\n';
-    }
-    err.flush();
+    const std::vector<std::pair<int, CString>> inputs = ParseInputs(form, assignments, options);
+    const WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
     // A warning that cannot be told fails the call, after the results.
-    const bool warned = static_cast<bool>(err);
+    const bool warned = WriteWarnings(err, result.warnings);
     StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
@@ -379,13 +407,15 @@ int Run(const Call& call, ByteSource& in, std::ostream& out, std::ostream& err) 
         FlushOutput(out);
         return 0;
     case Mode::DescribeForm:
-        DescribeForm(*call.form, out);
+        DescribeForm(*call.form.info, out);
         FlushOutput(out);
         return 0;
     case Mode::Once:
-        return CalculateOnce({call.form, SplitFields(*call.form)}, call.assignments, call.options, out, err);
+        return CalculateOnce(call.form, call.arguments, call.options, out, err);
     case Mode::Csv:
-        return CalculateCsv({call.form, SplitFields(*call.form)}, call.options, in, out);
+        return CalculateCsv(call.form, call.options, in, out);
+    case Mode::Response:
+        return RunResponseCommand(call.arguments, call.options, out, err);
     }
     return 2;
 }
