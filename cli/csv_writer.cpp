@@ -1,14 +1,47 @@
 #include "csv_writer.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;  // the buffer goes out once this full
 constexpr std::size_t kLongField = kChunk;  // from this size a field goes straight out
 
+// Whether any of the eight bytes of a word is one that makes a field
+// quoted: a comma, a quote, CR or LF. A byte b equals c where b ^ c is zero,
+// and a word has a zero byte where (x - 0x01..01) & ~x & 0x80..80 is not 0.
+[[gnu::always_inline]] inline bool HasQuotedByte(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    return (hasZero(word ^ (kOnes * ',')) | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\r')) |
+            hasZero(word ^ (kOnes * '\n'))) != 0;
+}
+
+template <class Word>
+Word Load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 bool NeedsQuotes(std::string_view text) {
-    // A plain loop: find_first_of calls memchr once per byte.
-    for (char c : text) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    // Eight bytes at a time, the last eight overlapping the ones before;
+    // a shorter text as two overlapping halves of four, or byte by byte.
+    const char* const p = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            if (HasQuotedByte(Load<std::uint64_t>(p + i))) return true;
+        }
+        return size % 8 != 0 && HasQuotedByte(Load<std::uint64_t>(p + size - 8));
+    }
+    if (size >= 4) {
+        return HasQuotedByte(Load<std::uint32_t>(p) | std::uint64_t{Load<std::uint32_t>(p + size - 4)} << 32);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (p[i] == ',' || p[i] == '"' || p[i] == '\r' || p[i] == '\n') return true;
     }
     return false;
 }
@@ -24,24 +57,34 @@ void CsvWriter::Record(std::span<const std::string_view> fields) {
     for (std::string_view field : fields) {
         if (field.size() < kLongField) size += 2 * field.size() + 3;
     }
-    m_buffer.reserve(m_buffer.size() + size + 1);  // nothing below allocates
+    // Room for all of it first (a failure throws before a byte is written),
+    // then the bytes through a pointer, and the size cut back to them.
+    std::size_t used = m_buffer.size();
+    m_buffer.resize(used + size + 1);
+    char* out = m_buffer.data() + used;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) m_buffer.push_back(',');
+        if (i > 0) *out++ = ',';
         const std::string_view text = fields[i];
         if (text.size() >= kLongField) {
+            m_buffer.resize(static_cast<std::size_t>(out - m_buffer.data()));
             WriteLongField(text);
+            used = m_buffer.size();
+            m_buffer.resize(used + size + 1);  // no more than the buffer held before
+            out = m_buffer.data() + used;
         } else if (!NeedsQuotes(text)) {
-            m_buffer.append(text);
+            if (!text.empty()) std::memcpy(out, text.data(), text.size());
+            out += text.size();
         } else {
-            m_buffer.push_back('"');
+            *out++ = '"';
             for (char c : text) {
-                if (c == '"') m_buffer.push_back('"');
-                m_buffer.push_back(c);
+                if (c == '"') *out++ = '"';
+                *out++ = c;
             }
-            m_buffer.push_back('"');
+            *out++ = '"';
         }
     }
-    m_buffer.push_back('\n');
+    *out++ = '\n';
+    m_buffer.resize(static_cast<std::size_t>(out - m_buffer.data()));
     if (m_buffer.size() >= kChunk) Write();
 }
 

@@ -32,8 +32,11 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +72,11 @@ public:
         qInstallMessageHandler(DropOffscreenNotice);
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
         std::setlocale(LC_ALL, "C");  // QApplication takes the user's locale; the tests pin "C"
+        // The program's look, as its application asks for it. (Qt's default
+        // style draws a group box's frame by scaling a pixmap, which Qt
+        // hands to threads of its own; each thread it starts, at moments
+        // that depend on timing, stays with some 20 KB of heap.)
+        m_program.Enable3dControlsStatic();
         m_windows = std::make_unique<CQtWindowSystem>();
     }
     void TearDown() override {
@@ -81,6 +89,7 @@ private:
     char m_name[12] = "stress_test";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QApplication> m_app;
+    CWinApp m_program{"stress_test"};
     std::unique_ptr<CQtWindowSystem> m_windows;
 };
 
@@ -294,6 +303,18 @@ std::size_t HeapInUse() {
 #ifdef KALVEX_HEAP_FROM_ASAN
     return __sanitizer_get_current_allocated_bytes();
 #else
+    // glibc keeps a few freed blocks of each small size per thread for the
+    // next allocation of that size (its thread cache, up to 1032 bytes), and
+    // mallinfo2 counts them as in use. How many it holds depends on the
+    // order of the last allocations, so it fills up over hundreds of form
+    // openings. Filled to the brim before each reading, it adds the same to
+    // every reading.
+    std::vector<void*> blocks;
+    blocks.reserve(66 * 16);
+    for (std::size_t size = 8; size <= 1048; size += 16) {
+        for (int i = 0; i < 16; ++i) blocks.push_back(std::malloc(size));
+    }
+    for (void* block : blocks) std::free(block);
     malloc_trim(0);
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
@@ -322,18 +343,38 @@ void VisitWithCalculations(const FormInfo& info, const std::vector<Typed>& typed
     EXPECT_EQ(result, IDCANCEL) << "form " << info.number;
 }
 
-TEST(FormWindowStress, OpeningAndClosingEveryFormManyTimesLeavesTheHeapAsItWas) {
+// The forms in three groups of about equal size, each opened and closed in
+// a test (and so a process) of its own: the components (coils, capacitors,
+// resistors), the filters and the bands.
+struct FormGroup {
+    const char* name;
+    std::vector<std::span<const FormInfo>> families;
+};
+
+const FormGroup kFormGroups[] = {
+    {"Components", {CoilForms(), CapacitorForms(), ResistorForms()}},
+    {"Filters", {FilterForms()}},
+    {"Bands", {BandForms()}},
+};
+
+void PrintTo(const FormGroup& group, std::ostream* out) { *out << group.name; }
+
+class OpeningAndClosingEveryForm : public testing::TestWithParam<FormGroup> {};
+
+TEST_P(OpeningAndClosingEveryForm, ManyTimesLeavesTheHeapAsItWas) {
     struct Visit {
         const FormInfo* info;
         std::vector<Typed> typed;
     };
     std::vector<Visit> visits;
-    for (const FormInfo& info : AllForms()) {
-        Visit visit{&info, {}};
-        for (const char* text : {"3", "0.25e1 x", ""}) {
-            visit.typed.push_back({QString::fromUtf8(text), Windowless(info, EveryInput(info, text))});
+    for (std::span<const FormInfo> family : GetParam().families) {
+        for (const FormInfo& info : family) {
+            Visit visit{&info, {}};
+            for (const char* text : {"3", "0.25e1 x", ""}) {
+                visit.typed.push_back({QString::fromUtf8(text), Windowless(info, EveryInput(info, text))});
+            }
+            visits.push_back(std::move(visit));
         }
-        visits.push_back(std::move(visit));
     }
     auto visitEveryForm = [&](int timesInARow) {
         for (const Visit& visit : visits) {
@@ -342,31 +383,33 @@ TEST(FormWindowStress, OpeningAndClosingEveryFormManyTimesLeavesTheHeapAsItWas) 
     };
 
     // Fonts, styles and pictures fill Qt's caches during the first rounds.
-    for (int round = 0; round < 5; ++round) visitEveryForm(1);
+    for (int round = 0; round < 3; ++round) visitEveryForm(1);
     // Equal stretches of openings. A leak per opening or per calculation
-    // grows the heap in every stretch; a cache that fills up in a few steps
-    // (which timing on a loaded machine can delay past the warm-up) grows it
-    // in some stretches only.
+    // grows the heap in every stretch; a cache that fills up late (which
+    // timing on a loaded machine could make happen) grows it in one
+    // stretch only.
     constexpr int kTimesInARow = 3;
     constexpr int kStretches = 3;
+    const std::size_t openings = visits.size() * kTimesInARow;
     std::size_t smallestGrowth = SIZE_MAX;
     std::size_t before = HeapInUse();
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         visitEveryForm(kTimesInARow);
         const std::size_t after = HeapInUse();
-        const std::size_t openings = visits.size() * kTimesInARow;
         std::printf("heap in use before %zu openings and %zu calculations: %zu bytes, after: %zu bytes\n",
                     openings, openings * 3, before, after);
         smallestGrowth = std::min(smallestGrowth, after > before ? after - before : 0);
         before = after;
     }
-    // A form window is well over 10 KB of widgets, and every heap block at
-    // least 16 bytes: a leak of anything per opening or per calculation adds
-    // up to more than this in each stretch, while a stretch without a leak
-    // stays within a few kilobytes.
-    constexpr std::size_t kSlack = 16 * 1024;
-    EXPECT_LE(smallestGrowth, kSlack);
+    // Every heap block takes at least 16 bytes: a leak of anything per
+    // opening or per calculation grows every stretch by more than this,
+    // while a stretch without a leak stays within a few dozen bytes.
+    constexpr std::size_t kSlackPerOpening = 8;
+    EXPECT_LE(smallestGrowth, kSlackPerOpening * openings);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormWindowStress, OpeningAndClosingEveryForm, testing::ValuesIn(kFormGroups),
+                         [](const testing::TestParamInfo<FormGroup>& group) { return std::string(group.param.name); });
 
 // A megabyte in every input of one form of each family.
 class MegabyteInput : public testing::TestWithParam<unsigned> {};
