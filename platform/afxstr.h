@@ -5,14 +5,13 @@
 // Conversion to and from Qt strings happens only at the widget boundary.
 #pragma once
 
+#include "afxres.h"
+
 #include <compare>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
-
-// The program's string resources, by id; nullptr for an unknown id.
-const char* AfxFindStringResource(unsigned id);
 
 class CString {
 public:

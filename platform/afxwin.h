@@ -12,6 +12,7 @@
 #pragma once
 
 #include "afxdlgtemplate.h"
+#include "afxres.h"
 #include "afxstr.h"
 
 #include <cstdint>
@@ -21,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-using UINT = unsigned;
 using BOOL = int;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
@@ -59,11 +59,6 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
-
-// Command ids.
-inline constexpr UINT ID_APP_ABOUT = 0xE140;
-inline constexpr UINT ID_APP_EXIT = 0xE141;
-inline constexpr UINT ID_HELP = 0xE146;
 
 // Menu items.
 inline constexpr UINT MF_STRING = 0x0000;

@@ -71,7 +71,19 @@ struct DLGTEMPLATEDATA {
 };
 
 // The program's dialog templates, found by id; nullptr for an unknown id.
+// The class layer calls it; the program's resources define it (a test of
+// the layer defines its own).
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
+
+// The template with this id among `templates`; nullptr when none has it.
+constexpr const DLGTEMPLATEDATA* AfxFindTemplateIn(std::span<const DLGTEMPLATEDATA> templates, unsigned id) {
+    for (const DLGTEMPLATEDATA& data : templates) {
+        if (data.id == id) {
+            return &data;
+        }
+    }
+    return nullptr;
+}
 
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.
