@@ -12,6 +12,7 @@ rules=(
     "platform/resources: platform/resources"
     "platform: platform platform/resources"
     "platform/qt: platform/qt platform platform/resources"
+    "numbers: numbers"
 )
 
 faults=0

@@ -1,7 +1,7 @@
 #include "lc_bands.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "rcfilters.h"
 
-#include "numbers.h"
+#include "fieldtext.h"
 
 // ---------------------------------------------------------------------------
 // Formulas

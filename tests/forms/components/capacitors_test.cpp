@@ -150,7 +150,7 @@ TEST(CapacitorForms, XcAndHomebrewNeverWarn) {
 TEST(CapacitorForms, ShowTheProgramsPiNotTheLibrarys) {
     const double libraryTwoPi = 6.283185307179586;
     EXPECT_NE(RunForm(150, {{"f", "1"}, {"C", "1"}}).outputs["XC"],
-              NumberToText(1e12 / libraryTwoPi).Str());
+              NumberToText(1e12 / libraryTwoPi));
 }
 
 TEST(CapacitorForms, ParallelLineHeightChangesNothing) {
