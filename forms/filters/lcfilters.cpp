@@ -35,7 +35,7 @@ LCSection LCSectionFromImpedanceAndFrequency(double Z, double f) {
 // ---------------------------------------------------------------------------
 // Forms
 
-void CLCSectionFromLCForm::DoDataExchange(CDataExchange* pDX) {
+void CLCSectionForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
     DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
@@ -50,14 +50,6 @@ void CLCSectionFromLCForm::Calculate() {
     m_strFrequency = NumberToText(section.f);
 }
 
-void CLCSectionFromLfForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strImpedance);
-}
-
 void CLCSectionFromLfForm::Calculate() {
     const LCSection section = LCSectionFromInductanceAndFrequency(
         TextToNumber(m_strInductance), TextToNumber(m_strFrequency));
@@ -65,27 +57,11 @@ void CLCSectionFromLfForm::Calculate() {
     m_strCapacitance = NumberToText(section.C);
 }
 
-void CLCSectionFromCfForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strImpedance);
-}
-
 void CLCSectionFromCfForm::Calculate() {
     const LCSection section = LCSectionFromCapacitanceAndFrequency(
         TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency));
     m_strImpedance = NumberToText(section.Z);
     m_strInductance = NumberToText(section.L);
-}
-
-void CLCSectionFromZfForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strImpedance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
 }
 
 void CLCSectionFromZfForm::Calculate() {

@@ -27,45 +27,40 @@ LCSection LCSectionFromCapacitanceAndFrequency(double C, double f);
 // 160, 171: C = 1 / ((Z × f) × CALC_TWO_PI), then L = Z / (f × CALC_TWO_PI).
 LCSection LCSectionFromImpedanceAndFrequency(double Z, double f);
 
-// What each pair of twins shares: the fields, their exchange and Calculate.
-// The forms below differ only in their template.
-class CLCSectionFromLCForm : public CCalcForm {
+// The four fields every L-C section form holds, bound to their controls;
+// each form computes two of them from the other two.
+class CLCSectionForm : public CCalcForm {
 public:
     CString m_strInductance, m_strCapacitance, m_strFrequency, m_strImpedance;
 
 protected:
-    explicit CLCSectionFromLCForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CLCSectionForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The four calculations, each shared by a highpass and its lowpass twin.
+// The forms below differ only in their template.
+class CLCSectionFromLCForm : public CLCSectionForm {
+protected:
+    using CLCSectionForm::CLCSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromLfForm : public CCalcForm {
-public:
-    CString m_strInductance, m_strFrequency, m_strCapacitance, m_strImpedance;
-
+class CLCSectionFromLfForm : public CLCSectionForm {
 protected:
-    explicit CLCSectionFromLfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLCSectionForm::CLCSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromCfForm : public CCalcForm {
-public:
-    CString m_strCapacitance, m_strFrequency, m_strInductance, m_strImpedance;
-
+class CLCSectionFromCfForm : public CLCSectionForm {
 protected:
-    explicit CLCSectionFromCfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLCSectionForm::CLCSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromZfForm : public CCalcForm {
-public:
-    CString m_strImpedance, m_strFrequency, m_strInductance, m_strCapacitance;
-
+class CLCSectionFromZfForm : public CLCSectionForm {
 protected:
-    explicit CLCSectionFromZfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLCSectionForm::CLCSectionForm;
     void Calculate() override;
 };
 

@@ -20,10 +20,17 @@ double LRFilterInductance(double R, double f) { return R / (f * CALC_TWO_PI); }
 // ---------------------------------------------------------------------------
 // Forms
 
-void CRCFilterFrequencyForm::DoDataExchange(CDataExchange* pDX) {
+void CRCFilterForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
     DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
+    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
+}
+
+void CLRFilterForm::DoDataExchange(CDataExchange* pDX) {
+    CCalcForm::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
+    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
     DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
 }
 
@@ -32,23 +39,9 @@ void CRCFilterFrequencyForm::Calculate() {
         RCFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strCapacitance)));
 }
 
-void CRCFilterCapacitanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-}
-
 void CRCFilterCapacitanceForm::Calculate() {
     m_strCapacitance = NumberToText(
         RCFilterCapacitance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
-}
-
-void CRCFilterResistanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
 }
 
 void CRCFilterResistanceForm::Calculate() {
@@ -56,35 +49,14 @@ void CRCFilterResistanceForm::Calculate() {
         RCFilterResistance(TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency)));
 }
 
-void CLRFilterFrequencyForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-}
-
 void CLRFilterFrequencyForm::Calculate() {
     m_strFrequency = NumberToText(
         LRFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strInductance)));
 }
 
-void CLRFilterResistanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-}
-
 void CLRFilterResistanceForm::Calculate() {
     m_strResistance = NumberToText(
         LRFilterResistance(TextToNumber(m_strInductance), TextToNumber(m_strFrequency)));
-}
-
-void CLRFilterInductanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
 }
 
 void CLRFilterInductanceForm::Calculate() {

@@ -21,65 +21,61 @@ double LRFilterResistance(double L, double f);
 // 166, 176: L = R / (f × CALC_TWO_PI).
 double LRFilterInductance(double R, double f);
 
-// What each pair of twins shares: the fields, their exchange and Calculate.
-// The forms below differ only in their template.
-class CRCFilterFrequencyForm : public CCalcForm {
+// The three fields of every R-C filter form and of every L-R filter form,
+// bound to their controls; each form computes one of them from the other two.
+class CRCFilterForm : public CCalcForm {
 public:
     CString m_strResistance, m_strCapacitance, m_strFrequency;
 
 protected:
-    explicit CRCFilterFrequencyForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CRCFilterForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
 };
 
-class CRCFilterCapacitanceForm : public CCalcForm {
-public:
-    CString m_strResistance, m_strFrequency, m_strCapacitance;
-
-protected:
-    explicit CRCFilterCapacitanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
-};
-
-class CRCFilterResistanceForm : public CCalcForm {
-public:
-    CString m_strCapacitance, m_strFrequency, m_strResistance;
-
-protected:
-    explicit CRCFilterResistanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
-};
-
-class CLRFilterFrequencyForm : public CCalcForm {
+class CLRFilterForm : public CCalcForm {
 public:
     CString m_strResistance, m_strInductance, m_strFrequency;
 
 protected:
-    explicit CLRFilterFrequencyForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CLRFilterForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The six calculations, each shared by a highpass and its lowpass twin.
+// The forms below differ only in their template.
+class CRCFilterFrequencyForm : public CRCFilterForm {
+protected:
+    using CRCFilterForm::CRCFilterForm;
     void Calculate() override;
 };
 
-class CLRFilterResistanceForm : public CCalcForm {
-public:
-    CString m_strInductance, m_strFrequency, m_strResistance;
-
+class CRCFilterCapacitanceForm : public CRCFilterForm {
 protected:
-    explicit CLRFilterResistanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CRCFilterForm::CRCFilterForm;
     void Calculate() override;
 };
 
-class CLRFilterInductanceForm : public CCalcForm {
-public:
-    CString m_strResistance, m_strFrequency, m_strInductance;
-
+class CRCFilterResistanceForm : public CRCFilterForm {
 protected:
-    explicit CLRFilterInductanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CRCFilterForm::CRCFilterForm;
+    void Calculate() override;
+};
+
+class CLRFilterFrequencyForm : public CLRFilterForm {
+protected:
+    using CLRFilterForm::CLRFilterForm;
+    void Calculate() override;
+};
+
+class CLRFilterResistanceForm : public CLRFilterForm {
+protected:
+    using CLRFilterForm::CLRFilterForm;
+    void Calculate() override;
+};
+
+class CLRFilterInductanceForm : public CLRFilterForm {
+protected:
+    using CLRFilterForm::CLRFilterForm;
     void Calculate() override;
 };
 
