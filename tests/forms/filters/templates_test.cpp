@@ -118,56 +118,22 @@ TEST(FilterTemplates, MatchTheirForms) {
 
         // The controls as the template lists them; labels, edits and results
         // each from top to bottom.
-        std::vector<int> edits, results, focus;
-        std::vector<int> editRows, resultRows, labelRows;
-        std::vector<std::string> labels;
-        std::vector<Picture> pictures;
-        for (const DLGITEM& item : data->items) {
-            switch (item.kind) {
-                case DlgItemKind::EditText:
-                    edits.push_back(item.id);
-                    editRows.push_back(item.y);
-                    break;
-                case DlgItemKind::LeftText:
-                    if (item.id != IDC_STATIC) {
-                        results.push_back(item.id);
-                        resultRows.push_back(item.y);
-                    }
-                    break;
-                case DlgItemKind::RightText:
-                    labels.emplace_back(item.text);
-                    labelRows.push_back(item.y);
-                    break;
-                case DlgItemKind::Bitmap:
-                    pictures.push_back({item.image, item.x, item.y, item.cx, item.cy});
-                    break;
-                default: break;
-            }
-            if (item.style & WS_TABSTOP) focus.push_back(item.id);
+        const TemplateControls controls = WalkTemplate(*data);
+        EXPECT_EQ(IdsOf(controls.edits), Ids(fields.inputs));
+        EXPECT_EQ(IdsOf(controls.results), Ids(fields.outputs));
+        for (const auto& kind : {controls.edits, controls.results, controls.labels}) {
+            const std::vector<int> rows = RowsOf(kind);
+            EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
         }
-        EXPECT_EQ(edits, Ids(fields.inputs));
-        EXPECT_EQ(results, Ids(fields.outputs));
-        EXPECT_TRUE(std::is_sorted(editRows.begin(), editRows.end()));
-        EXPECT_TRUE(std::is_sorted(resultRows.begin(), resultRows.end()));
-        EXPECT_TRUE(std::is_sorted(labelRows.begin(), labelRows.end()));
-        EXPECT_EQ(labels, row.labels);
+        EXPECT_EQ(TextsOf(controls.labels), row.labels);
+        std::vector<Picture> pictures;
+        for (const DLGITEM* item : controls.pictures) {
+            pictures.push_back({item->image, item->x, item->y, item->cx, item->cy});
+        }
         EXPECT_EQ(pictures, row.pictures);
 
-        std::vector<int> expectedFocus = Ids(fields.inputs);
-        const std::vector<int> buttons = {IDC_CALCULATE, IDCANCEL};
-        expectedFocus.insert(row.buttonsFirst ? expectedFocus.begin() : expectedFocus.end(),
-                             buttons.begin(), buttons.end());
-        EXPECT_EQ(focus, expectedFocus);
-        for (const DLGITEM& item : data->items) {
-            if (item.id == IDC_CALCULATE) {
-                EXPECT_EQ(item.kind, DlgItemKind::DefPushButton);
-                EXPECT_EQ(std::string(item.text), "Calculate");
-            }
-            if (item.id == IDCANCEL) {
-                EXPECT_EQ(item.kind, DlgItemKind::PushButton);
-                EXPECT_EQ(std::string(item.text), "Close");
-            }
-        }
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(fields.inputs), row.buttonsFirst));
+        ExpectFormButtons(*data);
     }
 }
 
