@@ -49,7 +49,7 @@ void CDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_FREQUENCY1, m_strFrequency1);
     DDX_Text(pDX, IDC_BORDER_FREQUENCY, m_strBorderFrequency);
     DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_XC, m_strImpedance);
+    DDX_Text(pDX, IDC_DOUBLEFILTER_IMPEDANCE, m_strImpedance);
 }
 
 void CHighpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
@@ -77,7 +77,7 @@ void CLowpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
     CDoublefilterForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
     DDX_Text(pDX, IDC_CAPACITANCE1, m_strCapacitance1);
-    DDX_Text(pDX, IDC_INDUCTANCE2, m_strCapacitance2);
+    DDX_Text(pDX, IDC_CAPACITANCE2_ALT, m_strCapacitance2);
 }
 
 void CLowpassDoublefilterForm::Calculate() {

@@ -9,13 +9,13 @@ namespace {
 // Inputs top to bottom, then outputs top to bottom. Z of the L-C sections
 // and R of the first-order filters share control 1024.
 constexpr FormField kLCFromLCFields[] = {
-    {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_RESISTANCE, "Z"}};
+    {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_IMPEDANCE, "Z"}};
 constexpr FormField kLCFromLfFields[] = {
-    {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}, {IDC_CAPACITANCE, "C"}, {IDC_RESISTANCE, "Z"}};
+    {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}, {IDC_CAPACITANCE, "C"}, {IDC_IMPEDANCE, "Z"}};
 constexpr FormField kLCFromCfFields[] = {
-    {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_RESISTANCE, "Z"}};
+    {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_IMPEDANCE, "Z"}};
 constexpr FormField kLCFromZfFields[] = {
-    {IDC_RESISTANCE, "Z"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}};
+    {IDC_IMPEDANCE, "Z"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}};
 
 constexpr FormField kRCFrequencyFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}};
@@ -33,12 +33,12 @@ constexpr FormField kLRInductanceFields[] = {
 constexpr FormField kHighpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"},  {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
     {IDC_INDUCTANCE1, "L1"}, {IDC_INDUCTANCE2, "L2"},      {IDC_CAPACITANCE, "C"},
-    {IDC_XC, "Z"}};
+    {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
 // Control 1045 holds C2 in this form.
 constexpr FormField kLowpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"}, {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
-    {IDC_INDUCTANCE, "L"},  {IDC_CAPACITANCE1, "C1"},     {IDC_INDUCTANCE2, "C2"},
-    {IDC_XC, "Z"}};
+    {IDC_INDUCTANCE, "L"},  {IDC_CAPACITANCE1, "C1"},     {IDC_CAPACITANCE2_ALT, "C2"},
+    {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
 
 const FormInfo kFilterForms[] = {
     {157, MakeForm<CLCHighpassFromLCForm>, kLCFromLCFields},

@@ -40,7 +40,7 @@ void CLCSectionForm::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
     DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
     DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strImpedance);
+    DDX_Text(pDX, IDC_IMPEDANCE, m_strImpedance);
 }
 
 void CLCSectionFromLCForm::Calculate() {

@@ -9,8 +9,8 @@ constexpr DWORD kLabel = SS_CENTERIMAGE;   // right-aligned, vertically centred
 constexpr DWORD kResult = SS_CENTERIMAGE;  // left-aligned, vertically centred
 constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 
-// Control 1024 is Z in the L-C sections and R elsewhere; 1034 is Z and 1045
-// is L2 in 167 but C2 in 178.
+// Control 1024 is Z in the L-C sections (IDC_IMPEDANCE) and R elsewhere;
+// 1045 is L2 in 167 but C2 in 178 (IDC_CAPACITANCE2_ALT).
 
 // 157 Calculate L - C highpass: f and Z from L and C
 constexpr DLGITEM kLCHighpassFromLC[] = {
@@ -23,7 +23,7 @@ constexpr DLGITEM kLCHighpassFromLC[] = {
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_FREQUENCY, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -42,7 +42,7 @@ constexpr DLGITEM kLCHighpassFromLf[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -61,7 +61,7 @@ constexpr DLGITEM kLCHighpassFromCf[] = {
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_INDUCTANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -75,7 +75,7 @@ constexpr DLGITEM kLCHighpassFromZf[] = {
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
-    EDITTEXT(IDC_RESISTANCE, 112, 22, 92, 12, kEdit),
+    EDITTEXT(IDC_IMPEDANCE, 112, 22, 92, 12, kEdit),
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
     EDITTEXT(IDC_FREQUENCY, 112, 38, 92, 12, kEdit),
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 56, BS_CENTER),
@@ -209,7 +209,7 @@ constexpr DLGITEM kHighpassDoublefilter[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 10, 124, 95, 13, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 124, 95, 13, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 10, 140, 95, 13, kLabel),
-    LTEXT("", IDC_XC, 110, 140, 95, 13, kResult),
+    LTEXT("", IDC_DOUBLEFILTER_IMPEDANCE, 110, 140, 95, 13, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 152, BS_CENTER),
     BITMAP(IDB_HIGHPASS_DOUBLE, IDC_STATIC, 234, 24, 73, 43),
     BITMAP(IDB_HIGHPASS_DOUBLE_CURVE, IDC_STATIC, 234, 96, 73, 46),
@@ -228,7 +228,7 @@ constexpr DLGITEM kLCLowpassFromLC[] = {
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_FREQUENCY, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 24, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 72, 66, 44),
@@ -245,7 +245,7 @@ constexpr DLGITEM kLCLowpassFromCf[] = {
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_INDUCTANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 66, 44),
@@ -266,7 +266,7 @@ constexpr DLGITEM kLCLowpassFromLf[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 66, 44),
@@ -276,7 +276,7 @@ constexpr DLGITEM kLCLowpassFromLf[] = {
 constexpr DLGITEM kLCLowpassFromZf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
-    EDITTEXT(IDC_RESISTANCE, 112, 22, 92, 12, kEdit),
+    EDITTEXT(IDC_IMPEDANCE, 112, 22, 92, 12, kEdit),
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
     EDITTEXT(IDC_FREQUENCY, 112, 38, 92, 12, kEdit),
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 56, BS_CENTER),
@@ -408,9 +408,9 @@ constexpr DLGITEM kLowpassDoublefilter[] = {
     RTEXT("Capacitance 1 (F) :", IDC_STATIC, 10, 108, 95, 13, kLabel),
     LTEXT("", IDC_CAPACITANCE1, 110, 108, 95, 13, kResult),
     RTEXT("Capacitance 2 (F) :", IDC_STATIC, 10, 124, 95, 13, kLabel),
-    LTEXT("", IDC_INDUCTANCE2, 110, 124, 95, 13, kResult),
+    LTEXT("", IDC_CAPACITANCE2_ALT, 110, 124, 95, 13, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 10, 140, 95, 13, kLabel),
-    LTEXT("", IDC_XC, 110, 140, 95, 13, kResult),
+    LTEXT("", IDC_DOUBLEFILTER_IMPEDANCE, 110, 140, 95, 13, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 152, BS_CENTER),
     BITMAP(IDB_LOWPASS_DOUBLE, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_DOUBLE_CURVE, IDC_STATIC, 234, 98, 73, 46),
