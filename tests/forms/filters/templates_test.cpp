@@ -32,39 +32,39 @@ const std::string kf = "Frequency (Hz) :";
 const std::string kZ = "Z (Ohms) :";
 const std::string kR = "Resistance (Ohms) :";
 
-const Picture kLCHighpass = {IDB_LC_HIGHPASS, 234, 22, 73, 46};
+const Picture kLcHighpass = {IDB_LC_HIGHPASS, 234, 22, 73, 46};
 const Picture kHighpassCurve = {IDB_HIGHPASS_CURVE, 234, 70, 73, 46};
-const Picture kLCLowpass = {IDB_LC_LOWPASS, 234, 22, 73, 46};
-const Picture kLCLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 66, 44};
-const Picture kRCHighpass = {IDB_RC_HIGHPASS, 234, 22, 73, 46};
-const Picture kLRHighpass = {IDB_LR_HIGHPASS, 234, 22, 73, 46};
-const Picture kLRLowpass = {IDB_LR_LOWPASS, 234, 20, 75, 47};
-const Picture kLRLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 67, 45};
+const Picture kLcLowpass = {IDB_LC_LOWPASS, 234, 22, 73, 46};
+const Picture kLcLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 66, 44};
+const Picture kRcHighpass = {IDB_RC_HIGHPASS, 234, 22, 73, 46};
+const Picture kLrHighpass = {IDB_LR_HIGHPASS, 234, 22, 73, 46};
+const Picture kLrLowpass = {IDB_LR_LOWPASS, 234, 20, 75, 47};
+const Picture kLrLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 67, 45};
 
-const char* const kLCHigh = "Calculate L - C highpass";
-const char* const kLCLow = "Calculate L - C lowpass";
+const char* const kLcHigh = "Calculate L - C highpass";
+const char* const kLcLow = "Calculate L - C lowpass";
 
 const TemplateRow kTemplateRows[] = {
-    {157, kLCHigh, 328, 146, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {158, kLCHigh, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {159, kLCHigh, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {160, kLCHigh, 328, 145, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
-     {kLCHighpass, kHighpassCurve}, true},
+    {157, kLcHigh, 328, 146, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {158, kLcHigh, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {159, kLcHigh, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {160, kLcHigh, 328, 145, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
+     {kLcHighpass, kHighpassCurve}, true},
     {161, "Calculate R - C highpass", 328, 127, {"R", "C"}, {"f"}, {kR, kC, kf},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {162, "Calculate R - C highpass", 328, 127, {"R", "f"}, {"C"}, {kR, kf, kC},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {163, "Calculate R - C highpass", 328, 127, {"C", "f"}, {"R"}, {kC, kf, kR},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {164, "Calculate L - R highpass", 328, 125, {"R", "L"}, {"f"}, {kR, kL, kf},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {165, "Calculate L - R highpass", 328, 125, {"L", "f"}, {"R"}, {kL, kf, kR},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {166, "Calculate L - R highpass", 328, 125, {"R", "f"}, {"L"}, {kR, kf, kL},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {167, "Calculate L - C highpass doublefilter", 328, 183, {"f1", "fb", "R"},
      {"L1", "L2", "C", "Z"},
      {"Frequency 1 (Hz) :", "Border frequency (Hz) :", "Resistance at output (Ohms) :",
@@ -72,14 +72,14 @@ const TemplateRow kTemplateRows[] = {
      {{IDB_HIGHPASS_DOUBLE, 234, 24, 73, 43}, {IDB_HIGHPASS_DOUBLE_CURVE, 234, 96, 73, 46}},
      true},
     // The only form 342 wide; its pictures sit 2 units lower.
-    {168, kLCLow, 342, 145, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
+    {168, kLcLow, 342, 145, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
      {{IDB_LC_LOWPASS, 234, 24, 73, 46}, {IDB_LOWPASS_CURVE, 238, 72, 66, 44}}, true},
-    {169, kLCLow, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
-     {kLCLowpass, kLCLowpassCurve}, false},
-    {170, kLCLow, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
-     {kLCLowpass, kLCLowpassCurve}, true},
-    {171, kLCLow, 328, 146, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
-     {kLCLowpass, kLCLowpassCurve}, false},
+    {169, kLcLow, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
+     {kLcLowpass, kLcLowpassCurve}, false},
+    {170, kLcLow, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
+     {kLcLowpass, kLcLowpassCurve}, true},
+    {171, kLcLow, 328, 146, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
+     {kLcLowpass, kLcLowpassCurve}, false},
     {172, "Calculate R - C lowpass", 328, 125, {"R", "C"}, {"f"}, {kR, kC, kf},
      {{IDB_RC_LOWPASS, 236, 22, 67, 45}, {IDB_LOWPASS_CURVE, 236, 68, 66, 49}}, true},
     {173, "Calculate R - C lowpass", 328, 125, {"R", "f"}, {"C"}, {kR, kf, kC},
@@ -87,11 +87,11 @@ const TemplateRow kTemplateRows[] = {
     {174, "Calculate R - C lowpass", 328, 125, {"C", "f"}, {"R"}, {kC, kf, kR},
      {{IDB_RC_LOWPASS, 238, 20, 67, 45}, {IDB_LOWPASS_CURVE, 238, 66, 66, 49}}, true},
     {175, "Calculate L - R lowpass", 328, 125, {"R", "L"}, {"f"}, {kR, kL, kf},
-     {kLRLowpass, kLRLowpassCurve}, true},
+     {kLrLowpass, kLrLowpassCurve}, true},
     {176, "Calculate L - R lowpass", 328, 125, {"R", "f"}, {"L"}, {kR, kf, kL},
-     {kLRLowpass, kLRLowpassCurve}, true},
+     {kLrLowpass, kLrLowpassCurve}, true},
     {177, "Calculate R - L lowpass", 328, 125, {"L", "f"}, {"R"}, {kL, kf, kR},
-     {kLRLowpass, kLRLowpassCurve}, false},
+     {kLrLowpass, kLrLowpassCurve}, false},
     // Two labels with two blanks before the parenthesis; control 1045 is C2.
     {178, "Calculate L - C lowpass doublefilter", 328, 181, {"f1", "fb", "R"},
      {"L", "C1", "C2", "Z"},
