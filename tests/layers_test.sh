@@ -22,9 +22,12 @@ for rule in "${rules[@]}"; do
     for file in "$layer"/*.h "$layer"/*.cpp; do
         [ -e "$file" ] || continue
         while IFS= read -r header; do
+            # A header named by its folder from the root ("platform/afxwin.h"),
+            # or by its name alone, found in one of the allowed folders.
             found=
             for folder in "${allowed[@]}"; do
-                if [ -f "$folder/$header" ]; then
+                if [ -f "$folder/${header##*/}" ] && { [ "$header" = "${header##*/}" ] ||
+                                                      [ "$header" = "$folder/${header##*/}" ]; }; then
                     found=$folder
                     break
                 fi
