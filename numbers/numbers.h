@@ -31,11 +31,12 @@ inline constexpr double CALC_ONE_OVER_TWO_PI = 0.15915494249566037;
 //   "-0"      -> -0.0       "1e400"   -> +inf      "inf"  -> 0
 double TextToNumber(std::string_view text);
 
-// How many bytes TextToNumber reads: the leading white space and the
-// number's text; 0 when the text holds no number (no mantissa digit).
+// How many bytes of the text TextToNumber reads: the leading white space and
+// the number's text; 0 when the text holds no number (no mantissa digit).
+// The rest is what TextToNumber ignores.
 //
-//   "  12.5 mH" -> 6        "1e+"  -> 1           "2d3"  -> 3
-//   "-.5,0"     -> 3        "abc"  -> 0           "  -"  -> 0
+//   "12.5 mH" -> 4      "  7 " -> 3      "1e" -> 1      "1e+5x" -> 4
+//   "2,5"     -> 1      "abc"  -> 0      ""   -> 0      "  -"   -> 0
 std::size_t TextToNumberLength(std::string_view text);
 
 // Writes a double with at most `digits` significant digits (1 to 17). The

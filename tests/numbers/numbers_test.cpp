@@ -197,6 +197,16 @@ TEST(TextToNumberLength, CountsTheWhiteSpaceAndTheNumber) {
         {"a long exponent", "1e999999999999999999999", 23},
         {"many digits", std::string(5000, '9') + " ", 5000},
         {"an embedded NUL ends it", std::string("4\0" "2", 3), 1},
+        {"a signed d exponent", "1D-3x", 4},
+        {"a comma ends it, no point before", "1,25", 1},
+        {"a blank ends it", "1 000", 1},
+        {"a point first", ".5", 2},
+        {"negative zero", "-0", 2},
+        {"the text of infinity reads its 1.", "1.#INF", 2},
+        {"beyond the double range", "1e400", 5},
+        {"a resistor code reads its first digit", "4k7", 1},
+        {"blanks on both sides", "  7 ", 3},
+        {"every part", "+.5e+0001", 9},
     };
     for (const LengthCase& c : cases) {
         EXPECT_EQ(TextToNumberLength(c.text), c.length) << c.name;
@@ -208,7 +218,7 @@ TEST(TextToNumberLength, CountsTheWhiteSpaceAndTheNumber) {
 
 // Up to 29 bytes of what numbers are written with, and of what ends them.
 std::string RandomGrammarText(std::mt19937_64& random) {
-    const std::string_view alphabet = "0123456789.eEdD+- \tx59000";
+    const std::string_view alphabet = "0123456789.eEdD+- \t,kx59000";
     std::string text;
     const int length = static_cast<int>(random() % 30);
     for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
