@@ -4,7 +4,6 @@
 #include "runner.h"
 #include "values_options.h"
 
-#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,12 +50,7 @@ struct Form {
 };
 
 Form ParseForm(std::string_view text) {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const FormInfo* info = nullptr;
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        info = FindForm(number);
-    }
+    const FormInfo* info = FindForm(text);
     if (info == nullptr) {
         throw UsageError{"unknown form '" + std::string(text) + "' (see kalvex-calc --list)"};
     }

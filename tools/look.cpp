@@ -29,7 +29,6 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -123,12 +122,7 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 const FormInfo& ParseForm(const std::string& text) {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const FormInfo* info = nullptr;
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        info = FindForm(number);
-    }
+    const FormInfo* info = FindForm(std::string_view(text));
     if (info == nullptr) {
         throw UsageError{"unknown form '" + text + "' (the forms are 142 to 198)"};
     }

@@ -171,3 +171,76 @@ inline void ExpectFormButtons(const DLGTEMPLATEDATA& data) {
     EXPECT_EQ(calculate, 1);
     EXPECT_EQ(close, 1);
 }
+
+// What a family's template test finds and checks first of every form: its
+// template and registry entry, the title, kalvex-calc's names for the
+// fields, the registry's inputs and outputs as the template's edits and
+// results in template order, and the two buttons. data is nullptr, after a
+// failure, when the template or the registry entry is missing.
+struct CheckedTemplate {
+    const DLGTEMPLATEDATA* data = nullptr;
+    FormFields fields;
+    TemplateControls controls;
+};
+
+inline CheckedTemplate CheckFormTemplate(unsigned form, const std::string& title,
+                                         const std::vector<std::string>& inputNames,
+                                         const std::vector<std::string>& outputNames) {
+    CheckedTemplate checked;
+    const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(form);
+    const FormInfo* info = FindForm(form);
+    EXPECT_NE(data, nullptr);
+    EXPECT_NE(info, nullptr);
+    if (data == nullptr || info == nullptr) return checked;
+    EXPECT_EQ(std::string(data->caption), title);
+    checked.fields = SplitFields(*info);
+    EXPECT_EQ(Names(checked.fields.inputs), inputNames);
+    EXPECT_EQ(Names(checked.fields.outputs), outputNames);
+    checked.controls = WalkTemplate(*data);
+    EXPECT_EQ(IdsOf(checked.controls.edits), Ids(checked.fields.inputs));
+    EXPECT_EQ(IdsOf(checked.controls.results), Ids(checked.fields.outputs));
+    ExpectFormButtons(*data);
+    checked.data = data;
+    return checked;
+}
+
+// Runs a form by control ids with every output showing "old", and records
+// for every warning its box type and the texts the fields show meanwhile.
+struct WarningObservation {
+    std::vector<UINT> types;
+    std::vector<std::map<int, std::string>> fieldsWhileWarning;
+    std::map<int, std::string> fieldsAfter;
+};
+
+inline WarningObservation ObserveWarnings(unsigned number,
+                                   std::initializer_list<std::pair<int, const char*>> inputs,
+                                   int presses = 1) {
+    const FormInfo* info = FindForm(number);
+    EXPECT_NE(info, nullptr);
+    WarningObservation seen;
+    if (info == nullptr) return seen;
+    const FormFields fields = SplitFields(*info);
+    std::unique_ptr<CCalcForm> form = info->create();
+    form->OnInitDialog();
+    for (const auto& [id, text] : inputs) form->SetDlgItemText(id, text);
+    for (const FormField& output : fields.outputs) form->SetDlgItemText(output.controlId, "old");
+    const auto texts = [&] {
+        std::map<int, std::string> shown;
+        for (const FormField& field : info->fields) {
+            CString text;
+            form->GetDlgItemText(field.controlId, text);
+            shown[field.controlId] = text.Str();
+        }
+        return shown;
+    };
+    CMessageBoxRoute route([&](const CString&, const CString&, UINT type) {
+        seen.types.push_back(type);
+        seen.fieldsWhileWarning.push_back(texts());
+        return IDOK;
+    });
+    for (int i = 0; i < presses; ++i) {
+        form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
+    }
+    seen.fieldsAfter = texts();
+    return seen;
+}

@@ -337,47 +337,6 @@ TEST(LcBandpassForms, GiveTheBandfiltersTextsWithTheElementsExchanged) {
     }
 }
 
-// Runs a form by control ids with every output showing "old", and records
-// for every warning its box type and the texts the fields show meanwhile.
-struct WarningObservation {
-    std::vector<UINT> types;
-    std::vector<std::map<int, std::string>> fieldsWhileWarning;
-    std::map<int, std::string> fieldsAfter;
-};
-
-WarningObservation ObserveWarnings(unsigned number,
-                                   std::initializer_list<std::pair<int, const char*>> inputs,
-                                   int presses = 1) {
-    const FormInfo* info = FindForm(number);
-    EXPECT_NE(info, nullptr);
-    WarningObservation seen;
-    if (info == nullptr) return seen;
-    const FormFields fields = SplitFields(*info);
-    std::unique_ptr<CCalcForm> form = info->create();
-    form->OnInitDialog();
-    for (const auto& [id, text] : inputs) form->SetDlgItemText(id, text);
-    for (const FormField& output : fields.outputs) form->SetDlgItemText(output.controlId, "old");
-    const auto texts = [&] {
-        std::map<int, std::string> shown;
-        for (const FormField& field : info->fields) {
-            CString text;
-            form->GetDlgItemText(field.controlId, text);
-            shown[field.controlId] = text.Str();
-        }
-        return shown;
-    };
-    CMessageBoxRoute route([&](const CString&, const CString&, UINT type) {
-        seen.types.push_back(type);
-        seen.fieldsWhileWarning.push_back(texts());
-        return IDOK;
-    });
-    for (int i = 0; i < presses; ++i) {
-        form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
-    }
-    seen.fieldsAfter = texts();
-    return seen;
-}
-
 TEST(LcBandForms, WarnWithAnInformationBoxBeforeWritingTheResults) {
     // Form 183 through its own control ids: C2 typed into 1045, L2 read
     // from 1046 and C1 from 1052. Inputs keep what was typed, trailing

@@ -115,25 +115,16 @@ std::vector<std::string> LabelsOf(const std::vector<Field>& fields) {
 TEST(BandTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-        EXPECT_EQ(data->cx, row.width);
-        EXPECT_EQ(data->cy, row.height);
-
-        // kalvex-calc's names for the fields, and their controls.
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), NamesOf(row.inputs));
-        EXPECT_EQ(Names(fields.outputs), NamesOf(row.outputs));
-        EXPECT_EQ(Ids(fields.inputs), IdsOf(row.inputs));
-        EXPECT_EQ(Ids(fields.outputs), IdsOf(row.outputs));
+        const CheckedTemplate checked =
+            CheckFormTemplate(row.form, row.title, NamesOf(row.inputs), NamesOf(row.outputs));
+        if (checked.data == nullptr) continue;
+        EXPECT_EQ(checked.data->cx, row.width);
+        EXPECT_EQ(checked.data->cy, row.height);
+        EXPECT_EQ(Ids(checked.fields.inputs), IdsOf(row.inputs));
+        EXPECT_EQ(Ids(checked.fields.outputs), IdsOf(row.outputs));
 
         // The fields in template order, each with the label just before it.
-        const TemplateControls controls = WalkTemplate(*data);
-        EXPECT_EQ(IdsOf(controls.edits), IdsOf(row.inputs));
-        EXPECT_EQ(IdsOf(controls.results), IdsOf(row.outputs));
+        const TemplateControls& controls = checked.controls;
         EXPECT_EQ(controls.inputLabels, LabelsOf(row.inputs));
         EXPECT_EQ(controls.outputLabels, LabelsOf(row.outputs));
         EXPECT_EQ(controls.labels.size(), row.inputs.size() + row.outputs.size());
@@ -141,7 +132,6 @@ TEST(BandTemplates, MatchTheirForms) {
 
         // Tab order, whose first control has the focus when the form opens.
         EXPECT_EQ(controls.tabOrder, FormTabOrder(IdsOf(row.inputs), row.buttonsFirst));
-        ExpectFormButtons(*data);
     }
 }
 

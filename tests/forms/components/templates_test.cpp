@@ -58,20 +58,11 @@ const TemplateRow kTemplateRows[] = {
 TEST(ComponentTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), row.inputNames);
-        EXPECT_EQ(Names(fields.outputs), row.outputNames);
+        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        if (checked.data == nullptr) continue;
 
         // The controls as the template lists them, and each one's row.
-        const TemplateControls controls = WalkTemplate(*data);
-        EXPECT_EQ(IdsOf(controls.edits), Ids(fields.inputs));
-        EXPECT_EQ(IdsOf(controls.results), Ids(fields.outputs));
+        const TemplateControls& controls = checked.controls;
         const std::vector<int> editRows = RowsOf(controls.edits);
         const std::vector<int> labelRows = RowsOf(controls.labels);
         const std::vector<int> resultRows = RowsOf(controls.results);
@@ -86,8 +77,7 @@ TEST(ComponentTemplates, MatchTheirForms) {
 
         // Focus order: the inputs, then "Calculate" (the default button),
         // then "Close".
-        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(fields.inputs), false));
-        ExpectFormButtons(*data);
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(checked.fields.inputs), false));
     }
 }
 

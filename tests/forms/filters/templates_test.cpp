@@ -104,23 +104,14 @@ const TemplateRow kTemplateRows[] = {
 TEST(FilterTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-        EXPECT_EQ(data->cx, row.width);
-        EXPECT_EQ(data->cy, row.height);
-
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), row.inputNames);
-        EXPECT_EQ(Names(fields.outputs), row.outputNames);
+        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        if (checked.data == nullptr) continue;
+        EXPECT_EQ(checked.data->cx, row.width);
+        EXPECT_EQ(checked.data->cy, row.height);
 
         // The controls as the template lists them; labels, edits and results
         // each from top to bottom.
-        const TemplateControls controls = WalkTemplate(*data);
-        EXPECT_EQ(IdsOf(controls.edits), Ids(fields.inputs));
-        EXPECT_EQ(IdsOf(controls.results), Ids(fields.outputs));
+        const TemplateControls& controls = checked.controls;
         for (const auto& kind : {controls.edits, controls.results, controls.labels}) {
             const std::vector<int> rows = RowsOf(kind);
             EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
@@ -132,8 +123,7 @@ TEST(FilterTemplates, MatchTheirForms) {
         }
         EXPECT_EQ(pictures, row.pictures);
 
-        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(fields.inputs), row.buttonsFirst));
-        ExpectFormButtons(*data);
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(checked.fields.inputs), row.buttonsFirst));
     }
 }
 
