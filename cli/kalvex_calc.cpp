@@ -1,7 +1,7 @@
 #include "kalvex_calc.h"
 
-#include "registry.h"
-#include "runner.h"
+#include "arguments.h"
+#include "response_commands.h"
 #include "values_options.h"
 
 #include <string>
@@ -14,6 +14,8 @@ constexpr std::string_view kUsage =
     "Usage: kalvex-calc --list\n"
     "       kalvex-calc FORM [NAME=TEXT]...\n"
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+    "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
+    "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
     "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
@@ -35,19 +37,23 @@ constexpr std::string_view kUsage =
     "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
     "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
     "                   from the result in per cent (ties go to the value above)\n"
+    "  response FORM NAME=TEXT\n"
+    "                   calculate a filter or band form (157 to 198) and write its\n"
+    "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
+    "                   delay (s); from two decades below the form's lowest\n"
+    "                   frequency to two above its highest, in 1000 points on a log\n"
+    "                   axis, or --from F --to F (Hz) in --points N; --marks writes\n"
+    "                   the form's frequencies, the -3 dB points and the peak or\n"
+    "                   notch instead\n"
+    "  netlist FORM NAME=TEXT\n"
+    "                   write the form's circuit as a SPICE netlist with an AC\n"
+    "                   analysis over the same range (same options)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Exit status: 0 on success, also when a form warns; 2 on a bad call or\n"
     "malformed input (rows before the fault are already answered).\n";
 
-struct UsageError {
-    std::string message;
-};
-
-struct Form {
-    const FormInfo* info;
-    FormFields fields;
-};
+}  // namespace
 
 Form ParseForm(std::string_view text) {
     const FormInfo* info = FindForm(text);
@@ -86,6 +92,8 @@ void FlushOutput(std::ostream& out) {
     if (!out) throw UsageError{"cannot write to standard output"};
 }
 
+namespace {
+
 // With --strict, an input text that is not wholly a number is an error.
 void CheckStrict(const Form& form, const ValuesOptions& options, const FormField& field,
                  std::string_view text) {
@@ -96,7 +104,8 @@ void CheckStrict(const Form& form, const ValuesOptions& options, const FormField
     }
 }
 
-// The input field a NAME (symbol or control id) stands for.
+}  // namespace
+
 const FormField& FindInput(const Form& form, std::string_view name) {
     auto matches = [name](const FormField& field) {
         return name == field.name || name == std::to_string(field.controlId);
@@ -112,6 +121,29 @@ const FormField& FindInput(const Form& form, std::string_view name) {
     }
     throw UsageError{formName + " has no field " + Quoted(name)};
 }
+
+std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
+                                                 std::span<const std::string_view> assignments,
+                                                 const ValuesOptions& options) {
+    std::vector<std::pair<int, CString>> inputs;
+    for (std::string_view assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) {
+            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
+        }
+        const FormField& field = FindInput(form, assignment.substr(0, equals));
+        for (const auto& given : inputs) {
+            if (given.first == field.controlId) {
+                throw UsageError{"input " + Quoted(field.name) + " given twice"};
+            }
+        }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
+        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
+    }
+    return inputs;
+}
+
+namespace {
 
 std::string JoinNames(const std::vector<FormField>& fields) {
     std::string names;
@@ -132,21 +164,7 @@ void ListForms(std::ostream& out) {
 
 int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
                   const ValuesOptions& options, std::ostream& out, std::ostream& err) {
-    std::vector<std::pair<int, CString>> inputs;
-    for (std::string_view assignment : assignments) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos) {
-            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
-        }
-        const FormField& field = FindInput(form, assignment.substr(0, equals));
-        for (const auto& given : inputs) {
-            if (given.first == field.controlId) {
-                throw UsageError{"input " + Quoted(field.name) + " given twice"};
-            }
-        }
-        CheckStrict(form, options, field, assignment.substr(equals + 1));
-        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
-    }
+    const std::vector<std::pair<int, CString>> inputs = ParseInputs(form, assignments, options);
     WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
     for (const CString& warning : result.warnings) {
         err << "warning: " << warning.View() << '\n';
@@ -463,6 +481,7 @@ int KalvexCalc(std::span<const std::string_view> allArgs, ByteSource& in, std::o
             FlushOutput(out);
             return 0;
         }
+        if (IsResponseCommand(args[0])) return RunResponseCommand(args, options, out, err);
         if (args[0].starts_with("-")) {
             throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
         }
