@@ -38,6 +38,11 @@ void FlushOutput(std::ostream& out);
 // The input field a NAME (symbol or control id) stands for.
 const FormField& FindInput(const Form& form, std::string_view name);
 
+// Writes each warning on a line of its own, "warning: TEXT", with each line
+// break in it as the two characters "\n"; false when standard error cannot
+// take them (a call that warns must then fail).
+bool WriteWarnings(std::ostream& err, std::span<const CString> warnings);
+
 // The inputs of NAME=TEXT arguments, in the order given, by control id;
 // with --strict, a text that is not wholly a number is a UsageError.
 std::vector<std::pair<int, CString>> ParseInputs(const Form& form,

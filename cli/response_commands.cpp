@@ -140,10 +140,8 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
     const std::vector<std::pair<int, CString>> inputs =
         ParseInputs(call.form, call.assignments, options);
     const WindowlessResult result = CalculateWithoutWindow(info, call.form.fields, inputs);
-    for (const CString& warning : result.warnings) {
-        err << "warning: " << warning.View() << '\n';
-    }
-    err.flush();
+    // A warning that cannot be told fails the command, after its answer.
+    const bool warned = WriteWarnings(err, result.warnings);
 
     std::vector<std::pair<int, CString>> texts = inputs;
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
@@ -166,5 +164,5 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
         WriteCurve(response, out);
     }
     FlushOutput(out);
-    return 0;
+    return warned ? 0 : 2;
 }

@@ -13,7 +13,7 @@ bool IsResponseCommand(std::string_view command);
 
 // Runs the command args[0] with the arguments after it; --strict holds for
 // its inputs as in a calculation, --standard has no place in it. Throws
-// UsageError on a bad call (a form without a curve included); returns 0
-// otherwise.
+// UsageError on a bad call (a form without a curve included); returns 2
+// when a warning cannot be written, 0 otherwise.
 int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptions& options,
                        std::ostream& out, std::ostream& err);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -36,6 +35,8 @@ const FormInfo* FindForm(unsigned number) {
 const FormInfo* FindForm(std::string_view number) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || end != number.data() + number.size()) return nullptr;
+    if (error != std::errc{} || end != number.data() + number.size()) {
+        return nullptr;
+    }
     return FindForm(value);
 }

@@ -8,6 +8,7 @@
 //     range; the netlist's every line is one its writer makes, with the
 //     circuit's values, and nothing typed reaches it;
 //   - without one, there is a reason and no point.
+#include "checked_build.h"
 #include "netlist.h"
 #include "response.h"
 #include "runner.h"

@@ -174,7 +174,7 @@ TEST(KalvexCalcResponse, WrongCallsGetTheirOneLineErrorAndStatus2) {
          {"response", "157", "L=1e-4", "C=1e-6", "--from", "1", "--to", "2", "--points", "1"},
          "kalvex-calc: form 157 has no curve: a curve of one point starts and ends at the same frequency\n"},
         {"a warning, then no curve", {"response", "179", "fc=1000", "fl=1000", "Z=50"},
-         "warning: Lower borderfrequency must be < centerfrequency\n currently lower borderfrequency > or = "
+         "warning: Lower borderfrequency must be < centerfrequency\\n currently lower borderfrequency > or = "
          "centerfrequency.\n"
          "kalvex-calc: form 179 has no curve: Inductance 1 (L1) is 0\n"},
         {"--strict holds for the inputs", {"--strict", "response", "157", "L=100u", "C=1e-6"},
