@@ -12,6 +12,7 @@
 #pragma once
 
 #include "afxdlgtemplate.h"
+#include "afxres.h"
 #include "afxstr.h"
 
 #include <cstdint>
@@ -21,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-using UINT = unsigned;
 using BOOL = int;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
@@ -35,7 +35,6 @@ struct HICON__ {
     unsigned resourceId;
 };
 using HICON = HICON__*;
-using HCURSOR = HICON;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -48,9 +47,6 @@ inline constexpr BOOL FALSE = 0;
 
 // Window messages and notification codes the program uses.
 inline constexpr UINT WM_CLOSE = 0x0010;
-inline constexpr UINT WM_PAINT = 0x000F;
-inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
-inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
@@ -59,11 +55,6 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
-
-// Command ids.
-inline constexpr UINT ID_APP_ABOUT = 0xE140;
-inline constexpr UINT ID_APP_EXIT = 0xE141;
-inline constexpr UINT ID_HELP = 0xE146;
 
 // Menu items.
 inline constexpr UINT MF_STRING = 0x0000;
@@ -119,7 +110,7 @@ struct AfxMemberClass<Result (Class::*)(Args...)> {
 };
 
 // Calls the member handler F with the message's parameters, by its signature:
-// void (), void (NMHDR*, LRESULT*), void (UINT, LPARAM) or HCURSOR ().
+// void (), void (NMHDR*, LRESULT*) or void (UINT, LPARAM).
 template <auto F>
 LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
     using Class = typename AfxMemberClass<decltype(F)>::type;
@@ -131,13 +122,11 @@ LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
         auto* result = reinterpret_cast<LRESULT*>(wParam);
         (object->*F)(reinterpret_cast<NMHDR*>(lParam), result);
         return *result;
-    } else if constexpr (std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>) {
+    } else {
+        static_assert(std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>,
+                      "unsupported message handler signature");
         (object->*F)(static_cast<UINT>(wParam), lParam);
         return 0;
-    } else {
-        static_assert(std::is_same_v<decltype(F), HCURSOR (Class::*)()>,
-                      "unsupported message handler signature");
-        return reinterpret_cast<LRESULT>((object->*F)());
     }
 }
 
@@ -166,9 +155,6 @@ protected:                                          \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), \
      &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxInvokeHandler<&ThisClass::OnSysCommand>},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, &AfxInvokeHandler<&ThisClass::OnPaint>},
-#define ON_WM_QUERYDRAGICON() \
-    {WM_QUERYDRAGICON, 0, 0, &AfxInvokeHandler<&ThisClass::OnQueryDragIcon>},
 
 class CCmdTarget {
 public:

@@ -32,11 +32,7 @@ QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
 TEST_P(ResultCopy, CtrlAThenCtrlCCopiesTheWholeResult) {
     const FormInfo& info = form();
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         for (CQtStaticText* output : widgets.outputs) {
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -64,11 +60,7 @@ TEST(CopyResult, TabSelectsTheResultSoCtrlCCopiesIt) {
     for (const CopyCase& row : kForms) {
         SCOPED_TRACE(row.name);
         const FormInfo& info = *FindForm(row.form);
-        const FormFields fields = SplitFields(info);
-        CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                            CModalWatcher::Mode::Repeatedly);
-        RunForm(info, [&](CQtDialogWindow& window) {
-            const FieldWidgets widgets = FieldsOf(window, fields);
+        RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
             Calculate(widgets);
             // Tab round to the first result.
             for (int step = 0; step < 20 && window.focusWidget() != widgets.outputs.front(); ++step) {
@@ -144,12 +136,8 @@ TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
 
 TEST(CopyResult, ResultsStayReadOnlyAndCopyingChangesNothing) {
     const FormInfo& info = *FindForm(179);
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
     INT_PTR result = 0;
-    result = RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    result = RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         std::vector<QString> inputsBefore;
         for (QLineEdit* edit : widgets.inputs) inputsBefore.push_back(edit->text());

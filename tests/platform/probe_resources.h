@@ -1,0 +1,25 @@
+// The resources of the layer's tests, in place of a program's: a few dialog
+// templates and a string table (probe_resources.cpp defines the lookups).
+//
+// kProbeTemplate: two edits (kProbeFirst, kProbeSecond), a result text
+// (kProbeResult), "Calculate" (kProbeCalculate, the default button) and
+// "Close" (IDCANCEL), in that tab order, with labels and group boxes around
+// them; no system menu. kProbeButtonsFirstTemplate: the same controls with
+// "Calculate" and "Close" first. kProbeLargeTemplate: the first again on a
+// larger frame. kProbeSystemMenuTemplate: the first with a system menu.
+#pragma once
+
+#include "afxres.h"
+
+inline constexpr UINT kProbeTemplate = 1;
+inline constexpr UINT kProbeButtonsFirstTemplate = 2;
+inline constexpr UINT kProbeLargeTemplate = 3;
+inline constexpr UINT kProbeSystemMenuTemplate = 4;
+
+inline constexpr int kProbeFirst = 1001;
+inline constexpr int kProbeSecond = 1002;
+inline constexpr int kProbeResult = 1003;
+inline constexpr int kProbeCalculate = 1004;
+
+inline constexpr UINT kProbeString = 1;
+inline constexpr const char* kProbeStringText = "&About Probe...";
