@@ -2,7 +2,8 @@
 // inputs in the same run: compare the lines of one run, not figures of
 // different runs.
 //
-//   NumberToText(value, 15)   snprintf("%.17g"), std::to_chars with
+//   NumberToText(value, 15)   (as a string and into a buffer) beside
+//                             snprintf("%.17g"), std::to_chars with
 //                             precision 15, double-conversion's ToPrecision(15)
 //                             and fmt's "{:.15g}"
 //   TextToNumber(text)        strtod, std::from_chars and double-conversion's
@@ -21,8 +22,9 @@
 // The texts are what users type (short decimals, exponents) and the values
 // above written with 15 significant digits, as a result field shows them.
 //
-// NumberToText returns a std::string: its time includes making the string,
-// snprintf's only filling a buffer on the stack.
+// NumberToText returns a std::string: its time includes making the string
+// (and for texts of 16 bytes or more allocating it). NumberToTextIntoBuffer
+// is its overload that writes into a buffer on the stack, as the others do.
 #include "numbers.h"
 
 #include <benchmark/benchmark.h>
@@ -121,6 +123,16 @@ void BM_NumberToText(benchmark::State& state, const std::vector<double>& values)
     for (auto _ : state) {
         std::string text = NumberToText(values[i], 15);
         benchmark::DoNotOptimize(text);
+        if (++i == values.size()) i = 0;
+    }
+}
+
+void BM_NumberToTextIntoBuffer(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[kNumberTextMaxLength];
+        benchmark::DoNotOptimize(NumberToText(values[i], 15, text));
+        benchmark::ClobberMemory();
         if (++i == values.size()) i = 0;
     }
 }
@@ -255,6 +267,7 @@ const std::vector<std::string> kShown = ShownTexts(kResults);
 
 #define KALVEX_WRITERS(table, inputs)                                                      \
     BENCHMARK_CAPTURE(BM_NumberToText, table, inputs);                                    \
+    BENCHMARK_CAPTURE(BM_NumberToTextIntoBuffer, table, inputs);                          \
     BENCHMARK_CAPTURE(BM_Snprintf17g, table, inputs);                                     \
     BENCHMARK_CAPTURE(BM_ToChars15, table, inputs);                                       \
     KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                                         \
