@@ -179,12 +179,39 @@ SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
     return {digits, e};
 }
 
-// Writes the `count` decimal digits of value (leading zeros included) to out.
-void WriteDigits(std::uint64_t value, int count, char* out) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
+
+// Writes the `count` decimal digits of value < 10^count (leading zeros
+// included) to out. Eight at a time from the end, each eight as two halves
+// of four and those as pairs, so that no chain of divisions runs through
+// all the digits.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    assert(count >= 0 && count <= 19 && (count == 19 || value < kTenTo[count]));
+    while (count >= 8) {
+        const auto eight = static_cast<std::uint32_t>(value % 100'000'000);
+        value /= 100'000'000;
+        count -= 8;
+        const std::uint32_t high = eight / 10000;
+        const std::uint32_t low = eight % 10000;
+        std::memcpy(out + count, &kDigitPairs[2 * (high / 100)], 2);
+        std::memcpy(out + count + 2, &kDigitPairs[2 * (high % 100)], 2);
+        std::memcpy(out + count + 4, &kDigitPairs[2 * (low / 100)], 2);
+        std::memcpy(out + count + 6, &kDigitPairs[2 * (low % 100)], 2);
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, &kDigitPairs[2 * (rest % 100)], 2);
+        rest /= 100;
+    }
+    if (count == 1) out[0] = static_cast<char>('0' + rest);
 }
 
 // Removes the zeros before `end`, down to the point; returns the new end.
@@ -595,7 +622,10 @@ char* NumberToText(double value, int digits, char* out) {
 
     // Then half up to n digits: `kept` has n digits, or n + 1 on a carry.
     std::uint64_t kept = rounded.digits;
-    if (n < 17) {
+    if (n == 15) {
+        // The count of every result, with a constant divisor.
+        kept = rounded.digits / 100 + (rounded.digits % 100 >= 50 ? 1 : 0);
+    } else if (n < 17) {
         const std::uint64_t unit = kTenTo[17 - n];
         kept = rounded.digits / unit + (rounded.digits % unit >= unit / 2 ? 1 : 0);
     }
