@@ -40,14 +40,6 @@ Qt::WindowFlags WindowFlagsOf(DWORD style) {
     return flags;
 }
 
-bool IsStaticText(const DLGITEM& item) {
-    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
-           item.kind == DlgItemKind::CenterText;
-}
-
-// A static text with an id is one the program writes: a result.
-bool IsProgramText(const DLGITEM& item) { return IsStaticText(item) && item.id != IDC_STATIC; }
-
 Qt::FocusPolicy FocusPolicyOf(const DLGITEM& item) {
     // A tab stop is reached by Tab and by a click; a button or an edit that
     // is no tab stop only by a click.
@@ -89,7 +81,7 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     // template, so that the keyboard reaches them too without changing the
     // order of the template's own tab stops.
     for (const Control& entry : m_controls) {
-        if (IsProgramText(*entry.item)) {
+        if (AfxIsProgramText(*entry.item)) {
             entry.widget->setFocusPolicy(Qt::StrongFocus);
             if (previousTabStop != nullptr) {
                 setTabOrder(previousTabStop, entry.widget);
@@ -101,36 +93,24 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
 }
 
 void CQtDialogWindow::labelFields() {
-    // Each edit and each result is named after its label: the static text
-    // without an id that ends left of the field and shares the most of the
-    // field's height (the text on the field's row). Assistive tools read the
-    // name; the label also names the field as its buddy.
+    // Each edit and each result is named after its label (the text on its
+    // row). Assistive tools read the name; the label also names the field as
+    // its buddy.
     for (const Control& field : m_controls) {
-        if (field.item->kind != DlgItemKind::EditText && !IsProgramText(*field.item)) {
+        if (field.item->kind != DlgItemKind::EditText && !AfxIsProgramText(*field.item)) {
             continue;
         }
-        const Control* label = nullptr;
-        int bestOverlap = 0;
-        for (const Control& candidate : m_controls) {
-            const DLGITEM& text = *candidate.item;
-            if (!IsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.item->x) {
-                continue;
-            }
-            const int overlap = std::min(text.y + text.cy, field.item->y + field.item->cy) -
-                                std::max(text.y, field.item->y);
-            if (overlap > bestOverlap ||
-                (overlap == bestOverlap && overlap > 0 &&
-                 text.x + text.cx > label->item->x + label->item->cx)) {
-                label = &candidate;
-                bestOverlap = overlap;
-            }
-        }
+        const DLGITEM* label = AfxFindFieldLabel(m_template, *field.item);
         if (label == nullptr) {
             continue;
         }
-        auto* labelText = static_cast<CQtStaticText*>(label->widget);
-        labelText->setBuddy(field.widget);
-        field.widget->setAccessibleName(labelText->text());
+        for (const Control& candidate : m_controls) {
+            if (candidate.item == label) {
+                auto* labelText = static_cast<CQtStaticText*>(candidate.widget);
+                labelText->setBuddy(field.widget);
+                field.widget->setAccessibleName(labelText->text());
+            }
+        }
     }
 }
 
@@ -164,7 +144,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
                                          : item.kind == DlgItemKind::RightText ? Qt::AlignRight
                                                                                : Qt::AlignHCenter;
         auto* text = new CQtStaticText(horizontal, (item.style & SS_CENTERIMAGE) != 0, this);
-        if (IsProgramText(item)) {
+        if (AfxIsProgramText(item)) {
             // A text the program writes (a result) can be selected and
             // copied, by mouse and by keyboard, and has the standard
             // context menu (Copy, Select All). It stays read-only.
