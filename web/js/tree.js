@@ -263,9 +263,12 @@ export class TreeControl {
   typeAhead(key, now) {
     this.typed.text = now - this.typed.time > TYPE_AHEAD_MS ? key : this.typed.text + key;
     this.typed.time = now;
-    const wanted = this.typed.text.toLowerCase();
+    // One letter, or the same letter again and again: on to the next label
+    // with it; other letters typed together: the label that starts so.
+    const repeated = [...this.typed.text].every((letter) => letter === this.typed.text[0]);
+    const wanted = (repeated ? this.typed.text[0] : this.typed.text).toLowerCase();
     const start = Math.max(this.rows.indexOf(this.caret), 0);
-    const first = wanted.length === 1 ? 1 : 0;  // one letter again: on to the next match
+    const first = repeated ? 1 : 0;
     for (let step = first; step < this.rows.length + first; step++) {
       const number = this.rows[(start + step) % this.rows.length];
       if (this.items.get(number).entry.text.toLowerCase().startsWith(wanted)) {
