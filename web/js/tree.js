@@ -63,18 +63,34 @@ export class TreeControl {
     this.render();
   }
 
+  // The shown rows are drawn again only when they change; a new selection
+  // only moves the highlight, so the rows under a pointer stay the same.
   render() {
-    this.rows = [];
+    const rows = [];
     const show = (items) => {
       for (const entry of items) {
-        this.rows.push(entry.item);
+        rows.push(entry.item);
         if (entry.expanded) show(entry.children);
       }
     };
     show(this.topLevel);
-    const fragment = document.createDocumentFragment();
-    for (const number of this.rows) fragment.append(this.renderRow(number));
-    this.element.replaceChildren(fragment);
+    if (rows.join() !== this.rows.join() || this.element.childElementCount !== rows.length) {
+      this.rows = rows;
+      const fragment = document.createDocumentFragment();
+      for (const number of this.rows) fragment.append(this.renderRow(number));
+      this.element.replaceChildren(fragment);
+    } else {
+      for (const row of this.element.children) {
+        const number = Number(row.dataset.item);
+        const { entry } = this.items.get(number);
+        const caret = number === this.caret;
+        row.classList.toggle('caret', caret);
+        row.setAttribute('aria-selected', caret ? 'true' : 'false');
+        const icon = caret ? entry.selectedImage : entry.image;
+        const image = row.querySelector('.image');
+        if (icon >= 0 && image.getAttribute('src') !== `icons/${icon}-16.png`) iconSource(icon, image);
+      }
+    }
     if (this.caret >= 0 && this.rows.includes(this.caret)) {
       this.element.setAttribute('aria-activedescendant', this.rowId(this.caret));
     } else {

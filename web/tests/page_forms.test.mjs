@@ -60,6 +60,19 @@ const EVERY_FORM = [
 const CALCULATE_FIRST = [142, 143, 144, 160, 161, 162, 163, 164, 165, 166, 167, 168, 170, 172, 173, 174, 175,
   176, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 193, 194, 195, 197];
 
+// Each field's label, found as the desktop's tests find it, apart from the
+// page's own way: the labels (right-aligned texts without an id) top to
+// bottom, paired with the fields (edits and results) top to bottom.
+function labelsOfFields(template) {
+  const byRow = (a, b) => a.y - b.y;
+  const labels = template.items.filter((item) => item.kind === 'RTEXT' && item.id === -1).sort(byRow);
+  const fields = template.items.filter((item) => item.kind === 'EDITTEXT' || (item.kind === 'LTEXT' && item.id !== -1)).sort(byRow);
+  assert.equal(labels.length, fields.length, `form ${template.id}: a label per field`);
+  return new Map(fields.map((field, i) => [field.id, labels[i].text]));
+}
+
+const spaced = (text) => text.replace(/\s+/g, ' ').trim();
+
 // forms: pairs of first and last form numbers.
 function familyForms(family) {
   const numbers = [];
@@ -150,6 +163,15 @@ for (const family of FAMILIES) {
         await page.keyboard.up('Shift');
         assert.equal(await activeControl(page), order.at(-1), 'Shift+Tab from the first tab stop');
 
+        // Every field is named by its label; a result is a read-only text field.
+        const labels = labelsOfFields(core.template(number));
+        for (const [id, label] of labels) {
+          const field = await page.$(`.window[data-template="${number}"] input[data-control="${id}"]`);
+          const node = await page.accessibility.snapshot({ root: field });
+          const output = form.outputs.some((entry) => entry.id === id);
+          assert.deepEqual([node.role, node.name, Boolean(node.readonly)], ['textbox', spaced(label), output], `field ${id}`);
+        }
+
         for (const [i, row] of rows.entries()) {
           for (const input of form.inputs) await typeInto(input.id, row.texts[input.name] ?? '');
           const warnings = await calculate(number);
@@ -158,6 +180,10 @@ for (const family of FAMILIES) {
           assert.equal(warnings.join('\n'), native[i].warning, where);
           for (const output of form.outputs) assert.equal(shown[output.id], native[i].outputs[output.name], `${output.name}, ${where}`);
           for (const input of form.inputs) assert.equal(shown[input.id], row.texts[input.name] ?? '', `input ${input.name} as typed, ${where}`);
+          // The results are announced, each with its label.
+          const announced = form.outputs.map((output) => `${labels.get(output.id).trim()} ${native[i].outputs[output.name]}`).join('\n');
+          await page.waitForFunction((text) => document.getElementById('announcer').textContent === text, { timeout: 2000 }, announced)
+            .catch(async () => assert.fail(`announced ${JSON.stringify(await page.$eval('#announcer', (region) => region.textContent))}, not ${JSON.stringify(announced)}`));
         }
 
         await page.keyboard.press('Escape');
