@@ -29,7 +29,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 build_web() {
     install_missing "${WEB_PACKAGES[@]}"
-    emcmake cmake -S . -B "$WEB_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DKALVEX_BUILD_GUI=OFF \
+    emcmake cmake -S . -B "$WEB_BUILD_DIR" -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVEX_BUILD_GUI=OFF \
         -DKALVEX_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$WEB_BUILD_DIR" -j"$JOBS" --target kalvex-site
 }

@@ -22,7 +22,7 @@
 // Texts are only ever set as text. Results are read-only fields, named by
 // their labels, that can be selected and copied, and each calculation's
 // results are announced.
-import { IDCANCEL, IDOK, TVE_TOGGLE } from './core.js';
+import { IDCANCEL, IDOK } from './core.js';
 import { showMenu, splitMnemonic } from './menu.js';
 import { TreeControl, iconSource } from './tree.js';
 
@@ -110,9 +110,10 @@ export class Desktop {
     const dialog = new DialogWindow(this, this.template(templateId), owner);
     const state = this.core.open(templateId);
     dialog.handle = state.dialog;
+    dialog.applyState(state);  // before it is shown: the page is laid out once
     this.add(dialog);
     dialog.firstFocus(state);
-    await dialog.handleState(state);
+    await dialog.handleState(state, { applied: true });
     return dialog.ended;
   }
 
@@ -465,9 +466,9 @@ export class DialogWindow extends Window {
   // Message boxes first (the program showed them before it wrote its
   // texts), then the texts, then the dialogs it asked for, one after the
   // other; then, if the dialog ended, it closes.
-  async handleState(state, { announce = false } = {}) {
+  async handleState(state, { announce = false, applied = false } = {}) {
     for (const message of state.messages) await this.desktop.messageBox(message, this);
-    this.applyState(state);
+    if (!applied) this.applyState(state);
     if (announce && !state.ended) this.announceResults();
     for (const id of state.run) await this.desktop.run(id, this);
     if (state.ended) this.close(state.result);
@@ -629,4 +630,3 @@ class MessageBox extends Window {
   }
 }
 
-export { TVE_TOGGLE };

@@ -1,6 +1,9 @@
 // The page's start: the program's core is loaded, the main window runs
 // (as the application's start-up runs it), and when it ends the program
 // has ended. The service worker keeps the page's files for use offline.
+// The page's one script (tools/assemble.mjs) holds the module's glue,
+// createKalvexModule, ahead of this.
+/* global createKalvexModule */
 import { loadCore } from './core.js';
 import { Desktop } from './dialog.js';
 
@@ -30,7 +33,7 @@ function showNote(text, action) {
 async function start() {
   let core;
   try {
-    core = await loadCore(globalThis.createKalvexModule);
+    core = await loadCore(createKalvexModule);
   } catch (error) {
     await showNote(`Kalvex could not start in this browser: ${error && error.message ? error.message : error}`);
     return;

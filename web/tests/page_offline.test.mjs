@@ -158,7 +158,7 @@ describe('security', () => {
     const worker = readFileSync(join(SITE_DIR, 'sw.js'), 'utf8');
     const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
     for (const file of files) assert.ok(file === './' || !/^[a-z]+:|^\/\//i.test(file), file);
-    for (const needed of ['index.html', 'kalvex.js', 'kalvex.wasm', 'kalvex.css', 'js/main.js', 'pictures/218.svg', 'icons/141-16.png', 'manifest.webmanifest']) {
+    for (const needed of ['index.html', 'kalvex-app.js', 'kalvex.wasm', 'kalvex.css', 'pictures/218.svg', 'icons/141-16.png', 'manifest.webmanifest']) {
       assert.ok(files.includes(needed), needed);
     }
   });
