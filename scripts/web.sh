@@ -7,8 +7,10 @@
 #   scripts/web.sh test          build (and the native kalvex-calc), then test the
 #                                module in node and the page in headless Chromium,
 #                                both against kalvex-calc
-#   scripts/web.sh bench         build, then measure sizes, start and Calculate
+#   scripts/web.sh bench [RUNS]  build, then measure sizes, start and Calculate
 #                                in headless Chromium (web/bench/README.md)
+#   scripts/web.sh screenshots [DIR]  build, then draw the README's pictures of the
+#                                page at desktop and phone width (docs/screenshots)
 # Each skips what is already done and is safe to run again.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -24,7 +26,10 @@ JOBS=${KALVEX_JOBS:-$(nproc)}
 WEB_PACKAGES=(emscripten node-acorn chromium)
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
-# emscripten 3.1.6 finds acorn only here.
+# emscripten 3.1.6 finds acorn only here. Debian's emscripten brings its
+# system libraries built, in its own cache (/usr/share/emscripten/cache), so
+# nothing is built on first use; from an empty cache they would take about a
+# minute more and 22 MB.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 build_web() {
@@ -80,8 +85,14 @@ bench)
     export KALVEX_WEB_BUILD_DIR=$WEB_BUILD_DIR
     exec node web/bench/page_bench.mjs "${@:2}"
     ;;
+screenshots)
+    build_web
+    node_modules
+    export KALVEX_WEB_BUILD_DIR=$WEB_BUILD_DIR
+    exec node web/tools/screenshots.mjs "${2:-docs/screenshots}"
+    ;;
 *)
-    echo "usage: scripts/web.sh build|serve [PORT]|test|bench" >&2
+    echo "usage: scripts/web.sh build|serve [PORT]|test|bench [RUNS]|screenshots [DIR]" >&2
     exit 2
     ;;
 esac

@@ -182,6 +182,14 @@ export class Desktop {
     for (const shown of this.windows) this.place(shown);
   }
 
+  // The module has failed (it cannot go on after that): every window goes,
+  // and the page says so and offers to start again.
+  fail(error) {
+    for (const shown of this.windows) shown.frame.remove();
+    this.windows = [];
+    this.element.dispatchEvent(new CustomEvent('kalvex-failed', { detail: error }));
+  }
+
   announce(text) {
     // A change of the live region's text is what gets read; the same
     // results twice are read twice.
@@ -432,6 +440,12 @@ export class DialogWindow extends Window {
       }
     };
     place(-1, this.client);
+    // A tree is named by the caption of the group box around it.
+    items.forEach((item, index) => {
+      if (item.kind === 'TREEVIEW' && groupOf[index] >= 0) {
+        elements[index].setAttribute('aria-labelledby', `${this.controlId(groupOf[index])}-caption`);
+      }
+    });
   }
 
   // --- the module's state ----------------------------------------------
@@ -492,11 +506,19 @@ export class DialogWindow extends Window {
   }
 
   // Runs a module call unless one is running; its state is then handled.
+  // Should the module itself fail, the program stops (Desktop.fail).
   async act(call, options) {
     if (this.busy) return null;
     this.busy = true;
     try {
-      return await this.handleState(call(), options);
+      let state;
+      try {
+        state = call();
+      } catch (error) {
+        this.desktop.fail(error);
+        return null;
+      }
+      return await this.handleState(state, options);
     } finally {
       this.busy = false;
     }

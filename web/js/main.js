@@ -38,7 +38,14 @@ async function start() {
     await showNote(`Kalvex could not start in this browser: ${error && error.message ? error.message : error}`);
     return;
   }
-  const desktop = new Desktop(document.getElementById('desktop'), core, document.getElementById('announcer'));
+  const desktopElement = document.getElementById('desktop');
+  desktopElement.addEventListener('kalvex-failed', async (event) => {
+    const reason = event.detail && event.detail.message ? event.detail.message : String(event.detail);
+    document.documentElement.dataset.state = 'failed';
+    await showNote(`Kalvex has stopped: ${reason}`, 'Start Kalvex again');
+    location.reload();
+  });
+  const desktop = new Desktop(desktopElement, core, document.getElementById('announcer'));
   for (;;) {
     const ended = desktop.run(MAIN_WINDOW);
     // The tree is drawn and has the focus: the program can be used.

@@ -179,9 +179,16 @@ export class TreeControl {
     return false;
   }
 
+  // The selected row is scrolled into view, up or down only: a long label
+  // does not push the tree sideways.
   scrollToCaret() {
     const row = this.caret >= 0 ? this.element.querySelector(`#${CSS.escape(this.rowId(this.caret))}`) : null;
-    if (row) row.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    if (!row) return;
+    const top = row.offsetTop - this.element.clientTop;
+    const bottom = top + row.offsetHeight;
+    const view = this.element;
+    if (top < view.scrollTop) view.scrollTop = top;
+    else if (bottom > view.scrollTop + view.clientHeight) view.scrollTop = bottom - view.clientHeight;
   }
 
   async doubleClick(number) {

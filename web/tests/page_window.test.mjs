@@ -75,7 +75,7 @@ describe('the tree', () => {
     const leaves = topicDisplayOrder().filter((topic) => topic.form);
     for (const [i, leaf] of leaves.entries()) {
       const row = await showTopic(page, topicPath(leaf.form));
-      await row.$eval('.label', (label) => label.scrollIntoView({ block: 'nearest' }));
+      await row.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'start' }));
       const way = ['Enter', 'button', 'double-click'][i % 3];
       if (way === 'double-click') {
         await row.click({ count: 2 });

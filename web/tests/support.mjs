@@ -189,7 +189,7 @@ export async function showTopic(page, path) {
 // Opens a form from the tree: its leaf clicked, then Enter (GO TO SELECTION).
 export async function openForm(page, form) {
   const row = await showTopic(page, topicPath(form));
-  await row.$eval('.label', (label) => label.scrollIntoView({ block: 'nearest' }));
+  await row.evaluate((element) => element.scrollIntoView({ block: 'nearest', inline: 'start' }));
   await row.click();
   await page.keyboard.press('Enter');
   await page.waitForSelector(`.window[data-template="${form}"]`);

@@ -38,7 +38,7 @@ export async function launchBrowser() {
   // The sandbox needs user namespaces, which root does not get.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    userDataDir: profile });
+    userDataDir: profile, ignoreDefaultArgs: ['--hide-scrollbars'] });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {
