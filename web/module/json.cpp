@@ -15,29 +15,22 @@ void CJsonWriter::BeforeValue() {
     }
 }
 
-void CJsonWriter::BeginObject() {
+void CJsonWriter::Open(char bracket) {
     BeforeValue();
-    m_text += '{';
+    m_text += bracket;
     m_hasMembers.push_back(false);
 }
 
-void CJsonWriter::EndObject() {
+void CJsonWriter::Close(char bracket) {
     ASSERT(!m_hasMembers.empty() && !m_afterKey);
     m_hasMembers.pop_back();
-    m_text += '}';
+    m_text += bracket;
 }
 
-void CJsonWriter::BeginArray() {
-    BeforeValue();
-    m_text += '[';
-    m_hasMembers.push_back(false);
-}
-
-void CJsonWriter::EndArray() {
-    ASSERT(!m_hasMembers.empty() && !m_afterKey);
-    m_hasMembers.pop_back();
-    m_text += ']';
-}
+void CJsonWriter::BeginObject() { Open('{'); }
+void CJsonWriter::EndObject() { Close('}'); }
+void CJsonWriter::BeginArray() { Open('['); }
+void CJsonWriter::EndArray() { Close(']'); }
 
 void CJsonWriter::Key(std::string_view name) {
     ASSERT(!m_afterKey);

@@ -82,8 +82,7 @@ const char* Answer(const CJsonWriter& json) {
 const char* Error(std::string_view what) {
     CJsonWriter json;
     json.BeginObject();
-    json.Key("error");
-    json.String(what);
+    json.String("error", what);
     json.EndObject();
     return Answer(json);
 }
@@ -117,30 +116,24 @@ std::optional<TypedTexts> ReadTexts(const unsigned char* bytes, std::size_t size
 // ---------------------------------------------------------------------------
 // Templates
 
-const char* KindName(DlgItemKind kind) {
-    switch (kind) {
-    case DlgItemKind::PushButton:
-        return "PUSHBUTTON";
-    case DlgItemKind::DefPushButton:
-        return "DEFPUSHBUTTON";
-    case DlgItemKind::GroupBox:
-        return "GROUPBOX";
-    case DlgItemKind::LeftText:
-        return "LTEXT";
-    case DlgItemKind::RightText:
-        return "RTEXT";
-    case DlgItemKind::CenterText:
-        return "CTEXT";
-    case DlgItemKind::EditText:
-        return "EDITTEXT";
-    case DlgItemKind::Bitmap:
-        return "BITMAP";
-    case DlgItemKind::Icon:
-        return "ICON";
-    case DlgItemKind::TreeView:
-        break;
+struct KindName {
+    DlgItemKind kind;
+    const char* name;  // the resource-script statement
+};
+
+constexpr KindName kKindNames[] = {
+    {DlgItemKind::PushButton, "PUSHBUTTON"}, {DlgItemKind::DefPushButton, "DEFPUSHBUTTON"},
+    {DlgItemKind::GroupBox, "GROUPBOX"},     {DlgItemKind::LeftText, "LTEXT"},
+    {DlgItemKind::RightText, "RTEXT"},       {DlgItemKind::CenterText, "CTEXT"},
+    {DlgItemKind::EditText, "EDITTEXT"},     {DlgItemKind::Bitmap, "BITMAP"},
+    {DlgItemKind::Icon, "ICON"},             {DlgItemKind::TreeView, "TREEVIEW"},
+};
+
+const char* NameOf(DlgItemKind kind) {
+    for (const KindName& entry : kKindNames) {
+        if (entry.kind == kind) return entry.name;
     }
-    return "TREEVIEW";
+    AfxAssertFailed("a control kind with a name", __FILE__, __LINE__);
 }
 
 struct StyleName {
@@ -179,24 +172,18 @@ void WriteStyle(CJsonWriter& json, DWORD style) {
 }
 
 void WriteRectangle(CJsonWriter& json, int x, int y, int cx, int cy) {
-    json.Key("x");
-    json.Number(x);
-    json.Key("y");
-    json.Number(y);
-    json.Key("cx");
-    json.Number(cx);
-    json.Key("cy");
-    json.Number(cy);
+    json.Number("x", x);
+    json.Number("y", y);
+    json.Number("cx", cx);
+    json.Number("cy", cy);
 }
 
 void WriteFields(CJsonWriter& json, const std::vector<FormField>& fields) {
     json.BeginArray();
     for (const FormField& field : fields) {
         json.BeginObject();
-        json.Key("id");
-        json.Number(field.controlId);
-        json.Key("name");
-        json.String(field.name);
+        json.Number("id", field.controlId);
+        json.String("name", field.name);
         json.EndObject();
     }
     json.EndArray();
@@ -204,14 +191,10 @@ void WriteFields(CJsonWriter& json, const std::vector<FormField>& fields) {
 
 void WriteTemplate(CJsonWriter& json, const DLGTEMPLATEDATA& data) {
     json.BeginObject();
-    json.Key("id");
-    json.Number(data.id);
-    json.Key("caption");
-    json.String(data.caption);
-    json.Key("font");
-    json.String(data.fontFace);
-    json.Key("pointSize");
-    json.Number(data.pointSize);
+    json.Number("id", data.id);
+    json.String("caption", data.caption);
+    json.String("font", data.fontFace);
+    json.Number("pointSize", data.pointSize);
     WriteRectangle(json, data.x, data.y, data.cx, data.cy);
     json.Key("style");
     WriteStyle(json, data.style);
@@ -219,22 +202,18 @@ void WriteTemplate(CJsonWriter& json, const DLGTEMPLATEDATA& data) {
     json.BeginArray();
     for (const DLGITEM& item : data.items) {
         json.BeginObject();
-        json.Key("kind");
-        json.String(KindName(item.kind));
-        json.Key("id");
-        json.Number(item.id);
-        json.Key("text");
-        json.String(item.text);
+        json.String("kind", NameOf(item.kind));
+        json.Number("id", item.id);
+        json.String("text", item.text);
         WriteRectangle(json, item.x, item.y, item.cx, item.cy);
         json.Key("style");
         WriteStyle(json, item.style);
-        json.Key("image");
-        json.Number(item.image);
-        json.Key("label");
+        json.Number("image", item.image);
+        // A field's label, by its place in the template; -1 for none.
         const DLGITEM* label = item.kind == DlgItemKind::EditText || AfxIsProgramText(item)
                                    ? AfxFindFieldLabel(data, item)
                                    : nullptr;
-        json.Number(label ? label - data.items.data() : -1);
+        json.Number("label", label ? label - data.items.data() : -1);
         json.EndObject();
     }
     json.EndArray();
@@ -251,16 +230,12 @@ void WriteTemplate(CJsonWriter& json, const DLGTEMPLATEDATA& data) {
 void WriteCatalogue(CJsonWriter& json, const Topic* parent, int level) {
     for (const Topic* topic : TopicChildren(parent)) {
         json.BeginObject();
-        json.Key("kind");
-        json.String(topic->kind == TopicKind::Category ? "category"
+        json.String("kind", topic->kind == TopicKind::Category ? "category"
                     : topic->kind == TopicKind::Group  ? "group"
                                                        : "leaf");
-        json.Key("label");
-        json.String(topic->label);
-        json.Key("form");
-        json.Number(topic->form);
-        json.Key("level");
-        json.Number(level);
+        json.String("label", topic->label);
+        json.Number("form", topic->form);
+        json.Number("level", level);
         json.EndObject();
         WriteCatalogue(json, topic, level + 1);
     }
@@ -300,27 +275,18 @@ void WriteTree(CJsonWriter& json, const CWebTree& tree, const CMainDlg* mainDlg,
     for (const int index : items) {
         const CWebTree::Item& item = tree.Items()[static_cast<std::size_t>(index)];
         json.BeginObject();
-        json.Key("item");
-        json.Number(index);
-        json.Key("level");
-        json.Number(level);
-        json.Key("text");
-        json.String(item.text.View());
-        json.Key("bold");
-        json.Bool((item.state & TVIS_BOLD) != 0);
-        json.Key("expanded");
-        json.Bool((item.state & TVIS_EXPANDED) != 0);
-        json.Key("button");
-        json.Bool(tree.HasButton(index));
-        json.Key("image");
-        json.Number(tree.ImageIcon(item.image));
-        json.Key("selectedImage");
-        json.Number(tree.ImageIcon(item.selectedImage));
+        json.Number("item", index);
+        json.Number("level", level);
+        json.String("text", item.text.View());
+        json.Bool("bold", (item.state & TVIS_BOLD) != 0);
+        json.Bool("expanded", (item.state & TVIS_EXPANDED) != 0);
+        json.Bool("button", tree.HasButton(index));
+        json.Number("image", tree.ImageIcon(item.image));
+        json.Number("selectedImage", tree.ImageIcon(item.selectedImage));
         if (mainDlg != nullptr) {
             // What the entry is, for whoever checks the tree against the catalogue.
             if (const Topic* topic = mainDlg->FindTopic(CWebTree::HandleOf(index))) {
-                json.Key("form");
-                json.Number(topic->form);
+                json.Number("form", topic->form);
             }
         }
         json.Key("children");
@@ -337,18 +303,12 @@ const char* DialogState(int handle) {
     const DLGTEMPLATEDATA& data = dialog.GetTemplate();
     CJsonWriter json;
     json.BeginObject();
-    json.Key("dialog");
-    json.Number(handle);
-    json.Key("template");
-    json.Number(data.id);
-    json.Key("ended");
-    json.Bool(dialog.GetModalResult() != -1);
-    json.Key("result");
-    json.Number(dialog.GetModalResult());
-    json.Key("focus");
-    json.Bool(open.focus != FALSE);
-    json.Key("lresult");
-    json.Number(open.lresult);
+    json.Number("dialog", handle);
+    json.Number("template", data.id);
+    json.Bool("ended", dialog.GetModalResult() != -1);
+    json.Number("result", dialog.GetModalResult());
+    json.Bool("focus", open.focus != FALSE);
+    json.Number("lresult", open.lresult);
 
     json.Key("texts");
     json.BeginArray();
@@ -369,12 +329,9 @@ const char* DialogState(int handle) {
     json.BeginArray();
     for (const CWebWindowSystem::Message& message : theWindowSystem.TakeMessages()) {
         json.BeginObject();
-        json.Key("text");
-        json.String(message.text.View());
-        json.Key("caption");
-        json.String(message.caption.View());
-        json.Key("type");
-        json.Number(message.type);
+        json.String("text", message.text.View());
+        json.String("caption", message.caption.View());
+        json.Number("type", message.type);
         json.EndObject();
     }
     json.EndArray();
@@ -394,12 +351,9 @@ const char* DialogState(int handle) {
             json.BeginArray();
             for (const CMenu::Item& item : menu->GetItems()) {
                 json.BeginObject();
-                json.Key("separator");
-                json.Bool(item.flags == MF_SEPARATOR);
-                json.Key("id");
-                json.Number(static_cast<long long>(item.id));
-                json.Key("text");
-                json.String(item.text.View());
+                json.Bool("separator", item.flags == MF_SEPARATOR);
+                json.Number("id", static_cast<long long>(item.id));
+                json.String("text", item.text.View());
                 json.EndObject();
             }
             json.EndArray();
@@ -407,10 +361,8 @@ const char* DialogState(int handle) {
         if (const CWebTree* tree = window->Tree()) {
             json.Key("tree");
             json.BeginObject();
-            json.Key("id");
-            json.Number(window->TreeId());
-            json.Key("caret");
-            json.Number(tree->Caret());
+            json.Number("id", window->TreeId());
+            json.Number("caret", tree->Caret());
             json.Key("items");
             json.BeginArray();
             WriteTree(json, *tree, dynamic_cast<const CMainDlg*>(&dialog), tree->TopLevel(), 0);
@@ -457,10 +409,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_forms() {
     for (const FormInfo& form : AllForms()) {
         const FormFields fields = SplitFields(form);
         json.BeginObject();
-        json.Key("form");
-        json.Number(form.number);
-        json.Key("caption");
-        json.String(AfxFindDialogTemplate(form.number)->caption);
+        json.Number("form", form.number);
+        json.String("caption", AfxFindDialogTemplate(form.number)->caption);
         json.Key("inputs");
         WriteFields(json, fields.inputs);
         json.Key("outputs");
@@ -587,8 +537,7 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_release(int handle) {
     g_dialogs.erase(handle);
     CJsonWriter json;
     json.BeginObject();
-    json.Key("released");
-    json.Number(handle);
+    json.Number("released", handle);
     json.EndObject();
     return Answer(json);
 }
