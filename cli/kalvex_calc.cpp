@@ -2,6 +2,7 @@
 
 #include "registry.h"
 #include "runner.h"
+#include "values_options.h"
 
 #include <charconv>
 #include <string>
@@ -14,6 +15,7 @@ constexpr std::string_view kUsage =
     "Usage: kalvex-calc --list\n"
     "       kalvex-calc FORM [NAME=TEXT]...\n"
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+    "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
     "\n"
@@ -25,6 +27,15 @@ constexpr std::string_view kUsage =
     "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
     "                   input names, then one calculation per row; write CSV with\n"
     "                   the input columns, the outputs and a 'warning' column\n"
+    "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
+    "                   \"abc\") is an error that says what it reads as and which\n"
+    "                   plain number to write instead\n"
+    "  --standard SERIES\n"
+    "                   after every output that is an inductance, capacitance\n"
+    "                   or resistance, add NAME_SERIES, its nearest standard\n"
+    "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
+    "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
+    "                   from the result in per cent (ties go to the value above)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Exit status: 0 on success, also when a form warns; 2 on a bad call or\n"
@@ -81,6 +92,16 @@ void FlushOutput(std::ostream& out) {
     if (!out) throw UsageError{"cannot write to standard output"};
 }
 
+// With --strict, an input text that is not wholly a number is an error.
+void CheckStrict(const Form& form, const ValuesOptions& options, const FormField& field,
+                 std::string_view text) {
+    if (!options.strict) return;
+    if (const std::optional<InputReading> reading = UnplainInput(form.info->number, field, text)) {
+        throw UsageError{"input " + Quoted(field.name) + " is not a plain number: " + Quoted(text) +
+                         ". " + StrictAdvice(*reading)};
+    }
+}
+
 // The input field a NAME (symbol or control id) stands for.
 const FormField& FindInput(const Form& form, std::string_view name) {
     auto matches = [name](const FormField& field) {
@@ -116,7 +137,7 @@ void ListForms(std::ostream& out) {
 }
 
 int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
-                  std::ostream& out, std::ostream& err) {
+                  const ValuesOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<std::pair<int, CString>> inputs;
     for (std::string_view assignment : assignments) {
         const std::size_t equals = assignment.find('=');
@@ -129,6 +150,7 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
         }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
         inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
     }
     WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
@@ -136,8 +158,12 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
         err << "warning: " << warning.View() << '\n';
     }
     err.flush();
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
+        const auto names = standard.NamesAfter(i);
+        const auto values = standard.ValuesAfter(i, result.outputs[i].View());
+        for (std::size_t k = 0; k < names.size(); ++k) out << names[k] << " = " << values[k] << '\n';
     }
     FlushOutput(out);
     return 0;
@@ -334,13 +360,14 @@ private:
     std::string m_buffer;
 };
 
-int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
+int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in, std::ostream& out) {
     CsvReader reader(in);
     std::vector<std::string> record;
     const std::size_t headerSize = reader.Next(record);
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
 
     std::vector<int> columns;  // control id per column
+    std::vector<const FormField*> columnFields;
     for (std::size_t i = 0; i < headerSize; ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
@@ -350,6 +377,7 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
                 }
             }
             columns.push_back(field.controlId);
+            columnFields.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{"line 1: " + error.message};
         }
@@ -359,9 +387,14 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
         writer.Field(record[i]);
         writer.Put(',');
     }
-    for (const FormField& field : form.fields.outputs) {
-        writer.Field(field.name);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
+        writer.Field(form.fields.outputs[i].name);
         writer.Put(',');
+        for (const std::string& name : standard.NamesAfter(i)) {
+            writer.Field(name);
+            writer.Put(',');
+        }
     }
     writer.Field("warning");
     writer.EndRecord();
@@ -382,14 +415,25 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+            }
+        } catch (const UsageError& error) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+        }
         const WindowlessResult& result = runner.Calculate(inputs);
         for (const auto& input : inputs) {
             writer.Field(input.second.View());
             writer.Put(',');
         }
-        for (const CString& text : result.outputs) {
-            writer.Field(text.View());
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            writer.Field(result.outputs[i].View());
             writer.Put(',');
+            for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+                writer.Field(text);
+                writer.Put(',');
+            }
         }
         warning.clear();
         for (const CString& text : result.warnings) {
@@ -405,9 +449,14 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
 
 }  // namespace
 
-int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
+int KalvexCalc(std::span<const std::string_view> allArgs, ByteSource& in, std::ostream& out,
                std::ostream& err) {
     try {
+        ValuesOptions options;
+        std::string optionError;
+        const std::vector<std::string_view> kept = TakeValuesOptions(allArgs, options, optionError, Quoted);
+        if (!optionError.empty()) throw UsageError{optionError};
+        const std::span<const std::string_view> args = kept;
         if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
         if (args[0] == "-h" || args[0] == "--help") {
             out << kUsage;
@@ -427,13 +476,13 @@ int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostr
         const auto rest = args.subspan(1);
         if (!rest.empty() && rest[0] == "--csv") {
             if (rest.size() > 1) throw UsageError{"--csv takes no further arguments"};
-            return CalculateCsv(form, in, out);
+            return CalculateCsv(form, options, in, out);
         }
         for (std::string_view arg : rest) {
             if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
             if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
         }
-        return CalculateOnce(form, rest, out, err);
+        return CalculateOnce(form, rest, options, out, err);
     } catch (const UsageError& error) {
         out.flush();
         err << "kalvex-calc: " << error.message << '\n';

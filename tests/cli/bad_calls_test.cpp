@@ -141,6 +141,104 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
     for (const Case& row : cases) ExpectCase(row);
 }
 
+TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
+    const std::string header = "XL,R,Q,warning\n";
+    const Case cases[] = {
+        {"plain numbers pass", {"--strict", "145", "XL=100", "R=2"}, "", "Q = 50.\n", ""},
+        {"blanks and empty texts pass", {"145", "--strict", "XL=  1e2 ", "R="}, "", "Q = 1.#INF\n", ""},
+        {"a decimal comma", {"145", "--strict", "XL=100", "R=2,5"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2,5'. Read as 2. The text from \",5\" on is ignored. "
+         "Use 2.5 instead.\n"},
+        {"a resistor code", {"145", "XL=100", "R=4k7", "--strict"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '4k7'. Read as 4. The text from \"k7\" on is ignored. "
+         "Use 4700 instead.\n"},
+        {"a unit", {"--strict", "145", "XL=100", "1024=2 Ohm"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2 Ohm'. Read as 2. The text from \" Ohm\" on is ignored. "
+         "Use 2 instead.\n"},
+        {"a prefix in the field's unit", {"--strict", "143", "D=1", "l=2", "L=4.7\u00B5"}, "", "",
+         "kalvex-calc: input 'L' is not a plain number: '4.7\u00B5'. Read as 4.7. The text from \"\u00B5\" on is "
+         "ignored. Use 4700 instead.\n"},
+        {"no number", {"--strict", "145", "XL=abc"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: 'abc'. Read as 0.\n"},
+        {"maybe a thousands separator", {"--strict", "145", "XL=1,000"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1,000'. Read as 1. The text from \",000\" on is "
+         "ignored.\n"},
+        {"the first bad input counts", {"--strict", "145", "XL=1e", "R=x"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1e'. Read as 1. The text from \"e\" on is ignored.\n"},
+        {"control characters and a long text", {"--strict", "145", "XL=1\n" + std::string(60, 'x')}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1?" + std::string(38, 'x') + "...' (62 bytes). Read as 1. "
+         "The text from \"?" + std::string(23, 'x') + "\u2026\" on is ignored.\n"},
+        {"the first fault counts", {"--strict", "145", "XL=1,5", "Q=1"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1,5'. Read as 1. The text from \",5\" on is ignored. "
+         "Use 1.5 instead.\n"},
+        {"without --strict the form reads on", {"145", "XL=100", "R=4k7"}, "", "Q = 25.\n", ""},
+        // CSV: the rows before the bad one are answered.
+        {"csv rows before the bad one", {"--strict", "145", "--csv"}, "XL,R\n100,2\n100,4k7\n100,3\n",
+         header + "100,2,50.,\n",
+         "kalvex-calc: line 3: input 'R' is not a plain number: '4k7'. Read as 4. The text from \"k7\" on is "
+         "ignored. Use 4700 instead.\n"},
+        {"csv with quoted texts", {"145", "--csv", "--strict"}, "R,XL\n\" 2 \",\"1\"\n\"2\",\"12,5\"\n",
+         "R,XL,Q,warning\n 2 ,1,0.5,\n",
+         "kalvex-calc: line 3: input 'XL' is not a plain number: '12,5'. Read as 12. The text from \",5\" on is "
+         "ignored. Use 12.5 instead.\n"},
+        {"csv with empty fields", {"145", "--csv", "--strict"}, "XL,R\n,\n", header + ",,-1.#IND,\n", ""},
+    };
+    for (const Case& row : cases) ExpectCase(row);
+}
+
+TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
+    const Case cases[] = {
+        {"single mode", {"160", "Z=50", "f=1000", "--standard", "E12"}, "",
+         "L = 7.95774712478302e-003\nL_E12 = 8.2e-003\nL_E12_deviation = +3.04\n"
+         "C = 3.18309884991321e-006\nC_E12 = 3.3e-006\nC_E12_deviation = +3.67\n",
+         ""},
+        {"only the parts", {"--standard", "E24", "179", "fc=1000", "fl=900", "Z=50"}, "",
+         "fu = 1111.11111111111\nB = 211.111111111111\n"
+         "L1 = 1.67996883745419e-003\nL1_E24 = 1.6e-003\nL1_E24_deviation = -4.76\n"
+         "L2 = 3.7694591643709e-002\nL2_E24 = 3.9e-002\nL2_E24_deviation = +3.46\n"
+         "C1 = 1.50778366574836e-005\nC1_E24 = 1.5e-005\nC1_E24_deviation = -0.52\n"
+         "C2 = 6.71987534981677e-007\nC2_E24 = 6.8e-007\nC2_E24_deviation = +1.19\n",
+         ""},
+        {"the number of windings is no part", {"143", "D=1", "l=2", "L=4700", "--standard", "E6"}, "", "N = 44.\n",
+         ""},
+        {"nanohenry", {"142", "D=1", "l=2", "N=10", "--standard", "e6"}, "",
+         "L = 246.740111875937\nL_E6 = 220.\nL_E6_deviation = -10.84\n", ""},
+        {"a form without parts", {"145", "XL=100", "R=2", "--standard", "E192"}, "", "Q = 50.\n", ""},
+        {"no standard value of infinity", {"160", "Z=50", "f=0", "--standard", "E6"}, "",
+         "L = 1.#INF\nL_E6 = \nL_E6_deviation = \nC = 1.#INF\nC_E6 = \nC_E6_deviation = \n", ""},
+        {"csv", {"160", "--standard", "E24", "--csv"}, "Z,f\n50,1000\n50,1e400\n-50,1000\n50,0\n",
+         "Z,f,L,L_E24,L_E24_deviation,C,C_E24,C_E24_deviation,warning\n"
+         "50,1000,7.95774712478302e-003,8.2e-003,+3.04,3.18309884991321e-006,3.3e-006,+3.67,\n"
+         "50,1e400,0.,,,0.,,,\n"
+         "-50,1000,-7.95774712478302e-003,,,-3.18309884991321e-006,,,\n"
+         "50,0,1.#INF,,,1.#INF,,,\n",
+         ""},
+        {"csv with both options", {"--strict", "--standard", "E96", "160", "--csv"}, "Z,f\n50,1000\n50,1k\n",
+         "Z,f,L,L_E96,L_E96_deviation,C,C_E96,C_E96_deviation,warning\n"
+         "50,1000,7.95774712478302e-003,7.87e-003,-1.10,3.18309884991321e-006,3.16e-006,-0.73,\n",
+         "kalvex-calc: line 3: input 'f' is not a plain number: '1k'. Read as 1. The text from \"k\" on is "
+         "ignored. Use 1000 instead.\n"},
+        {"series after an equals sign", {"160", "Z=50", "f=1000", "--standard=E6"}, "",
+         "L = 7.95774712478302e-003\nL_E6 = 6.8e-003\nL_E6_deviation = -14.55\n"
+         "C = 3.18309884991321e-006\nC_E6 = 3.3e-006\nC_E6_deviation = +3.67\n",
+         ""},
+        // Wrong calls.
+        {"no series", {"160", "--standard"}, "", "",
+         "kalvex-calc: --standard needs a series (E6, E12, E24, E48, E96 or E192)\n"},
+        {"unknown series", {"160", "--standard", "E25"}, "", "",
+         "kalvex-calc: unknown series 'E25' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"a form where the series goes", {"--standard", "160"}, "", "",
+         "kalvex-calc: unknown series '160' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series given twice", {"160", "--standard", "E6", "--standard=E12"}, "", "",
+         "kalvex-calc: --standard given twice\n"},
+        {"empty series after an equals sign", {"160", "--standard="}, "", "",
+         "kalvex-calc: unknown series '' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
+         "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+    };
+    for (const Case& row : cases) ExpectCase(row);
+}
+
 // Takes `room` bytes, then fails as a full disk does.
 class FullBuffer : public std::streambuf {
 public:

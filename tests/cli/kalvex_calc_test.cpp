@@ -86,7 +86,7 @@ TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
 TEST(KalvexCalcHelp, DescribesEveryMode) {
     const Outcome run = Calc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* mode : {"--list", "NAME=TEXT", "--csv"}) {
+    for (const char* mode : {"--list", "NAME=TEXT", "--csv", "--strict", "--standard SERIES"}) {
         EXPECT_NE(run.out.find(mode), std::string::npos) << mode;
     }
 }

@@ -27,7 +27,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -340,19 +342,29 @@ TEST(FormWindowStress, OpeningAndClosingEveryFormManyTimesLeavesTheHeapAsItWas) 
 
     // Fonts, styles and pictures fill Qt's caches during the first rounds.
     for (int round = 0; round < 5; ++round) visitEveryForm(1);
-    const std::size_t before = HeapInUse();
-    constexpr int kTimesInARow = 8;
-    visitEveryForm(kTimesInARow);
-    const std::size_t after = HeapInUse();
-
-    std::printf("heap in use after the warm-up: %zu bytes; after %zu more openings and %zu "
-                "calculations: %zu bytes\n",
-                before, visits.size() * kTimesInARow, visits.size() * kTimesInARow * 3, after);
+    // Equal stretches of openings. A leak per opening or per calculation
+    // grows the heap in every stretch; a cache that fills up in a few steps
+    // (which timing on a loaded machine can delay past the warm-up) grows it
+    // in some stretches only.
+    constexpr int kTimesInARow = 3;
+    constexpr int kStretches = 3;
+    std::size_t smallestGrowth = SIZE_MAX;
+    std::size_t before = HeapInUse();
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        visitEveryForm(kTimesInARow);
+        const std::size_t after = HeapInUse();
+        const std::size_t openings = visits.size() * kTimesInARow;
+        std::printf("heap in use before %zu openings and %zu calculations: %zu bytes, after: %zu bytes\n",
+                    openings, openings * 3, before, after);
+        smallestGrowth = std::min(smallestGrowth, after > before ? after - before : 0);
+        before = after;
+    }
     // A form window is well over 10 KB of widgets, and every heap block at
     // least 16 bytes: a leak of anything per opening or per calculation adds
-    // up to more than this.
-    constexpr std::size_t kSlack = 32 * 1024;
-    EXPECT_LE(after, before + kSlack);
+    // up to more than this in each stretch, while a stretch without a leak
+    // stays within a few kilobytes.
+    constexpr std::size_t kSlack = 16 * 1024;
+    EXPECT_LE(smallestGrowth, kSlack);
 }
 
 // A megabyte in every input of one form of each family.
