@@ -53,7 +53,8 @@ const EVERY_FORM = [
   { name: 'texts in other scripts and numbers with units', texts: (names) => Object.fromEntries(names.map((name, i) => [name, ['4,7 kΩ', '2 µF', ' 1e3 Hz', '€5'][i % 4]])) },
 ];
 
-// The tab order and first focus of every form, as the forms are specified:
+// The tab order and first focus of every form, written out here apart from
+// the templates:
 // "Calculate", "Close", then the inputs top to bottom, and the focus on
 // "Calculate"; or the inputs, "Calculate", "Close", the focus on the first
 // input.
