@@ -40,7 +40,7 @@ function sizes() {
   const pick = (test) => all.filter((file) => test(file.name));
   return {
     wasm: all.find((file) => file.name === 'kalvex.wasm'),
-    // The module's glue, which kalvex-app.js holds.
+    // The module's glue, which the page's script in index.html holds.
     glue: measure(join(MODULE_DIR, 'kalvex.js'), 'kalvex.js'),
     own: pick((name) => !name.startsWith('pictures/') && !name.startsWith('icons/') && name !== 'kalvex.wasm'),
     pictures: pick((name) => name.startsWith('pictures/') || name.startsWith('icons/')),
@@ -161,8 +161,8 @@ try {
   console.log('size                          served      gzip');
   const row = (name, bytes, gzip) => console.log(`${name.padEnd(28)}${kB(bytes).padStart(9)}${kB(gzip).padStart(10)}`);
   row('module kalvex.wasm', site.wasm.bytes, site.wasm.gzip);
-  row('  its glue (in kalvex-app.js)', site.glue.bytes, site.glue.gzip);
-  row(`page's own files (${site.own.length}, with the glue)`, site.sum(site.own, 'bytes'), site.sum(site.own, 'gzip'));
+  row('  its glue (in index.html)', site.glue.bytes, site.glue.gzip);
+  row(`page's own files (${site.own.length})`, site.sum(site.own, 'bytes'), site.sum(site.own, 'gzip'));
   row(`pictures and icons (${site.pictures.length})`, site.sum(site.pictures, 'bytes'), site.sum(site.pictures, 'gzip'));
   row(`everything (${site.all.length})`, site.sum(site.all, 'bytes'), site.sum(site.all, 'gzip'));
   console.log('');

@@ -137,10 +137,17 @@ describe('security', () => {
     const page = await openPage(site, DESKTOP);
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
     const directives = Object.fromEntries(policy.split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+    // Only the page's own files, WebAssembly, and the one script and style
+    // sheet in the page by their hashes.
+    const hash = /^'sha256-[A-Za-z0-9+/]{43}='$/;
     assert.deepEqual(directives['default-src'], ["'none'"]);
-    assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+    assert.deepEqual(directives['script-src'].slice(0, 2), ["'self'", "'wasm-unsafe-eval'"]);
+    assert.equal(directives['script-src'].length, 3);
+    assert.match(directives['script-src'][2], hash);
+    assert.equal(directives['style-src'].length, 2);
+    assert.match(directives['style-src'][1], hash);
     for (const [name, values] of Object.entries(directives)) {
-      for (const value of values) assert.ok(["'self'", "'none'", "'wasm-unsafe-eval'"].includes(value), `${name} ${value}`);
+      for (const value of values) assert.ok(["'self'", "'none'", "'wasm-unsafe-eval'"].includes(value) || hash.test(value), `${name} ${value}`);
     }
     const response = await page.goto(site.url);
     assert.equal(response.headers()['content-security-policy'], `${policy}; frame-ancestors 'none'`);
@@ -158,7 +165,7 @@ describe('security', () => {
     const worker = readFileSync(join(SITE_DIR, 'sw.js'), 'utf8');
     const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
     for (const file of files) assert.ok(file === './' || !/^[a-z]+:|^\/\//i.test(file), file);
-    for (const needed of ['index.html', 'kalvex-app.js', 'kalvex.wasm', 'kalvex.css', 'pictures/218.svg', 'icons/141-16.png', 'manifest.webmanifest']) {
+    for (const needed of ['index.html', 'kalvex.wasm', 'images/information.svg', 'pictures/218.svg', 'icons/141-16.png', 'manifest.webmanifest']) {
       assert.ok(files.includes(needed), needed);
     }
   });

@@ -3,13 +3,15 @@
 // res/ (the desktop's own drawings), and the service worker with the list
 // of every file and a version made from their contents.
 //
-// The page's scripts go out as one, kalvex-app.js, so that the page needs
-// few requests: the module's glue first (it defines createKalvexModule),
-// then the modules of js/ from main.js down, each after the modules it
-// imports, without their import declarations and export keywords. Each is
-// parsed (acorn, which emscripten needs anyway); a module that imports
-// anything but the page's own modules, or two that declare one name, stop
-// the assembly.
+// The page's scripts become one, so that the page needs few requests: the
+// module's glue first (it defines createKalvexModule), then the modules of
+// js/ from main.js down, each after the modules it imports, without their
+// import declarations and export keywords. Each is parsed (acorn, which
+// emscripten needs anyway); a module that imports anything but the page's
+// own modules, or two that declare one name, stop the assembly. That
+// script and the style sheet go into index.html itself, and its
+// Content-Security-Policy allows exactly them, by their SHA-256 hashes:
+// the page's first load is its HTML and the module, nothing else first.
 //   node web/tools/assemble.mjs SOURCE_DIR MODULE_DIR OUT_DIR
 // SOURCE_DIR is the project's folder, MODULE_DIR holds kalvex.js and
 // kalvex.wasm. OUT_DIR is emptied first.
@@ -26,7 +28,7 @@ if (!source || !moduleDir || !out) {
 
 const web = join(source, 'web');
 const copies = [];  // [from, to (relative to out)]
-for (const name of ['index.html', 'kalvex.css', 'manifest.webmanifest']) copies.push([join(web, name), name]);
+for (const name of ['manifest.webmanifest']) copies.push([join(web, name), name]);
 for (const name of readdirSync(join(web, 'images')).sort()) copies.push([join(web, 'images', name), `images/${name}`]);
 copies.push([join(moduleDir, 'kalvex.wasm'), 'kalvex.wasm']);
 for (const name of readdirSync(join(source, 'res', 'pictures')).sort()) {
@@ -96,9 +98,28 @@ const write = (to, content) => {
   writeFileSync(join(out, to), content);
   hash.update(to).update('\0').update(content).update('\0');
 };
+// index.html with the style sheet and the script in it, and their hashes
+// in its policy.
+function page(script, style) {
+  const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+  const replace = (text, from, to) => {
+    if (!text.includes(from)) throw new Error(`index.html has no ${from}`);
+    return text.replace(from, () => to);
+  };
+  for (const [text, tag] of [[script, '</script'], [style, '</style']]) {
+    if (text.toLowerCase().includes(tag) || text.includes('<!--')) throw new Error(`${tag}> or <!-- in what goes into index.html`);
+  }
+  let html = readFileSync(join(web, 'index.html'), 'utf8');
+  html = replace(html, '<link rel="stylesheet" href="kalvex.css">', `<style>${style}</style>`);
+  html = replace(html, '<script src="kalvex-app.js" type="module" async></script>', `<script type="module" async>${script}</script>`);
+  html = replace(html, "script-src 'self' 'wasm-unsafe-eval'", `script-src 'self' 'wasm-unsafe-eval' ${sha256(script)}`);
+  html = replace(html, "style-src 'self'", `style-src 'self' ${sha256(style)}`);
+  return html;
+}
+
 for (const [from, to] of copies) write(to, readFileSync(from));
-write('kalvex-app.js', bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')));
-copies.push([null, 'kalvex-app.js']);
+write('index.html', page(bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')), readFileSync(join(web, 'kalvex.css'), 'utf8')));
+copies.unshift([null, 'index.html']);
 const worker = readFileSync(join(web, 'sw.js'), 'utf8');
 hash.update(worker);
 const version = hash.digest('hex').slice(0, 16);
