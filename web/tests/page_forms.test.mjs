@@ -6,7 +6,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP } from '../tools/browser.mjs';
-import { activeControl, loadNodeCore, openForm, openPage, runNative, servePage } from './support.mjs';
+import { activeControl, loadNodeCore, openForm, openPage, openWindows, runNative, servePage, waitReady } from './support.mjs';
+
+// No test may hang: each ends in failure after this long.
+const LIMIT = { timeout: 90_000 };
 
 const IDC_CALCULATE = 1022;
 const IDCANCEL = 2;
@@ -74,6 +77,11 @@ function labelsOfFields(template) {
 
 const spaced = (text) => text.replace(/\s+/g, ' ').trim();
 
+// Dialog units to pixels as the desktop maps them with its dialog font's
+// base units, 6 x 13: x * 6 / 4 and y * 13 / 8, halves rounded up.
+const mulDiv = (value, numerator, denominator) => Math.floor((2 * value * numerator + denominator) / (2 * denominator));
+const rectangleOf = (item) => [mulDiv(item.x, 6, 4), mulDiv(item.y, 13, 8), mulDiv(item.cx, 6, 4), mulDiv(item.cy, 13, 8)];
+
 // forms: pairs of first and last form numbers.
 function familyForms(family) {
   const numbers = [];
@@ -111,7 +119,8 @@ async function typeInto(control, text) {
 async function calculate(form) {
   await page.keyboard.press('Enter');
   const warnings = [];
-  for (;;) {
+  for (let boxes = 0; ; boxes++) {
+    assert.ok(boxes < 5, `form ${form}: a warning box that does not go`);
     const box = await page.waitForFunction(() => {
       const top = [...document.querySelectorAll('.window')].at(-1);
       return top && !top.inert ? top : null;
@@ -138,7 +147,7 @@ function results(form) {
 for (const family of FAMILIES) {
   describe(family.family, () => {
     for (const number of familyForms(family)) {
-      test(`form ${number}`, async () => {
+      test(`form ${number}`, LIMIT, async () => {
         const form = forms.get(number);
         const names = form.inputs.map((input) => input.name);
         const rows = [
@@ -147,6 +156,11 @@ for (const family of FAMILIES) {
             texts: Object.fromEntries(Object.entries(row.texts).filter(([name]) => names.includes(name))) })),
         ];
         const native = runNative(number, names, rows.map((row) => row.texts));
+        if ((await openWindows(page)).length !== 1) {
+          // An earlier form's failure left windows open: start afresh.
+          await page.reload();
+          await waitReady(page);
+        }
         await openForm(page, number);
 
         // First focus, then Tab round the tab stops and back.
@@ -163,6 +177,29 @@ for (const family of FAMILIES) {
         await page.keyboard.press('Tab');
         await page.keyboard.up('Shift');
         assert.equal(await activeControl(page), order.at(-1), 'Shift+Tab from the first tab stop');
+
+        // Every control at its template rectangle at the desktop's scale, the
+        // client area the template's size, the pictures the desktop's own.
+        const template = core.template(number);
+        const drawn = await page.$eval(`.window[data-template="${number}"] .client`, (client) => {
+          const origin = client.getBoundingClientRect();
+          return {
+            size: [client.offsetWidth, client.offsetHeight],
+            controls: [...client.querySelectorAll('[data-kind]')].map((element) => {
+              const box = element.getBoundingClientRect();
+              return { kind: element.dataset.kind, box: [box.left - origin.left, box.top - origin.top, box.width, box.height].map(Math.round),
+                picture: element.tagName === 'IMG' ? [element.getAttribute('src'), element.complete && element.naturalWidth > 0] : null };
+            }),
+          };
+        });
+        assert.deepEqual(drawn.size, [mulDiv(template.cx, 6, 4), mulDiv(template.cy, 13, 8)], 'client area');
+        const expected = template.items.map((item) => ({ kind: item.kind, box: rectangleOf(item) }));
+        const byPlace = (a, b) => a.box.join().localeCompare(b.box.join()) || a.kind.localeCompare(b.kind);
+        assert.deepEqual(drawn.controls.map(({ kind, box }) => ({ kind, box })).sort(byPlace), expected.sort(byPlace), 'control rectangles');
+        const pictures = template.items.filter((item) => item.kind === 'BITMAP').map((item) => `pictures/${item.image}.svg`);
+        await page.waitForFunction((form) => [...document.querySelectorAll(`.window[data-template="${form}"] img.picture`)]
+          .every((image) => image.complete && image.naturalWidth > 0), {}, number);
+        assert.deepEqual(drawn.controls.filter((control) => control.kind === 'BITMAP').map((control) => control.picture[0]).sort(), pictures.sort());
 
         // Every field is named by its label; a result is a read-only text field.
         const labels = labelsOfFields(core.template(number));
@@ -195,7 +232,7 @@ for (const family of FAMILIES) {
   });
 }
 
-test('the table reaches every form', () => {
+test('the table reaches every form', LIMIT, () => {
   const reached = new Set(FAMILIES.flatMap(familyForms));
   assert.deepEqual([...reached].sort((a, b) => a - b), [...forms.keys()].sort((a, b) => a - b));
 });

@@ -9,6 +9,9 @@ import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE } from '../tools/browser.mjs';
 import { openForm, openPage, openWindows, runNative, servePage, SITE_DIR, showTopic, sleep, topicPath, treeRows, waitReady } from './support.mjs';
 
+// No test may hang: each ends in failure after this long.
+const LIMIT = { timeout: 90_000 };
+
 let site;
 before(async () => {
   site = await servePage();
@@ -36,7 +39,7 @@ const frameInViewport = (page, template) => page.$eval(`.window[data-template="$
 });
 
 describe('offline', () => {
-  test('after the first visit the page starts, draws its pictures and calculates with the network off', async () => {
+  test('after the first visit the page starts, draws its pictures and calculates with the network off', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The service worker has taken the page over and kept every file.
@@ -59,7 +62,7 @@ describe('offline', () => {
 });
 
 describe('installable', () => {
-  test('the browser finds nothing against installing it; the manifest names the app and its icons', async () => {
+  test('the browser finds nothing against installing it; the manifest names the app and its icons', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await page.evaluate(() => navigator.serviceWorker.ready);
     const session = await page.createCDPSession();
@@ -82,7 +85,7 @@ describe('installable', () => {
 });
 
 describe('phone and zoom', () => {
-  test('on a phone the main window and a form are scaled to fit, and taps work: double tap on a leaf, tap on the fields and buttons', async () => {
+  test('on a phone the main window and a form are scaled to fit, and taps work: double tap on a leaf, tap on the fields and buttons', LIMIT, async () => {
     const page = await openPage(site, PHONE);
     const main = await frameInViewport(page, 102);
     assert.ok(main.inside && main.width < main.natural, `the main window fits: ${JSON.stringify(main)}`);
@@ -113,7 +116,7 @@ describe('phone and zoom', () => {
     await page.close();
   });
 
-  test('zooming in (a narrower page) scales a window down only when it no longer fits, and back', async () => {
+  test('zooming in (a narrower page) scales a window down only when it no longer fits, and back', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await openForm(page, 153);
     const natural = (await frameInViewport(page, 153)).natural;
@@ -133,7 +136,7 @@ describe('phone and zoom', () => {
 });
 
 describe('security', () => {
-  test('a strict Content-Security-Policy, from the page and from the server; nothing loads from elsewhere', async () => {
+  test('a strict Content-Security-Policy, from the page and from the server; nothing loads from elsewhere', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
     const directives = Object.fromEntries(policy.split(';').map((part) => part.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
@@ -161,7 +164,7 @@ describe('security', () => {
     await page.close();
   });
 
-  test('the service worker keeps exactly the page\'s own files', () => {
+  test('the service worker keeps exactly the page\'s own files', LIMIT, () => {
     const worker = readFileSync(join(SITE_DIR, 'sw.js'), 'utf8');
     const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
     for (const file of files) assert.ok(file === './' || !/^[a-z]+:|^\/\//i.test(file), file);

@@ -10,6 +10,9 @@ import {
   topicPath, treeRows, waitReady,
 } from './support.mjs';
 
+// No test may hang: each ends in failure after this long.
+const LIMIT = { timeout: 180_000 };
+
 const GO_TO_SELECTION = 1015;
 const ID_APP_ABOUT = 0xe140;
 const ID_APP_EXIT = 0xe141;
@@ -41,7 +44,7 @@ function pathOfRow(rows, index) {
 }
 
 describe('the tree', () => {
-  test('shows the catalogue as the desktop does: order, levels, bold branches, images; nothing open or selected at first', async () => {
+  test('shows the catalogue as the desktop does: order, levels, bold branches, images; nothing open or selected at first', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     const first = await treeRows(page);
     assert.deepEqual(first.map((row) => row.label), topicDisplayOrder().filter((topic) => topic.level === 0).map((topic) => topic.label));
@@ -70,7 +73,7 @@ describe('the tree', () => {
     await page.close();
   });
 
-  test('every leaf opens its own form, by Enter, by "GO TO SELECTION", by double-click; after it, the same leaf is selected', async () => {
+  test('every leaf opens its own form, by Enter, by "GO TO SELECTION", by double-click; after it, the same leaf is selected', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     const leaves = topicDisplayOrder().filter((topic) => topic.form);
     for (const [i, leaf] of leaves.entries()) {
@@ -100,7 +103,7 @@ describe('the tree', () => {
     await page.close();
   });
 
-  test('a branch: "GO TO SELECTION" opens and closes it, a double-click too, and no form opens; with nothing selected nothing happens', async () => {
+  test('a branch: "GO TO SELECTION" opens and closes it, a double-click too, and no form opens; with nothing selected nothing happens', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await click(page, GO_TO_SELECTION);
     assert.deepEqual(await windowTemplates(page), [102]);
@@ -122,7 +125,7 @@ describe('the tree', () => {
     await page.close();
   });
 
-  test('works by keyboard alone: arrows, keypad plus and minus, typing a label, Enter on a leaf', async () => {
+  test('works by keyboard alone: arrows, keypad plus and minus, typing a label, Enter on a leaf', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await page.keyboard.press('ArrowDown');
     assert.equal(await selectedRow(page), 'B A N D F I L T E R S');
@@ -164,7 +167,7 @@ describe('the tree', () => {
 });
 
 describe('the About box', () => {
-  test('from its button and from the window menu, by mouse and by keyboard; the focus comes back', async () => {
+  test('from its button and from the window menu, by mouse and by keyboard; the focus comes back', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     const about = core.template(100);
     const aboutOpen = async () => {
@@ -212,7 +215,7 @@ describe('the About box', () => {
 });
 
 describe('the warning box', () => {
-  test('a modal alert captioned "kalvex" with the warning\'s lines and OK; results after it; the focus back where it was', async () => {
+  test('a modal alert captioned "kalvex" with the warning\'s lines and OK; results after it; the focus back where it was', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     await openForm(page, 152);
     const type = async (control, text) => {
@@ -264,7 +267,7 @@ describe('the warning box', () => {
 });
 
 describe('the end of the program', () => {
-  test('Escape, "EXIT PROGRAM", the close box and the window menu\'s Close end it; it starts again with a fresh tree', async () => {
+  test('Escape, "EXIT PROGRAM", the close box and the window menu\'s Close end it; it starts again with a fresh tree', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
     const ways = {
       'Escape': () => page.keyboard.press('Escape'),
