@@ -266,6 +266,47 @@ describe('the warning box', () => {
   });
 });
 
+describe('a form', () => {
+  test('Calculate twice: the same texts and the warning again; results can be selected, not typed over; opened again, it is empty', LIMIT, async () => {
+    const page = await openPage(site, DESKTOP);
+    const form = core.forms().find((entry) => entry.form === 153);
+    const id = (name) => form.inputs.find((input) => input.name === name).id;
+    const texts = { l: '100', d: '0.2', h: '1', er: '1', a: '0.4' };  // ratio 2: warns
+    await openForm(page, 153);
+    for (const [name, text] of Object.entries(texts)) {
+      await page.click(`.window[data-template="153"] [data-control="${id(name)}"]`);
+      await page.keyboard.type(text);
+    }
+    const result = `.window[data-template="153"] [data-control="${form.outputs[0].id}"]`;
+    const shown = [];
+    for (let press = 0; press < 2; press++) {
+      await page.keyboard.press('Enter');
+      const box = await page.waitForSelector('.window[role="alertdialog"] .messagetext');
+      const warning = await box.evaluate((text) => text.textContent);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.window[role="alertdialog"]'));
+      shown.push([warning, await page.$eval(result, (field) => field.value)]);
+    }
+    assert.deepEqual(shown[1], shown[0]);
+    assert.equal(shown[0][0], 'Calculation will only be reliable if\n ratio of distance : diameter > 2.5\n Current ratio=2.');
+
+    await page.click(result, { clickCount: 3 });
+    const selection = await page.$eval(result, (field) => [field.readOnly, field.selectionStart, field.selectionEnd, field.value.length]);
+    assert.deepEqual(selection.slice(0, 3), [true, 0, selection[3]]);
+    await page.keyboard.type('9');
+    assert.equal(await page.$eval(result, (field) => field.value), shown[0][1]);
+
+    await page.click('.window[data-template="153"] [data-control="2"]');
+    await page.waitForFunction(() => document.querySelectorAll('.window').length === 1);
+    await page.keyboard.press('Enter');  // the same leaf, still selected
+    await page.waitForSelector('.window[data-template="153"]');
+    const fields = await page.$$eval('.window[data-template="153"] input', (inputs) => inputs.map((input) => input.value));
+    assert.deepEqual(fields, fields.map(() => ''));
+    assert.deepEqual(page.faults, []);
+    await page.close();
+  });
+});
+
 describe('the end of the program', () => {
   test('Escape, "EXIT PROGRAM", the close box and the window menu\'s Close end it; it starts again with a fresh tree', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);
