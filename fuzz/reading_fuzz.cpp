@@ -2,6 +2,7 @@
 // marks exactly the texts that are neither blank nor wholly a number, reads
 // what TextToNumber reads, and suggests only a plain number that itself
 // reads unmarked. The first byte picks the field's unit.
+#include "checked_build.h"
 #include "numbers.h"
 #include "reading.h"
 

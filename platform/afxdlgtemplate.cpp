@@ -18,3 +18,18 @@ const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& f
     }
     return label;
 }
+
+std::string AfxStripMnemonicPrefix(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            ++i;  // "&&" keeps the second "&"; "&x" keeps "x"; a final "&" goes
+            if (i == text.size()) {
+                break;
+            }
+        }
+        shown += text[i];
+    }
+    return shown;
+}

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 using DWORD = std::uint32_t;
 
@@ -92,6 +94,11 @@ constexpr bool AfxIsProgramText(const DLGITEM& item) {
 //   form 142, edit 1017 at (110, 22) 40 x 12  ->  "Diameter of winding (cm) :"
 //     at (12, 22) 94 x 12
 const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
+
+// What a static text shows of its caption: "&x" shows "x" (the mnemonic),
+// "&&" shows "&", a final "&" shows nothing.
+//   "&Go" -> "Go"    "R && D" -> "R & D"    "Diameter (cm) :" -> "Diameter (cm) :"
+std::string AfxStripMnemonicPrefix(std::string_view text);
 
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.

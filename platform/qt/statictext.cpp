@@ -1,6 +1,8 @@
 #include "statictext.h"
 
 #include "accessible.h"
+#include "afxdlgtemplate.h"
+#include "qtstring.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,18 +25,7 @@ constexpr int kMinimumStretch = 85;  // percent of the normal width
 }
 
 QString AfxStripMnemonicPrefix(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            ++i;  // "&&" keeps the second "&"; "&x" keeps "x"; a final "&" goes
-            if (i == text.size()) {
-                break;
-            }
-        }
-        shown += text[i];
-    }
-    return shown;
+    return AfxQtString(AfxStripMnemonicPrefix(AfxCString(text).View()));
 }
 
 CQtStaticText::CQtStaticText(Qt::Alignment horizontal, bool singleLine, QWidget* parent)

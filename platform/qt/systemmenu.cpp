@@ -1,6 +1,7 @@
 #include "systemmenu.h"
 
 #include "dialogwindow.h"
+#include "qtstring.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -32,7 +33,7 @@ void CQtSystemMenu::popup(const QPoint& globalPosition) {
         if (item.flags == MF_SEPARATOR) {
             menu.addSeparator();
         } else {
-            QAction* action = menu.addAction(QString::fromUtf8(item.text.GetString()));
+            QAction* action = menu.addAction(AfxQtString(item.text));
             action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
         }
     }

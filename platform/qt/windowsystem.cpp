@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
+#include "qtstring.h"
 #include "systemmenu.h"
 
 #include <QApplication>
@@ -13,10 +14,6 @@
 #include <QStyleFactory>
 
 namespace {
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
-}
 
 // Disables a window for as long as a modal window it owns runs, and enables
 // it again afterwards, but only if it was enabled before (as the class
@@ -179,10 +176,10 @@ int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UIN
     QWidget* owner = QApplication::activeModalWidget();
     COwnerDisabler disabler(owner);
 
-    QString message = ToQString(text);
+    QString message = AfxQtString(text);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box((type & MB_ICONINFORMATION) ? QMessageBox::Information : QMessageBox::NoIcon,
-                    ToQString(caption), message, QMessageBox::Ok, owner);
+                    AfxQtString(caption), message, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setEnabled(true);
     box.exec();

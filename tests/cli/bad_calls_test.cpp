@@ -85,8 +85,8 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: line 1: form 145 has no field ' R'\n"},
         {"quoted empty header name", {"145", "--csv"}, "\"\",R\n", "",
          "kalvex-calc: line 1: form 145 has no field ''\n"},
-        {"only a line break", {"145", "--csv"}, "\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
-        {"only CR LF", {"145", "--csv"}, "\r\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"only a line break", {"145", "--csv"}, "\n", "", "kalvex-calc: missing header row on standard input\n"},
+        {"only CR LF", {"145", "--csv"}, "\r\n", "", "kalvex-calc: missing header row on standard input\n"},
         {"bare CR in the header", {"145", "--csv"}, "XL\rR\n", "", "kalvex-calc: line 1: bare CR outside quotes\n"},
         {"unterminated quote in the header", {"145", "--csv"}, "\"XL,R\n1,2\n", "",
          "kalvex-calc: line 1: unterminated quoted field\n"},
@@ -114,11 +114,20 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
 
         // The records after the header.
         {"too many fields after good rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,6,7\n8,9\n",
-         kHeader + "1,2,0.5,\n3,4,0.75,\n", "kalvex-calc: line 4: expected 2 fields, found 3\n"},
+         kHeader + "1,2,0.5,\n3,4,0.75,\n", "kalvex-calc: line 4: expected 2 fields, found more\n"},
         {"too few fields without a final newline", {"145", "--csv"}, "XL,R\n1,2\n3", kHeader + "1,2,0.5,\n",
          "kalvex-calc: line 3: expected 2 fields, found 1\n"},
         {"a hundred thousand fields", {"145", "--csv"}, "XL,R\n" + std::string(100000, ',') + "\n", kHeader,
-         "kalvex-calc: line 2: expected 2 fields, found 100001\n"},
+         "kalvex-calc: line 2: expected 2 fields, found more\n"},
+        {"too many fields, named before the rest is read", {"145", "--csv"},
+         "XL,R\n1,2\n3,4,5,\"never closed\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 3: expected 2 fields, found more\n"},
+        {"one column, two fields", {"145", "--csv"}, "R\n1,2\n", "R,Q,warning\n",
+         "kalvex-calc: line 2: expected 1 field, found more\n"},
+        {"a header longer than the form's inputs", {"145", "--csv"}, "XL,R,XL,R,XL\n", "",
+         "kalvex-calc: line 1: input 'XL' given twice\n"},
+        {"a header of unknown names, named at the first", {"145", "--csv"}, "x,y,z" + std::string(100000, ',') + "\n",
+         "", "kalvex-calc: line 1: form 145 has no field 'x'\n"},
         {"bare CR at the very end", {"145", "--csv"}, "XL,R\n1,2\r", kHeader,
          "kalvex-calc: line 2: bare CR outside quotes\n"},
         {"unterminated quote in a later field, named where it opens", {"145", "--csv"},
@@ -131,6 +140,26 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
         {"NUL byte inside quotes", {"145", "--csv"}, "XL,R\n\"1\0\",2\n"s, kHeader + "1\0,2,0.5,\n"s, ""},
         {"invalid UTF-8 and a comma inside quotes", {"145", "--csv"}, "XL,R\n\"\xC3,\xFF\",2\n",
          kHeader + "\"\xC3,\xFF\",2,0.,\n", ""},
+
+        // A blank line is no record, whatever the width of the header; an
+        // empty field alone on its line is written "".
+        {"blank line after the rows, one column", {"145", "--csv"}, "XL\n1\n\n", "XL,Q,warning\n1,1.#INF,\n", ""},
+        {"blank line after the rows, two columns", {"145", "--csv"}, "XL,R\n1,2\n\n", kHeader + "1,2,0.5,\n", ""},
+        {"blank line after the rows, three columns", {"142", "--csv"}, "D,l,N\n1,2,10\n\n",
+         "D,l,N,L,warning\n1,2,10,246.740111875937,\n", ""},
+        {"blank line after the header only", {"145", "--csv"}, "XL,R\n\n", kHeader, ""},
+        {"blank lines before the header, between rows and at the end, LF and CR LF", {"145", "--csv"},
+         "\r\n\nXL,R\r\n\r\n1,2\n\n\n3,4\n\r\n", kHeader + "1,2,0.5,\n3,4,0.75,\n", ""},
+        {"blank lines count in line numbers", {"145", "--csv"}, "\nXL,R\n\n1,2\n\n3\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 6: expected 2 fields, found 1\n"},
+        {"blank lines before a bad header", {"145", "--csv"}, "\n\nXL,Q\n", "",
+         "kalvex-calc: line 3: 'Q' is an output of form 145, not an input\n"},
+        {"only blank lines", {"145", "--csv"}, "\n\r\n\n", "", "kalvex-calc: missing header row on standard input\n"},
+        {"quoted empty field alone on its line", {"145", "--csv"}, "XL\n\"\"\n1\n", "XL,Q,warning\n,-1.#IND,\n1,1.#INF,\n",
+         ""},
+        {"a blank is no blank line", {"145", "--csv"}, "XL\n \n", "XL,Q,warning\n ,-1.#IND,\n", ""},
+        {"bare CR on a blank line", {"145", "--csv"}, "XL,R\n1,2\n\r\r\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 3: bare CR outside quotes\n"},
 
         // Input that cannot be read on.
         {"read error after two rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,", kHeader + "1,2,0.5,\n3,4,0.75,\n",
@@ -279,6 +308,28 @@ TEST(KalvexCalcBadCalls, AnAnswerThatCannotBeWrittenIsAFault) {
         std::ostringstream err;
         EXPECT_EQ(KalvexCalc(row.args, in, out, err), 2);
         EXPECT_EQ(err.str(), "kalvex-calc: cannot write to standard output\n");
+    }
+}
+
+TEST(KalvexCalcBadCalls, AWarningThatCannotBeToldIsAFaultAfterTheResults) {
+    struct Row {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::string out;
+        int status;
+    };
+    const Row rows[] = {
+        {"a warning", {"152", "l=10", "d=2", "h=1"}, "C = 8.02138442734264\n", 2},
+        {"no warning", {"152", "l=10", "d=2", "h=3"}, "C = 3.10309508362494\n", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextSource in("");
+        std::ostringstream out;
+        FullBuffer full(0);
+        std::ostream err(&full);
+        EXPECT_EQ(KalvexCalc(row.args, in, out, err), row.status);
+        EXPECT_EQ(out.str(), row.out);
     }
 }
 

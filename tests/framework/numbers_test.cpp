@@ -103,7 +103,9 @@ TEST(NumberToText, NamesTheSpecialValuesBySignAndPayload) {
     const std::uint64_t quiet = std::uint64_t{1} << 51;
     const std::uint64_t exponent = std::uint64_t{0x7ff} << 52;
     const std::uint64_t sign = std::uint64_t{1} << 63;
-    const double zero = 0.0;
+    // A zero known only at run time: a compiler may fold 0.0 / 0.0 of a
+    // constant to a NaN of another sign than the processor gives.
+    volatile double zero = 0.0;
     struct {
         double value;
         const char* text;

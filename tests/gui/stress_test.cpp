@@ -10,6 +10,7 @@
 #include "afxqt.h"
 #include "dialogwindow.h"
 #include "registry.h"
+#include "resource.h"
 #include "runner.h"
 
 #include <QApplication>
@@ -399,6 +400,47 @@ INSTANTIATE_TEST_SUITE_P(OneFormOfEachFamily, MegabyteInput,
                          [](const testing::TestParamInfo<unsigned>& form) {
                              return "Form" + std::to_string(form.param);
                          });
+
+// Awkward texts pasted into XL of form 145, with R = 1: every press of
+// Calculate reads the very text pasted (a byte order mark makes it read as
+// 0) and gives the same results, and the input keeps the text unchanged.
+TEST(FormWindowStress, AwkwardPastedTextsAreReadAndKeptExactly) {
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        std::u16string pasted;
+        std::string utf8;
+    };
+    const Row rows[] = {
+        {"a byte order mark before the number", u"\uFEFF5", "\xEF\xBB\xBF" "5"},
+        {"several byte order marks", u"\uFEFF\uFEFF5\uFEFF", "\xEF\xBB\xBF\xEF\xBB\xBF" "5\xEF\xBB\xBF"},
+        {"the number, then a byte order mark", u"5\uFEFF", "5\xEF\xBB\xBF"},
+        {"a NUL byte", u"5\u0000" "1"s, "5\0" "1"s},
+        {"right-to-left marks", u"\u200F" "5\u200F", "\xE2\x80\x8F" "5\xE2\x80\x8F"},
+        {"a no-break space", u"5\u00A0" "000", "5\xC2\xA0" "000"},
+        {"a combining mark on the last digit", u"5\u0301", "5\xCC\x81"},
+    };
+    const FormInfo& info = *FindForm(145);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pasted(reinterpret_cast<const QChar*>(row.pasted.data()),
+                             static_cast<qsizetype>(row.pasted.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(QGuiApplication::clipboard()->text() == pasted);
+        const Shown expected = Windowless(info, {{IDC_XL, row.utf8}, {IDC_RESISTANCE, "1"}});
+        RunFormWindow(info, [&](FormWindow& window) {
+            window.paste(0);
+            window.type(1, QStringLiteral("1"));
+            for (int press = 1; press <= 3; ++press) {
+                EXPECT_EQ(window.calculate(), expected) << "press " << press;
+                EXPECT_TRUE(window.input(0)->text() == pasted) << "press " << press;
+            }
+        });
+    }
+    // As the number code reads it: a mark before the digits is no number.
+    EXPECT_EQ(Windowless(info, {{IDC_XL, "\xEF\xBB\xBF" "5"}, {IDC_RESISTANCE, "1"}}).outputs,
+              std::vector<std::string>{"0."});
+}
 
 TEST(FormWindowStress, EveryFormCalculatesWithEveryInputEmptyAsWithoutAWindow) {
     for (const FormInfo& info : AllForms()) {
