@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -21,20 +22,50 @@ QString ToQString(const CString& text) {
 // Disables a window for as long as a modal window it owns runs, and enables
 // it again afterwards, but only if it was enabled before (as the class
 // library does, so nested modal windows restore correctly).
+//
+// As the dialog manager does when a window it left becomes active again, the
+// control that had the focus in the owner gets it back, with the caret and
+// selection an edit had: Qt takes the focus away from a window it disables,
+// and would otherwise give it to the first tab stop.
 class COwnerDisabler {
 public:
     explicit COwnerDisabler(QWidget* owner)
         : m_owner(owner), m_wasEnabled(owner != nullptr && owner->isEnabled()) {
-        if (m_wasEnabled) {
-            m_owner->setEnabled(false);
+        if (!m_wasEnabled) {
+            return;
         }
+        m_focus = m_owner->focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data())) {
+            m_cursor = edit->cursorPosition();
+            m_selectionStart = edit->selectionStart();
+            m_selectionLength = edit->selectionLength();
+        }
+        m_owner->setEnabled(false);
     }
     ~COwnerDisabler() { restore(); }
     void restore() {
-        if (m_wasEnabled && m_owner) {
-            m_owner->setEnabled(true);
+        if (!m_wasEnabled || !m_owner) {
+            m_wasEnabled = false;
+            return;
         }
         m_wasEnabled = false;
+        m_owner->setEnabled(true);
+        if (!m_focus || m_focus->window() != m_owner || !m_focus->isEnabled() || !m_focus->isVisible()) {
+            return;
+        }
+        // On a window that is not active yet this only names the control
+        // that gets the focus once it is.
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data())) {
+            if (m_selectionStart >= 0 && m_selectionLength > 0) {
+                // The caret stays at the end of the selection it was at.
+                const bool caretAtStart = m_cursor == m_selectionStart;
+                edit->setSelection(caretAtStart ? m_selectionStart + m_selectionLength : m_selectionStart,
+                                   caretAtStart ? -m_selectionLength : m_selectionLength);
+            } else {
+                edit->setCursorPosition(m_cursor);
+            }
+        }
     }
     COwnerDisabler(const COwnerDisabler&) = delete;
     COwnerDisabler& operator=(const COwnerDisabler&) = delete;
@@ -42,6 +73,10 @@ public:
 private:
     QPointer<QWidget> m_owner;
     bool m_wasEnabled;
+    QPointer<QWidget> m_focus;
+    int m_cursor = 0;
+    int m_selectionStart = -1;
+    int m_selectionLength = 0;
 };
 
 // The window that owns a new modal window: the given owner, or when that is
