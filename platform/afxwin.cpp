@@ -156,7 +156,14 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     if (pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
-    } else {
+        return;
+    }
+    // As the class library's data exchange (AfxSetWindowText): a control
+    // that already shows the text is left alone, so that an input the user
+    // is editing keeps its caret and selection.
+    CString shown;
+    pDX->m_pDlgWnd->GetDlgItemText(nIDC, shown);
+    if (shown != value) {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
     }
 }

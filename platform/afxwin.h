@@ -311,7 +311,9 @@ public:
     CWnd* m_pDlgWnd;
 };
 
-// Moves a text between a member and the control nIDC.
+// Moves a text between a member and the control nIDC. Loading leaves a
+// control that already shows the member's text untouched (its caret and
+// selection stay).
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // Binds a member object to the control nIDC (once; later calls do nothing).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
