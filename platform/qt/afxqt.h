@@ -38,6 +38,8 @@ public:
     INT_PTR RunModalDialog(CDialog& dialog, CWnd* owner) override;
     // Supports MB_OK with or without MB_ICONINFORMATION; returns IDOK.
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    UINT TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
+    void SetClipboardText(const CString& text) override;
 
 private:
     void applyProgramStyle();

@@ -1,17 +1,12 @@
 #include "statictext.h"
 
 #include "accessible.h"
+#include "afxwin.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QKeySequence>
-#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -23,18 +18,9 @@ constexpr int kMinimumStretch = 85;  // percent of the normal width
 }
 
 QString AfxStripMnemonicPrefix(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            ++i;  // "&&" keeps the second "&"; "&x" keeps "x"; a final "&" goes
-            if (i == text.size()) {
-                break;
-            }
-        }
-        shown += text[i];
-    }
-    return shown;
+    const QByteArray bytes = text.toUtf8();
+    const std::string shown = AfxStripMnemonicPrefix(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 CQtStaticText::CQtStaticText(Qt::Alignment horizontal, bool singleLine, QWidget* parent)
@@ -65,33 +51,9 @@ bool CQtStaticText::isSelectable() const {
     return (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
 }
 
-void CQtStaticText::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    if (isSelectable() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
-        setSelection(0, static_cast<int>(text().size()));
-    }
-}
-
 void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
-    if (!isSelectable()) {
-        QLabel::contextMenuEvent(event);
-        return;
-    }
-    auto shortcut = [](QKeySequence::StandardKey key) {
-        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
-        QGuiApplication::clipboard()->setText(selectedText());
-    });
-    copy->setEnabled(hasSelectedText());
-    menu->addSeparator();
-    QAction* selectAll = menu->addAction(QStringLiteral("Select All") + shortcut(QKeySequence::SelectAll), this,
-                                         [this] { setSelection(0, static_cast<int>(text().size())); });
-    selectAll->setEnabled(!text().isEmpty());
-    event->accept();
-    menu->popup(event->globalPos());
+    // The dialog shows the menu, for this text if it is a result.
+    event->ignore();
 }
 
 void CQtStaticText::paintEvent(QPaintEvent* event) {

@@ -4,9 +4,12 @@
 #include "dialogwindow.h"
 #include "systemmenu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -205,6 +208,29 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
     }
     dialog.DetachWindow();
     return window.endResult();
+}
+
+UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) {
+    QWidget* parent = AfxQtWindowOf(owner);
+    if (parent == nullptr) {
+        parent = QApplication::activeModalWidget();
+    }
+    QMenu popup(parent);
+    for (const CMenu::Item& item : menu.GetItems()) {
+        if (item.flags == MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(ToQString(item.text));  // a tab starts the shortcut column
+        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
+    }
+    const QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
+    return chosen ? static_cast<UINT>(chosen->data().toULongLong()) : 0;
+}
+
+void CQtWindowSystem::SetClipboardText(const CString& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {

@@ -1,6 +1,7 @@
 // Copying results: a result text can be selected and copied with the
-// keyboard or the standard context menu, exactly as shown; results stay
-// read-only and copying changes nothing in the form.
+// keyboard or its context menu, exactly as shown; the form's menu copies
+// every result at once; results stay read-only and copying changes nothing
+// in the form.
 #include "form_window_support.h"
 #include "resource.h"
 
@@ -60,27 +61,121 @@ struct CopyCase {
 };
 const CopyCase kForms[] = {{"one result", 145}, {"six results", 179}};
 
-TEST(CopyResult, TabSelectsTheResultSoCtrlCCopiesIt) {
-    for (const CopyCase& row : kForms) {
+// The form's own menu, asked for from the keyboard with the focus in an
+// input: "Copy results" puts every result on the clipboard, top to bottom,
+// one "name<TAB>text" line each, the name being the label without its
+// closing " :". The focus stays where it was.
+struct ResultsCase {
+    const char* name;
+    unsigned form;
+    std::vector<const char*> typed;
+    const char* copied;
+};
+const ResultsCase kResultsCases[] = {
+    {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n"},
+    {"six results", 179, {"1000", "800", "50"},
+     "Upper borderfrequency (Hz)\t1250.\n"
+     "Bandwidth (Hz)\t450.\n"
+     "Inductance 1 (H)\t3.58098620615236e-003\n"
+     "Inductance 2 (H)\t1.76838824995178e-002\n"
+     "Capacitance 1 (F)\t7.07355299980713e-006\n"
+     "Capacitance 2 (F)\t1.43239448246094e-006\n"},
+};
+
+// Opens the form's menu with `key` on `focused` and triggers its item
+// `wanted` (text with "&"); returns the texts of the items shown and
+// whether each was enabled.
+std::vector<std::pair<QString, bool>> ChooseFromFormMenu(QWidget* focused, Qt::Key key,
+                                                         Qt::KeyboardModifiers modifiers, const QString& wanted) {
+    std::vector<std::pair<QString, bool>> shown;
+    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                       [&](QWidget* widget) {
+                           auto* popup = qobject_cast<QMenu*>(widget);
+                           QAction* chosen = nullptr;
+                           for (QAction* action : popup->actions()) {
+                               if (action->isSeparator()) continue;
+                               shown.emplace_back(action->text(), action->isEnabled());
+                               if (action->text() == wanted && action->isEnabled()) chosen = action;
+                           }
+                           if (chosen == nullptr) {
+                               popup->close();
+                               return;
+                           }
+                           popup->setActiveAction(chosen);
+                           QTest::keyClick(popup, Qt::Key_Return);
+                       });
+    QTest::keyClick(focused, key, modifiers);
+    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
+    return shown;
+}
+
+TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
+    for (const ResultsCase& row : kResultsCases) {
         SCOPED_TRACE(row.name);
         const FormInfo& info = *FindForm(row.form);
         const FormFields fields = SplitFields(info);
-        CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                            CModalWatcher::Mode::Repeatedly);
         RunForm(info, [&](CQtDialogWindow& window) {
             const FieldWidgets widgets = FieldsOf(window, fields);
-            Calculate(widgets);
-            // Tab round to the first result.
-            for (int step = 0; step < 20 && window.focusWidget() != widgets.outputs.front(); ++step) {
-                QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
-            }
-            ASSERT_EQ(window.focusWidget(), widgets.outputs.front());
-            EXPECT_EQ(widgets.outputs.front()->selectedText(), widgets.outputs.front()->text());
-            QTest::keyClick(widgets.outputs.front(), Qt::Key_C, Qt::ControlModifier);
-            EXPECT_EQ(Clipboard(), widgets.outputs.front()->controlText());
-            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            for (std::size_t i = 0; i < row.typed.size(); ++i) QTest::keyClicks(widgets.inputs[i], row.typed[i]);
+            QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
+            QLineEdit* last = widgets.inputs[row.typed.size() - 1];
+            last->setFocus(Qt::MouseFocusReason);
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            const auto shown =
+                ChooseFromFormMenu(last, Qt::Key_F10, Qt::ShiftModifier, QStringLiteral("Copy &results"));
+            EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("Copy &results"), true}}));
+            EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
+            EXPECT_EQ(window.focusWidget(), last);
+            window.dialog().EndDialog(IDCANCEL);
         });
     }
+}
+
+TEST(CopyResults, IsGreyedWhileEveryResultIsEmpty) {
+    const FormInfo& info = *FindForm(179);
+    RunForm(info, [&](CQtDialogWindow& window) {
+        // The Menu key, from "Calculate", where the form opens.
+        QWidget* focused = window.focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
+        std::vector<std::pair<QString, bool>> shown;
+        CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                           [&](QWidget* widget) {
+                               for (QAction* action : widget->actions()) {
+                                   if (!action->isSeparator()) shown.emplace_back(action->text(), action->isEnabled());
+                               }
+                               widget->close();
+                           });
+        QApplication::sendEvent(focused, &request);
+        EXPECT_EQ(menu.timesFired(), 1);
+        EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("Copy &results"), false}}));
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
+    const FormInfo& info = *FindForm(145);
+    const FormFields fields = SplitFields(info);
+    RunForm(info, [&](CQtDialogWindow& window) {
+        const FieldWidgets widgets = FieldsOf(window, fields);
+        Calculate(widgets);
+        CQtStaticText* output = widgets.outputs.front();
+        std::vector<std::pair<QString, bool>> shown;
+        CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                           [&](QWidget* widget) {
+                               for (QAction* action : widget->actions()) {
+                                   if (!action->isSeparator()) shown.emplace_back(action->text(), action->isEnabled());
+                               }
+                               widget->close();
+                           });
+        const QPoint inside = output->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
+        QApplication::sendEvent(output, &event);
+        EXPECT_EQ(menu.timesFired(), 1);
+        // Nothing selected yet: Copy is greyed.
+        EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("&Copy\tCtrl+C"), false},
+                                                                 {QStringLiteral("Select &All\tCtrl+A"), true}}));
+        window.dialog().EndDialog(IDCANCEL);
+    });
 }
 
 TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
@@ -103,25 +198,33 @@ TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
     });
 }
 
-// Opens the result's context menu and triggers the action whose text
-// (without its "&" and shortcut) is `name`; false when it has none.
+// Opens the result's context menu and chooses the item whose text (without
+// its "&" and shortcut) is `name`; false when it has none or it is greyed.
 bool TriggerContextAction(CQtStaticText* output, const QString& name, QStringList* seen) {
+    bool found = false;
+    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                       [&](QWidget* widget) {
+                           auto* popup = qobject_cast<QMenu*>(widget);
+                           QAction* chosen = nullptr;
+                           for (QAction* action : popup->actions()) {
+                               QString text = action->text();
+                               text.remove(QLatin1Char('&'));
+                               text = text.section(QLatin1Char('\t'), 0, 0);
+                               if (seen && !action->isSeparator()) seen->append(text);
+                               if (text == name && action->isEnabled()) chosen = action;
+                           }
+                           found = chosen != nullptr;
+                           if (chosen == nullptr) {
+                               popup->close();
+                               return;
+                           }
+                           popup->setActiveAction(chosen);
+                           QTest::keyClick(popup, Qt::Key_Return);
+                       });
     const QPoint inside = output->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
     QApplication::sendEvent(output, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return false;
-    QAction* found = nullptr;
-    for (QAction* action : menu->actions()) {
-        QString text = action->text();
-        text.remove(QLatin1Char('&'));
-        text = text.section(QLatin1Char('\t'), 0, 0);
-        if (seen && !action->isSeparator()) seen->append(text);
-        if (text == name && action->isEnabled()) found = action;
-    }
-    if (found) found->trigger();
-    menu->close();
-    return found != nullptr;
+    return menu.timesFired() == 1 && found;
 }
 
 TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
