@@ -15,7 +15,9 @@
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
 //   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
-//   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject.
+//   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject,
+//   QMargins, QNativeInterface::QX11Application (and, on X11, xcb's
+//   property and client-message calls).
 #pragma once
 
 #include "afxwin.h"

@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
+#include "frameextents.h"
 #include "systemmenu.h"
 
 #include <QAction>
@@ -188,14 +189,21 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
                                         AfxDialogUnitsToPixelsY(data.y, window.baseUnits())));
         } else {
             const QWidget* around = (data.style & DS_CENTER) ? nullptr : ownerWidget;
-            QSize frameSize = window.size();
-            if (around != nullptr) {
-                // The frame the window manager will add, judged by the owner's.
-                const QRect ownerFrame = around->frameGeometry();
-                const QRect ownerClient = around->geometry();
-                frameSize += ownerFrame.size() - ownerClient.size();
+            // Centred with the frame the window manager will add: as it
+            // says, or else judged by the owner's.
+            if (const std::optional<QMargins> frame = AfxExpectedFrameMargins(window)) {
+                // The client area inside that frame, placed as it is.
+                const QRect placed = AfxCenteredFrame(window.size().grownBy(*frame), around);
+                window.setGeometry(placed.marginsRemoved(*frame));
+            } else {
+                QSize frameSize = window.size();
+                if (around != nullptr) {
+                    const QRect ownerFrame = around->frameGeometry();
+                    const QRect ownerClient = around->geometry();
+                    frameSize += ownerFrame.size() - ownerClient.size();
+                }
+                window.move(AfxCenteredFrame(frameSize, around).topLeft());  // the frame's corner
             }
-            window.move(AfxCenteredFrame(frameSize, around).topLeft());
         }
         window.exec();
     }
