@@ -315,7 +315,14 @@ void CQtDialogWindow::requestKeyboardContextMenu() {
     if (entry != nullptr && AfxIsProgramText(*entry->item)) {
         target = m_dialog.GetDlgItem(entry->item->id);
     }
-    const QPoint at = focused ? focused->mapToGlobal(QPoint(0, focused->height())) : mapToGlobal(QPoint(0, 0));
+    // Below the caret of an edit or the caret item of the tree, else below
+    // the focused control's left end.
+    QPoint at = mapToGlobal(QPoint(0, 0));
+    if (focused != nullptr) {
+        const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        at = focused->mapToGlobal(caret.isValid() && focused->rect().intersects(caret) ? caret.bottomLeft() + QPoint(0, 1)
+                                                                                      : QPoint(0, focused->height()));
+    }
     requestContextMenu(target, at);
 }
 

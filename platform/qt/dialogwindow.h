@@ -12,7 +12,8 @@
 // the focus lies (its free area, a label, a group box, a picture), and
 // Shift+F10 or the Menu key wherever the focus is. The message names the
 // result, or else the dialog, and the screen position: the pointer's, or
-// for the keyboard the lower left corner of the focused control. An edit
+// for the keyboard just below the caret of the focused edit or tree, or
+// below the focused control. An edit
 // keeps its own editing menu on a right click; the tree and the buttons
 // have none.
 // Texts cross the widget boundary here and only here: CString holds UTF-8.

@@ -8,11 +8,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -62,28 +63,36 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 }
 
 // Starts a program; its standard output and error go to `log` (or stay
-// where they are when `log` is empty). Throws when it cannot start.
+// where they are when `log` is empty), and it ends when this process does,
+// however that ends. Throws when it cannot start.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            const std::string& log, int keepFd = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (!log.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    }
-    (void)keepFd;  // inherited as it is (no close-on-exec)
+            const std::string& log) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(error));
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(errno));
+    }
+    if (pid == 0) {
+        // Only async-signal-safe calls from here on.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        const int input = open("/dev/null", O_RDONLY);
+        if (input >= 0) dup2(input, 0);
+        if (!log.empty()) {
+            const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (output >= 0) {
+                dup2(output, 1);
+                dup2(output, 2);
+            }
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
     }
     return pid;
 }
@@ -203,8 +212,8 @@ XSession::XSession() {
     }
     m_scratch = pattern;
 
-    // The X server writes its display number to the pipe once it takes
-    // clients.
+    // The X server writes its display number to the pipe (its write end
+    // inherited) once it takes clients.
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -212,7 +221,7 @@ XSession::XSession() {
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
     m_xvfb = Spawn({XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
                     "-nolisten", "tcp", "-noreset"},
-                   EnvironmentWith({}), m_scratch + "/xvfb.log", pipeFds[1]);
+                   EnvironmentWith({}), m_scratch + "/xvfb.log");
     close(pipeFds[1]);
     std::string number;
     char c = 0;
@@ -228,6 +237,11 @@ XSession::XSession() {
     if (m_x == nullptr) {
         throw std::runtime_error("cannot open display " + m_display);
     }
+    fcntl(ConnectionNumber(m_x), F_SETFD, FD_CLOEXEC);
+    // A window can go between being listed and being asked about: such a
+    // request fails, and its caller sees no answer, instead of Xlib ending
+    // this process.
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
 
     // openbox with its default configuration, whatever the user has.
     const std::string config = m_scratch + "/config";
@@ -275,6 +289,9 @@ namespace {
 
 std::vector<unsigned long> CardinalProperty(Display* x, Window window, const char* name) {
     std::vector<unsigned long> values;
+    if (window == 0) {
+        return values;
+    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -290,6 +307,9 @@ std::vector<unsigned long> CardinalProperty(Display* x, Window window, const cha
 }
 
 std::string TitleOf(Display* x, Window window) {
+    if (window == 0) {
+        return {};
+    }
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -417,10 +437,13 @@ Program::Program(XSession& session) {
     m_log = name + ".log";
     const std::string runtime = name + ".runtime";
     mkdir(runtime.c_str(), 0700);
-    // A sanitizer runtime in the program wants to come first; the probe,
-    // preloaded, comes before it.
+    // A program built with AddressSanitizer: its runtime wants to come
+    // first, but the probe is preloaded before it; and X's keyboard library
+    // reads its strings in a way the strict string checks take for an
+    // overflow, so they are left to the windowless tests.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string asanOptions = asan ? std::string(asan) + ":verify_asan_link_order=0" : std::string();
+    const std::string asanOptions =
+        (asan ? std::string(asan) + ":" : std::string()) + "verify_asan_link_order=0:strict_string_checks=0";
     m_pid = Spawn({KALVEX_PROGRAM},
                   EnvironmentWith({{"DISPLAY", session.Display()},
                                    {"QT_QPA_PLATFORM", "xcb"},

@@ -687,7 +687,8 @@ TEST_P(Desktop, Row) {
         if (!ends) {
             // First the program takes the input in; only then is its state an answer.
             const bool received = WaitUntil([&] {
-                const std::vector<const StateLine*> input = driver.Now().All("input");
+                const State state = driver.Now();
+                const std::vector<const StateLine*> input = state.All("input");
                 return !input.empty() && input.front()->Number("keys") >= keys &&
                        input.front()->Number("clicks") >= clicks;
             });
