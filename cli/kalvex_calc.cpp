@@ -1,9 +1,12 @@
 #include "kalvex_calc.h"
 
-#include "registry.h"
-#include "runner.h"
+#include "arguments.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "response_commands.h"
 
-#include <charconv>
+#include <algorithm>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,46 +14,53 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: kalvex-calc --list\n"
+    "Usage: kalvex-calc --list [FORM]\n"
     "       kalvex-calc FORM [NAME=TEXT]...\n"
     "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+    "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
+    "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
+    "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
     "\n"
     "Runs Kalvex's calculation forms without a window.\n"
     "\n"
     "  --list           one line per form: number, title, inputs, outputs\n"
+    "  --list FORM      one line per field of form FORM: name, 'input' or\n"
+    "                   'output', and its label as the window shows it\n"
     "  FORM NAME=TEXT   type TEXT into the input NAME (its symbol or control id)\n"
     "                   of form FORM, press Calculate and print 'NAME = TEXT' per\n"
     "                   output; inputs not given stay empty; warnings go to\n"
-    "                   standard error as 'warning: TEXT'\n"
+    "                   standard error as 'warning: TEXT', one line each\n"
     "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
-    "                   input names, then one calculation per row; write CSV with\n"
-    "                   the input columns, the outputs and a 'warning' column\n"
+    "                   input names, then one calculation per row (blank lines\n"
+    "                   are skipped); write CSV with the input columns, the\n"
+    "                   outputs and a 'warning' column\n"
+    "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
+    "                   \"abc\") is an error that says what it reads as and which\n"
+    "                   plain number to write instead\n"
+    "  --standard SERIES\n"
+    "                   after every output that is an inductance, capacitance\n"
+    "                   or resistance, add NAME_SERIES, its nearest standard\n"
+    "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
+    "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
+    "                   from the result in per cent (ties go to the value above)\n"
+    "  response FORM NAME=TEXT\n"
+    "                   calculate a filter or band form (157 to 198) and write its\n"
+    "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
+    "                   delay (s); from two decades below the form's lowest\n"
+    "                   frequency to two above its highest, in 1000 points on a log\n"
+    "                   axis, or --from F --to F (Hz) in --points N; --marks writes\n"
+    "                   the form's frequencies, the -3 dB points and the peak or\n"
+    "                   notch instead\n"
+    "  netlist FORM NAME=TEXT\n"
+    "                   write the form's circuit as a SPICE netlist with an AC\n"
+    "                   analysis over the same range (same options)\n"
     "  -h, --help       show this help\n"
     "\n"
-    "Exit status: 0 on success, also when a form warns; 2 on a bad call or\n"
-    "malformed input (rows before the fault are already answered).\n";
+    "Exit status: 0 on success, also when a form warns; 2 on a bad call,\n"
+    "malformed input or a failure to read, write or find memory (rows before\n"
+    "the fault are already answered).\n";
 
-struct UsageError {
-    std::string message;
-};
-
-struct Form {
-    const FormInfo* info;
-    FormFields fields;
-};
-
-Form ParseForm(std::string_view text) {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const FormInfo* info = nullptr;
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        info = FindForm(number);
-    }
-    if (info == nullptr) {
-        throw UsageError{"unknown form '" + std::string(text) + "' (see kalvex-calc --list)"};
-    }
-    return {info, SplitFields(*info)};
-}
+}  // namespace
 
 // A name as an error message shows it: quoted, with control characters as
 // '?' so that the message stays on one line, and a long one cut short (at a
@@ -74,14 +84,80 @@ std::string Quoted(std::string_view text) {
     return result + "'";
 }
 
-// Sends what is written so far on; output that cannot be written is a
-// fault, never a silent loss.
-void FlushOutput(std::ostream& out) {
-    out.flush();
-    if (!out) throw UsageError{"cannot write to standard output"};
+// ---------------------------------------------------------------------------
+// The call: what the arguments ask for, read in this one place.
+
+Form ParseForm(std::string_view text) {
+    const FormInfo* info = FindForm(text);
+    if (info == nullptr) {
+        throw UsageError{"unknown form " + Quoted(text) + " (see kalvex-calc --list)"};
+    }
+    return {info, SplitFields(*info)};
 }
 
-// The input field a NAME (symbol or control id) stands for.
+namespace {
+
+enum class Mode { Help, ListForms, DescribeForm, Once, Csv, Response };
+
+struct Call {
+    Mode mode = Mode::Help;
+    Form form{nullptr, {}};
+    // Mode::Once: the NAME=TEXT arguments; Mode::Response: the command and
+    // every argument after it.
+    std::vector<std::string_view> arguments{};
+    ValuesOptions options{};  // --strict, --standard SERIES
+};
+
+Call ParseCall(std::span<const std::string_view> allArgs) {
+    // Help wins wherever it stands.
+    if (std::find_if(allArgs.begin(), allArgs.end(), [](std::string_view arg) {
+            return arg == "-h" || arg == "--help";
+        }) != allArgs.end()) {
+        return {Mode::Help};
+    }
+    // The options on reading and on standard values, wherever they stand.
+    ValuesOptions options;
+    std::string optionError;
+    const std::vector<std::string_view> kept = TakeValuesOptions(allArgs, options, optionError, Quoted);
+    if (!optionError.empty()) throw UsageError{optionError};
+    const std::span<const std::string_view> args = kept;
+    if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
+    if (args[0] == "--list") {
+        if (args.size() == 1) return {Mode::ListForms};
+        if (args.size() > 2) throw UsageError{"--list takes at most one form"};
+        return {Mode::DescribeForm, ParseForm(args[1])};
+    }
+    if (IsResponseCommand(args[0])) return {Mode::Response, {nullptr, {}}, kept, options};
+    if (args[0].starts_with("-")) {
+        throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
+    }
+    const auto rest = args.subspan(1);
+    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
+    if (!call.arguments.empty() && call.arguments[0] == "--csv") {
+        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
+        call.mode = Mode::Csv;
+        call.arguments.clear();
+        return call;
+    }
+    for (std::string_view arg : call.arguments) {
+        if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
+        if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
+    }
+    return call;
+}
+
+// With --strict, an input text that is not wholly a number is an error.
+void CheckStrict(const Form& form, const ValuesOptions& options, const FormField& field,
+                 std::string_view text) {
+    if (!options.strict) return;
+    if (const std::optional<InputReading> reading = UnplainInput(form.info->number, field, text)) {
+        throw UsageError{"input " + Quoted(field.name) + " is not a plain number: " + Quoted(text) +
+                         ". " + StrictAdvice(*reading)};
+    }
+}
+
+}  // namespace
+
 const FormField& FindInput(const Form& form, std::string_view name) {
     auto matches = [name](const FormField& field) {
         return name == field.name || name == std::to_string(field.controlId);
@@ -97,6 +173,66 @@ const FormField& FindInput(const Form& form, std::string_view name) {
     }
     throw UsageError{formName + " has no field " + Quoted(name)};
 }
+
+std::vector<std::pair<int, CString>> ParseInputs(const Form& form,
+                                                 std::span<const std::string_view> assignments,
+                                                 const ValuesOptions& options) {
+    std::vector<std::pair<int, CString>> inputs;
+    for (std::string_view assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) {
+            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
+        }
+        const FormField& field = FindInput(form, assignment.substr(0, equals));
+        for (const auto& given : inputs) {
+            if (given.first == field.controlId) {
+                throw UsageError{"input " + Quoted(field.name) + " given twice"};
+            }
+        }
+        CheckStrict(form, options, field, assignment.substr(equals + 1));
+        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
+    }
+    return inputs;
+}
+
+// ---------------------------------------------------------------------------
+// Output. Each answer goes to standard output, each warning to standard
+// error (in CSV mode: into the warning column). Output that cannot be
+// written is a fault, never a silent loss.
+
+void FlushOutput(std::ostream& out) {
+    out.flush();
+    if (!out) throw UsageError{"cannot write to standard output"};
+}
+
+namespace {
+
+// A warning on one line: each line break in it written as "\n", as
+// kalvex-look prints it.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            line += "\\n";
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+bool WriteWarnings(std::ostream& err, std::span<const CString> warnings) {
+    for (const CString& warning : warnings) {
+        err << "warning: " << OneLine(warning.View()) << '\n';
+    }
+    err.flush();
+    return static_cast<bool>(err);
+}
+
+namespace {
 
 std::string JoinNames(const std::vector<FormField>& fields) {
     std::string names;
@@ -115,292 +251,181 @@ void ListForms(std::ostream& out) {
     }
 }
 
+// The label the window shows beside a field, with its unit.
+std::string FieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
+    const auto item = std::find_if(dialog.items.begin(), dialog.items.end(),
+                                   [controlId](const DLGITEM& entry) { return entry.id == controlId; });
+    const DLGITEM* label = item == dialog.items.end() ? nullptr : AfxFindFieldLabel(dialog, *item);
+    return label == nullptr ? std::string() : AfxStripMnemonicPrefix(label->text);
+}
+
+void DescribeForm(const FormInfo& info, std::ostream& out) {
+    const DLGTEMPLATEDATA& dialog = *AfxFindDialogTemplate(info.number);
+    const FormFields fields = SplitFields(info);
+    for (const auto& [kind, list] : {std::pair{"input", &fields.inputs}, std::pair{"output", &fields.outputs}}) {
+        for (const FormField& field : *list) {
+            out << field.name << '\t' << kind << '\t' << FieldLabel(dialog, field.controlId) << '\n';
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// One calculation
+
 int CalculateOnce(const Form& form, std::span<const std::string_view> assignments,
-                  std::ostream& out, std::ostream& err) {
-    std::vector<std::pair<int, CString>> inputs;
-    for (std::string_view assignment : assignments) {
-        const std::size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos) {
-            throw UsageError{"expected NAME=TEXT, got " + Quoted(assignment)};
-        }
-        const FormField& field = FindInput(form, assignment.substr(0, equals));
-        for (const auto& given : inputs) {
-            if (given.first == field.controlId) {
-                throw UsageError{"input " + Quoted(field.name) + " given twice"};
-            }
-        }
-        inputs.emplace_back(field.controlId, CString(assignment.substr(equals + 1)));
-    }
-    WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
-    for (const CString& warning : result.warnings) {
-        err << "warning: " << warning.View() << '\n';
-    }
-    err.flush();
+                  const ValuesOptions& options, std::ostream& out, std::ostream& err) {
+    const std::vector<std::pair<int, CString>> inputs = ParseInputs(form, assignments, options);
+    const WindowlessResult result = CalculateWithoutWindow(*form.info, form.fields, inputs);
+    // A warning that cannot be told fails the call, after the results.
+    const bool warned = WriteWarnings(err, result.warnings);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < result.outputs.size(); ++i) {
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
+        const auto names = standard.NamesAfter(i);
+        const auto values = standard.ValuesAfter(i, result.outputs[i].View());
+        for (std::size_t k = 0; k < names.size(); ++k) out << names[k] << " = " << values[k] << '\n';
     }
     FlushOutput(out);
-    return 0;
+    return warned ? 0 : 2;
 }
 
 // ---------------------------------------------------------------------------
 // CSV
 
-// Splits RFC 4180 records off a byte source, one at a time.
-class CsvReader {
-public:
-    explicit CsvReader(ByteSource& source) : m_source(source) {}
+std::string FieldCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " field" : " fields");
+}
 
-    // Reads the next record into `fields` (reusing its strings) and returns
-    // its number of fields; 0 at the end of the input. Throws UsageError on
-    // a malformed record.
-    std::size_t Next(std::vector<std::string>& fields) {
-        if (!m_begun) SkipByteOrderMark();
-        if (!Fill()) return 0;
-        m_recordLine = m_line;
-        std::size_t count = 0;
-        std::string* field = &StartField(fields, count);
-        for (;;) {
-            if (!Fill()) return count;  // end of input ends the last record
-            char c = m_buffer[m_pos];
-            if (c == '"' && field->empty() && !m_quotedField) {
-                ++m_pos;
-                ReadQuoted(*field);
-                m_quotedField = true;
-                continue;
-            }
-            if (c == ',') {
-                ++m_pos;
-                field = &StartField(fields, count);
-                m_quotedField = false;
-                continue;
-            }
-            if (c == '\n' || c == '\r') {
-                ++m_pos;
-                if (c == '\r') {
-                    if (!Fill() || m_buffer[m_pos] != '\n') Fail("bare CR outside quotes");
-                    ++m_pos;
-                }
-                ++m_line;
-                m_quotedField = false;
-                return count;
-            }
-            if (m_quotedField) Fail("text after a closing quote");
-            if (c == '"') Fail("quote inside an unquoted field");
-            // Take the run of plain bytes at once.
-            std::size_t end = m_pos;
-            while (end < m_size && m_buffer[end] != ',' && m_buffer[end] != '\n' &&
-                   m_buffer[end] != '\r' && m_buffer[end] != '"') {
-                ++end;
-            }
-            field->append(m_buffer.data() + m_pos, end - m_pos);
-            m_pos = end;
-        }
-    }
-
-    long RecordLine() const { return m_recordLine; }
-    // True when the next read would wait for the source.
-    bool Drained() const { return m_pos == m_size; }
-
-private:
-    static std::string& StartField(std::vector<std::string>& fields, std::size_t& count) {
-        if (count == fields.size()) fields.emplace_back();
-        std::string& field = fields[count++];
-        field.clear();
-        return field;
-    }
-
-    void ReadQuoted(std::string& field) {
-        const long startLine = m_line;
-        for (;;) {
-            if (!Fill()) {
-                m_recordLine = startLine;
-                Fail("unterminated quoted field");
-            }
-            std::size_t end = m_pos;
-            while (end < m_size && m_buffer[end] != '"') ++end;
-            for (std::size_t i = m_pos; i < end; ++i) {
-                if (m_buffer[i] == '\n') ++m_line;
-            }
-            field.append(m_buffer.data() + m_pos, end - m_pos);
-            m_pos = end;
-            if (m_pos == m_size) continue;
-            ++m_pos;  // the quote
-            if (Fill() && m_buffer[m_pos] == '"') {
-                field.push_back('"');
-                ++m_pos;
-                continue;
-            }
-            return;
-        }
-    }
-
-    // Some spreadsheets begin a UTF-8 file with a byte order mark; it is no
-    // part of the first name. Reads on only while the bytes so far may
-    // still be the mark, so a co-process is never kept waiting.
-    void SkipByteOrderMark() {
-        constexpr std::string_view kMark = "\xEF\xBB\xBF";
-        m_begun = true;
-        if (!Fill()) return;
-        auto pending = [this] { return std::string_view(m_buffer.data() + m_pos, m_size - m_pos); };
-        while (pending().size() < kMark.size() && kMark.starts_with(pending()) && !m_atEnd) {
-            const std::size_t count = m_source.Read(m_buffer.data() + m_size, m_buffer.size() - m_size);
-            m_size += count;
-            m_atEnd = count == 0;
-        }
-        if (pending().starts_with(kMark)) m_pos += kMark.size();
-    }
-
-    bool Fill() {
-        if (m_pos < m_size) return true;
-        if (m_atEnd) return false;
-        if (m_buffer.empty()) m_buffer.resize(1 << 16);
-        m_pos = 0;
-        m_size = m_source.Read(m_buffer.data(), m_buffer.size());
-        m_atEnd = m_size == 0;
-        return !m_atEnd;
-    }
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw UsageError{"line " + std::to_string(m_recordLine) + ": " + what};
-    }
-
-    ByteSource& m_source;
-    std::string m_buffer;
-    std::size_t m_pos = 0;
-    std::size_t m_size = 0;
-    bool m_atEnd = false;
-    bool m_begun = false;
-    bool m_quotedField = false;
-    long m_line = 1;
-    long m_recordLine = 1;
-};
-
-// CSV output, collected in a buffer and handed to the stream in large
-// pieces. Whatever is collected reaches the stream at the latest when the
-// writer goes, also when an error unwinds past it, so that every row
-// answered before a fault is written.
-class CsvWriter {
-public:
-    explicit CsvWriter(std::ostream& out) : m_out(out) { m_buffer.reserve(kChunk + 1024); }
-    ~CsvWriter() { Write(); }
-    CsvWriter(const CsvWriter&) = delete;
-    CsvWriter& operator=(const CsvWriter&) = delete;
-
-    // A field, quoted when it holds a comma, a quote or a line break.
-    void Field(std::string_view text) {
-        if (!NeedsQuotes(text)) {
-            m_buffer.append(text);
-            return;
-        }
-        m_buffer.push_back('"');
-        for (char c : text) {
-            if (c == '"') m_buffer.push_back('"');
-            m_buffer.push_back(c);
-        }
-        m_buffer.push_back('"');
-    }
-    void Put(char c) { m_buffer.push_back(c); }
-
-    // Ends a record; hands the buffer on once it is large.
-    void EndRecord() {
-        m_buffer.push_back('\n');
-        if (m_buffer.size() >= kChunk) Write();
-    }
-
-    // Everything to the stream, and the stream flushed.
-    void Flush() {
-        Write();
-        FlushOutput(m_out);
-    }
-
-private:
-    static constexpr std::size_t kChunk = 1 << 16;
-
-    static bool NeedsQuotes(std::string_view text) {
-        for (char c : text) {
-            if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-        }
-        return false;
-    }
-
-    void Write() {
-        if (m_buffer.empty()) return;
-        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-        m_buffer.clear();
-    }
-
-    std::ostream& m_out;
-    std::string m_buffer;
-};
-
-int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
-    CsvReader reader(in);
+void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader, std::ostream& out) {
+    // The header: no form has more inputs than it can name, so one name
+    // more than that is enough to find the name that is wrong.
     std::vector<std::string> record;
-    const std::size_t headerSize = reader.Next(record);
+    const std::size_t maxNames = form.fields.inputs.size() + 1;
+    const std::size_t headerSize = reader.Next(record, maxNames);
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
-
+    const std::string headerLine = "line " + std::to_string(reader.RecordLine()) + ": ";
     std::vector<int> columns;  // control id per column
-    for (std::size_t i = 0; i < headerSize; ++i) {
+    std::vector<const FormField*> columnFields;
+    for (std::size_t i = 0; i < std::min(headerSize, maxNames); ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
-            for (int id : columns) {
-                if (id == field.controlId) {
-                    throw UsageError{"input " + Quoted(field.name) + " given twice"};
-                }
+            if (std::find(columns.begin(), columns.end(), field.controlId) != columns.end()) {
+                throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
             columns.push_back(field.controlId);
+            columnFields.push_back(&field);
         } catch (const UsageError& error) {
-            throw UsageError{"line 1: " + error.message};
+            throw UsageError{headerLine + error.message};
         }
     }
+
     CsvWriter writer(out);
-    for (std::size_t i = 0; i < headerSize; ++i) {
-        writer.Field(record[i]);
-        writer.Put(',');
+    std::vector<std::string_view> row(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(headerSize));
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
+        row.emplace_back(form.fields.outputs[i].name);
+        for (const std::string& name : standard.NamesAfter(i)) row.emplace_back(name);
     }
-    for (const FormField& field : form.fields.outputs) {
-        writer.Field(field.name);
-        writer.Put(',');
-    }
-    writer.Field("warning");
-    writer.EndRecord();
+    row.emplace_back("warning");
+    writer.Record(row);
 
     // One form for the whole file: each row still sees a fresh form.
     WindowlessRunner runner(*form.info, form.fields);
     std::vector<std::pair<int, CString>> inputs(columns.size());
     std::string warning;
+    std::vector<std::string> standardTexts;
     for (;;) {
-        if (reader.Drained()) writer.Flush();  // answer everything before waiting for more
-        const std::size_t size = reader.Next(record);
+        if (reader.Drained() && !writer.Flush()) {  // answer everything before waiting for more
+            throw UsageError{"cannot write to standard output"};
+        }
+        const std::size_t size = reader.Next(record, columns.size());
         if (size == 0) break;
         if (size != columns.size()) {
             throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
-                             std::to_string(columns.size()) + " fields, found " +
-                             std::to_string(size)};
+                             FieldCount(columns.size()) + ", found " +
+                             (size > columns.size() ? std::string("more") : std::to_string(size))};
         }
         for (std::size_t i = 0; i < columns.size(); ++i) {
             inputs[i] = {columns[i], CString(std::move(record[i]))};
         }
+        try {
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+            }
+        } catch (const UsageError& error) {
+            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+        }
         const WindowlessResult& result = runner.Calculate(inputs);
-        for (const auto& input : inputs) {
-            writer.Field(input.second.View());
-            writer.Put(',');
-        }
-        for (const CString& text : result.outputs) {
-            writer.Field(text.View());
-            writer.Put(',');
-        }
         warning.clear();
         for (const CString& text : result.warnings) {
             if (!warning.empty()) warning += '\n';
             warning += text.View();
         }
-        writer.Field(warning);
-        writer.EndRecord();
+        // The standard values first (each call of ValuesAfter reuses its
+        // texts), then the row as views of what it holds.
+        standardTexts.clear();
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+                standardTexts.push_back(text);
+            }
+        }
+        row.clear();
+        for (const auto& input : inputs) row.push_back(input.second.View());
+        std::size_t nextStandard = 0;
+        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+            row.push_back(result.outputs[i].View());
+            for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) row.push_back(standardTexts[nextStandard++]);
+        }
+        row.push_back(warning);
+        writer.Record(row);
     }
-    writer.Flush();
+    if (!writer.Flush()) throw UsageError{"cannot write to standard output"};
+}
+
+int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in, std::ostream& out) {
+    CsvReader reader(in);
+    try {
+        AnswerCsv(form, options, reader, out);
+    } catch (const CsvError& error) {
+        throw UsageError{"line " + std::to_string(error.Line()) + ": " + error.what()};
+    } catch (const std::bad_alloc&) {
+        // What the record needed is given back by now; the rows before it
+        // are written.
+        throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": out of memory"};
+    }
     return 0;
+}
+
+int Run(const Call& call, ByteSource& in, std::ostream& out, std::ostream& err) {
+    switch (call.mode) {
+    case Mode::Help:
+        out << kUsage;
+        FlushOutput(out);
+        return 0;
+    case Mode::ListForms:
+        ListForms(out);
+        FlushOutput(out);
+        return 0;
+    case Mode::DescribeForm:
+        DescribeForm(*call.form.info, out);
+        FlushOutput(out);
+        return 0;
+    case Mode::Once:
+        return CalculateOnce(call.form, call.arguments, call.options, out, err);
+    case Mode::Csv:
+        return CalculateCsv(call.form, call.options, in, out);
+    case Mode::Response:
+        return RunResponseCommand(call.arguments, call.options, out, err);
+    }
+    return 2;
+}
+
+// A fault, after everything answered so far: one line on standard error.
+int Fail(std::ostream& out, std::ostream& err, std::string_view message) {
+    out.flush();
+    err << "kalvex-calc: " << message << '\n';
+    err.flush();
+    return 2;
 }
 
 }  // namespace
@@ -408,41 +433,12 @@ int CalculateCsv(const Form& form, ByteSource& in, std::ostream& out) {
 int KalvexCalc(std::span<const std::string_view> args, ByteSource& in, std::ostream& out,
                std::ostream& err) {
     try {
-        if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
-        if (args[0] == "-h" || args[0] == "--help") {
-            out << kUsage;
-            FlushOutput(out);
-            return 0;
-        }
-        if (args[0] == "--list") {
-            if (args.size() > 1) throw UsageError{"--list takes no arguments"};
-            ListForms(out);
-            FlushOutput(out);
-            return 0;
-        }
-        if (args[0].starts_with("-")) {
-            throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
-        }
-        const Form form = ParseForm(args[0]);
-        const auto rest = args.subspan(1);
-        if (!rest.empty() && rest[0] == "--csv") {
-            if (rest.size() > 1) throw UsageError{"--csv takes no further arguments"};
-            return CalculateCsv(form, in, out);
-        }
-        for (std::string_view arg : rest) {
-            if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
-            if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
-        }
-        return CalculateOnce(form, rest, out, err);
+        return Run(ParseCall(args), in, out, err);
     } catch (const UsageError& error) {
-        out.flush();
-        err << "kalvex-calc: " << error.message << '\n';
-        err.flush();
-        return 2;
+        return Fail(out, err, error.message);
     } catch (const ByteSourceError& error) {
-        out.flush();
-        err << "kalvex-calc: cannot read standard input: " << error.what() << '\n';
-        err.flush();
-        return 2;
+        return Fail(out, err, std::string("cannot read standard input: ") + error.what());
+    } catch (const std::bad_alloc&) {
+        return Fail(out, err, "out of memory");
     }
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -24,7 +25,12 @@ public:
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    StandardInput in;
-    return KalvexCalc(args, in, std::cout, std::cerr);
+    try {
+        std::vector<std::string_view> args(argv + 1, argv + argc);
+        StandardInput in;
+        return KalvexCalc(args, in, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kalvex-calc: out of memory\n";
+        return 2;
+    }
 }

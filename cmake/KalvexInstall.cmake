@@ -31,8 +31,18 @@ foreach(page IN LISTS KALVEX_MAN_PAGES)
 endforeach()
 add_custom_target(kalvex_man_pages ALL DEPENDS ${KALVEX_COMPRESSED_MAN_PAGES})
 install(FILES ${KALVEX_COMPRESSED_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The licence, where Debian looks for a package's copyright.
+# The licence, where Debian looks for a package's copyright, and the
+# changelog, in Debian's format and compressed like the man pages.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kalvex RENAME copyright)
+set(KALVEX_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${KALVEX_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/doc
+  COMMAND ${KALVEX_GZIP} -9n -c ${KALVEX_DATA_DIR}/changelog > ${KALVEX_CHANGELOG}
+  DEPENDS ${KALVEX_DATA_DIR}/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+add_custom_target(kalvex_changelog ALL DEPENDS ${KALVEX_CHANGELOG})
+install(FILES ${KALVEX_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kalvex)
 
 if(TARGET kalvex)
   install(TARGETS kalvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -8,9 +8,19 @@ function(kalvex_target_settings target)
     -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
     -ffp-contract=off -fno-fast-math)
   if(KALVEX_SANITIZE)
+    # -UNDEBUG: the assertions stay on whatever the build type, for the
+    # sanitizer and fuzz runs are where they are meant to fire.
     target_compile_options(${target} PRIVATE
-      -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+      -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -UNDEBUG)
+    target_compile_definitions(${target} PRIVATE KALVEX_CHECKED_BUILD=1)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  else()
+    # Debian's hardening: checked string and memory functions (they need the
+    # optimiser), a stack protector, and relocations made read-only at start.
+    target_compile_options(${target} PRIVATE
+      -fstack-protector-strong
+      "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
   endif()
   if(KALVEX_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)

@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -29,4 +30,13 @@ const FormInfo* FindForm(unsigned number) {
         }
     }
     return nullptr;
+}
+
+const FormInfo* FindForm(std::string_view number) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size()) {
+        return nullptr;
+    }
+    return FindForm(value);
 }

@@ -28,6 +28,9 @@ std::unique_ptr<CCalcForm> MakeForm() {
 std::span<const FormInfo> AllForms();
 // nullptr for a number that is no form.
 const FormInfo* FindForm(unsigned number);
+// The form a text names by its number in decimal digits only ("142"; not
+// "+142", " 142" or "142 "); nullptr for any other text.
+const FormInfo* FindForm(std::string_view number);
 
 // Each family's forms.
 std::span<const FormInfo> CoilForms();

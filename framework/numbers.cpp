@@ -267,6 +267,89 @@ double FromBits(std::uint64_t bits) {
 
 constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7ff} << 52;
 
+// The number at the start of a text, as TextToNumber reads it.
+struct ScannedNumber {
+    const char* end;  // one past the last byte read: the blanks and the number
+    bool anyDigit;    // false: no number, the text reads as +0
+    bool negative;
+    Digits digits;
+    std::int64_t significant;  // count of significant digits
+    std::int64_t point;        // the value is 0.d1d2d3... * 10^point
+    std::uint64_t leading;     // d1 to d19
+    bool inexact;              // a non-zero digit follows d19
+};
+
+ScannedNumber ScanNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    ScannedNumber number{};
+
+    // 1. Leading blanks.
+    while (p != end && IsBlank(*p)) ++p;
+
+    // 2.1 The sign.
+    if (p != end && (*p == '+' || *p == '-')) {
+        number.negative = *p == '-';
+        ++p;
+    }
+
+    // 2.2 The mantissa. Its value is 0.d1d2d3... * 10^point, d1 the first
+    //     non-zero digit; `leading` holds d1 to d19, `inexact` says whether
+    //     a non-zero digit follows them.
+    bool seenPoint = false;
+    for (; p != end; ++p) {
+        const char c = *p;
+        if (IsDigit(c)) {
+            number.anyDigit = true;
+            if (number.significant == 0 && c == '0') {
+                if (seenPoint) --number.point;
+                continue;
+            }
+            if (number.significant == 0) number.digits.first = p;
+            if (number.significant < 19) {
+                number.leading = number.leading * 10 + static_cast<std::uint64_t>(c - '0');
+            } else if (c != '0') {
+                number.inexact = true;
+            }
+            ++number.significant;
+            if (!seenPoint) ++number.point;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    number.digits.end = p;
+    // 4. No digit, no number.
+    if (!number.anyDigit) {
+        number.end = text.data();
+        return number;
+    }
+
+    // 2.3 The exponent, only when a digit follows the letter and its sign.
+    //     Its magnitude saturates far beyond any double.
+    if (p != end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
+        const char* q = p + 1;
+        bool exponentNegative = false;
+        if (q != end && (*q == '+' || *q == '-')) {
+            exponentNegative = *q == '-';
+            ++q;
+        }
+        if (q != end && IsDigit(*q)) {
+            std::int64_t exponent = 0;
+            for (; q != end && IsDigit(*q); ++q) {
+                if (exponent < 100'000'000'000'000'000) exponent = exponent * 10 + (*q - '0');
+            }
+            number.point += exponentNegative ? -exponent : exponent;
+            p = q;
+        }
+    }
+    // 3. The rest of the text is ignored.
+    number.end = p;
+    return number;
+}
+
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -342,73 +425,15 @@ CString NumberToText(double value, int digits) {
 }
 
 double TextToNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-
-    // 1. Leading blanks.
-    while (p != end && IsBlank(*p)) ++p;
-
-    // 2.1 The sign.
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-
-    // 2.2 The mantissa. Its value is 0.d1d2d3... * 10^point, d1 the first
-    //     non-zero digit; `leading` holds d1 to d19, `inexact` says whether
-    //     a non-zero digit follows them.
-    bool anyDigit = false;
-    bool seenPoint = false;
-    Digits digits{nullptr, nullptr};
-    std::int64_t significant = 0;
-    std::int64_t point = 0;
-    std::uint64_t leading = 0;
-    bool inexact = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (significant == 0 && c == '0') {
-                if (seenPoint) --point;
-                continue;
-            }
-            if (significant == 0) digits.first = p;
-            if (significant < 19) {
-                leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
-            } else if (c != '0') {
-                inexact = true;
-            }
-            ++significant;
-            if (!seenPoint) ++point;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
-    digits.end = p;
-    // 4. No digit, no number.
-    if (!anyDigit) return 0.0;
-
-    // 2.3 The exponent, only when a digit follows the letter and its sign.
-    //     Its magnitude saturates far beyond any double.
-    if (p != end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
-        const char* q = p + 1;
-        bool exponentNegative = false;
-        if (q != end && (*q == '+' || *q == '-')) {
-            exponentNegative = *q == '-';
-            ++q;
-        }
-        if (q != end && IsDigit(*q)) {
-            std::int64_t exponent = 0;
-            for (; q != end && IsDigit(*q); ++q) {
-                if (exponent < 100'000'000'000'000'000) exponent = exponent * 10 + (*q - '0');
-            }
-            point += exponentNegative ? -exponent : exponent;
-        }
-    }
-    // 3. The rest of the text is ignored.
+    // 1. to 4.
+    const ScannedNumber number = ScanNumber(text);
+    if (!number.anyDigit) return 0.0;
+    const bool negative = number.negative;
+    const Digits digits = number.digits;
+    const std::int64_t significant = number.significant;
+    const std::int64_t point = number.point;
+    const std::uint64_t leading = number.leading;
+    const bool inexact = number.inexact;
 
     // 5. The double nearest to 0.d1d2... * 10^point, with the sign.
     const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
@@ -463,4 +488,8 @@ double TextToNumber(std::string_view text) {
     assert(unit + z >= -1074);
     const auto exponentField = static_cast<std::uint64_t>(unit + z + 1074);
     return FromBits(sign | ((exponentField << 52) + c));
+}
+
+std::size_t TextToNumberLength(std::string_view text) {
+    return static_cast<std::size_t>(ScanNumber(text).end - text.data());
 }

@@ -33,6 +33,14 @@ inline double TextToNumber(const CString& text) { return TextToNumber(text.View(
 inline double TextToNumber(const char* text) { return TextToNumber(std::string_view(text)); }
 inline double TextToNumber(const std::string& text) { return TextToNumber(std::string_view(text)); }
 
+// How many bytes of the text TextToNumber reads: the leading white space and
+// the number's text; 0 when the text holds no number. The rest is what
+// TextToNumber ignores.
+//
+//   "12.5 mH" -> 4      "  7 " -> 3      "1e" -> 1      "1e+5x" -> 4
+//   "2,5"     -> 1      "abc"  -> 0      ""   -> 0      "  -"   -> 0
+std::size_t TextToNumberLength(std::string_view text);
+
 // Writes a double with at most `digits` significant digits (1 to 17). The
 // exact value is rounded half up to 17 significant digits and then to
 // `digits`. Magnitudes from 0.1 up to 10^digits take the fixed form, others

@@ -1,6 +1,7 @@
 // kalvex-calc --csv on any input (the first byte picks the form): never
 // crashes, and does what a plain reading of the input says it should.
-//   - A UTF-8 byte order mark at the very start is no part of the header.
+//   - A UTF-8 byte order mark at the very start is no part of the header,
+//     and a blank line is no record.
 //   - The answer is well-formed CSV whose header row is the input's header,
 //     the form's outputs and "warning", and whose every row has as many
 //     fields and starts with the fields of the record it answers.
@@ -8,6 +9,9 @@
 //     its width gets status 0, no message, and exactly one row per record.
 //   - Otherwise the status is 2, with one line "kalvex-calc: ..." that names
 //     the line of the fault, and every record before the fault is answered.
+//     A record with too many fields is the fault as soon as its field one
+//     too many begins, whatever follows (a malformed quote included).
+#include "checked_build.h"
 #include "kalvex_calc.h"
 #include "registry.h"
 #include "runner.h"
@@ -32,27 +36,38 @@ struct Reading {
     std::vector<long> lines;  // the line each record starts on
     bool malformed = false;
     long faultLine = 0;       // where a malformed record (or its open quote) starts
+    long brokenStart = 0;     // where the malformed record starts
+    std::size_t brokenFields = 0;  // how many of its fields had begun at the fault
 };
 
 Reading ReadCsv(const std::string& text) {
     Reading reading;
     std::size_t i = 0;
     long line = 1;
-    auto fail = [&](long at) {
+    long start = 1;
+    Record record;
+    auto fail = [&](long at, std::size_t fieldsBegun) {
         reading.malformed = true;
         reading.faultLine = at;
+        reading.brokenStart = start;
+        reading.brokenFields = fieldsBegun;
         return reading;
     };
     while (i < text.size()) {
-        const long start = line;
-        Record record;
+        if (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            i += text[i] == '\n' ? 1 : 2;  // a blank line
+            ++line;
+            continue;
+        }
+        start = line;
+        record.clear();
         for (;;) {
             std::string field;
             if (i < text.size() && text[i] == '"') {
                 const long quoteLine = line;
                 ++i;
                 for (;;) {
-                    if (i == text.size()) return fail(quoteLine);
+                    if (i == text.size()) return fail(quoteLine, record.size() + 1);
                     if (text[i] == '"') {
                         if (i + 1 < text.size() && text[i + 1] == '"') {
                             field += '"';
@@ -67,7 +82,7 @@ Reading ReadCsv(const std::string& text) {
                 }
             } else {
                 while (i < text.size() && std::memchr(",\r\n\"", text[i], 4) == nullptr) field += text[i++];
-                if (i < text.size() && text[i] == '"') return fail(start);
+                if (i < text.size() && text[i] == '"') return fail(start, record.size() + 1);
             }
             record.push_back(field);
             if (i == text.size()) break;
@@ -76,10 +91,10 @@ Reading ReadCsv(const std::string& text) {
                 continue;
             }
             if (text[i] == '\r') {
-                if (i + 1 >= text.size() || text[i + 1] != '\n') return fail(start);
+                if (i + 1 >= text.size() || text[i + 1] != '\n') return fail(start, record.size());
                 ++i;
             }
-            if (text[i] != '\n') return fail(start);
+            if (text[i] != '\n') return fail(start, record.size());
             ++i;
             ++line;
             break;
@@ -145,10 +160,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading given = ReadCsv(input.starts_with(mark) ? input.substr(mark.size()) : input);
     std::size_t answerable = 0;  // records that get a row, the header included
     long faultLine = 0;          // 0: no fault
+    // The malformed record's fault, or its width when it is too wide first.
+    auto brokenRecordFault = [&given](std::size_t maxFields) {
+        return given.brokenFields > maxFields ? given.brokenStart : given.faultLine;
+    };
     if (given.records.empty()) {
-        faultLine = given.malformed ? given.faultLine : -1;  // -1: no header at all
+        // A header needs no more names than the form has inputs.
+        faultLine = given.malformed ? brokenRecordFault(fields.inputs.size() + 1) : -1;  // -1: no header at all
     } else if (!IsGoodHeader(fields, given.records[0])) {
-        faultLine = 1;
+        faultLine = given.lines[0];
     } else {
         const std::size_t width = given.records[0].size();
         answerable = 1;
@@ -156,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (answerable < given.records.size()) {
             faultLine = given.lines[answerable];
         } else if (given.malformed) {
-            faultLine = given.faultLine;
+            faultLine = brokenRecordFault(width);
         }
     }
 

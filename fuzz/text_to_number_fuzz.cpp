@@ -4,6 +4,7 @@
 // exponent only when a digit follows its letter and sign), with "d" and "D"
 // read as "e"; +0 when there is no mantissa digit. strtod sees that prefix
 // only, so its hexadecimal, "inf" and "nan" readings never come into play.
+#include "checked_build.h"
 #include "numbers.h"
 
 #include <clocale>

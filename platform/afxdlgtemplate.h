@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 using DWORD = std::uint32_t;
 
@@ -72,6 +74,31 @@ struct DLGTEMPLATEDATA {
 
 // The program's dialog templates, found by id; nullptr for an unknown id.
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
+
+// A static text: LTEXT, RTEXT or CTEXT.
+constexpr bool AfxIsStaticText(const DLGITEM& item) {
+    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
+           item.kind == DlgItemKind::CenterText;
+}
+
+// A static text with an id: one the program writes, such as a result.
+constexpr bool AfxIsProgramText(const DLGITEM& item) {
+    return AfxIsStaticText(item) && item.id != IDC_STATIC;
+}
+
+// The label of a field (an edit or a text the program writes): the static
+// text without an id that ends left of the field and shares the most of the
+// field's height, that is the text on the field's row; of two that share as
+// much, the one that ends nearer the field. nullptr when no text qualifies.
+// Every window layer names a field after it.
+//   form 142, edit 1017 at (110, 22) 40 x 12  ->  "Diameter of winding (cm) :"
+//     at (12, 22) 94 x 12
+const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
+
+// What a static text shows of its caption: "&x" shows "x" (the mnemonic),
+// "&&" shows "&", a final "&" shows nothing.
+//   "&Go" -> "Go"    "R && D" -> "R & D"    "Diameter (cm) :" -> "Diameter (cm) :"
+std::string AfxStripMnemonicPrefix(std::string_view text);
 
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.

@@ -2,7 +2,8 @@
 //
 // Holds bytes (UTF-8 from the widgets), so whatever the user typed comes back
 // exactly as typed, embedded NUL bytes and invalid sequences included.
-// Conversion to and from Qt strings happens only at the widget boundary.
+// Conversion to and from Qt strings happens only at the widget boundary, byte
+// for byte (platform/qt/qtstring.h).
 #pragma once
 
 #include <compare>

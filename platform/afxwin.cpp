@@ -75,50 +75,6 @@ void CWindowSystem::SetClipboardText(const CString&) {
 }
 
 // ---------------------------------------------------------------------------
-// Reading templates
-
-bool AfxIsStaticText(const DLGITEM& item) {
-    return item.kind == DlgItemKind::LeftText || item.kind == DlgItemKind::RightText ||
-           item.kind == DlgItemKind::CenterText;
-}
-
-bool AfxIsProgramText(const DLGITEM& item) { return AfxIsStaticText(item) && item.id != IDC_STATIC; }
-
-const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field) {
-    // Of equal overlaps, the label that ends nearest the field wins.
-    const DLGITEM* label = nullptr;
-    int bestOverlap = 0;
-    for (const DLGITEM& text : dialog.items) {
-        if (!AfxIsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.x) {
-            continue;
-        }
-        const int overlap = std::min(text.y + text.cy, field.y + field.cy) - std::max(text.y, field.y);
-        if (overlap > bestOverlap ||
-            (overlap == bestOverlap && overlap > 0 && text.x + text.cx > label->x + label->cx)) {
-            label = &text;
-            bestOverlap = overlap;
-        }
-    }
-    return label;
-}
-
-std::string AfxStripMnemonicPrefix(std::string_view text) {
-    // Byte by byte: "&" is ASCII and never part of a longer UTF-8 sequence.
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            ++i;  // "&&" keeps the second "&"; "&x" keeps "x"; a final "&" goes
-            if (i == text.size()) {
-                break;
-            }
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-// ---------------------------------------------------------------------------
 // CMenu
 
 BOOL CMenu::CreatePopupMenu() {

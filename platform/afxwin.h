@@ -391,21 +391,6 @@ protected:
 class CButton : public CWnd {};
 
 // ---------------------------------------------------------------------------
-// Reading templates.
-
-// Whether a control is a static text (LTEXT, RTEXT, CTEXT).
-bool AfxIsStaticText(const DLGITEM& item);
-// Whether a control is a text the program writes: a static text with an id.
-bool AfxIsProgramText(const DLGITEM& item);
-// The label of a field (an edit or a program text): the static text without
-// an id that ends left of the field and shares the most of its height (the
-// text on the field's row); nullptr when there is none.
-const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
-// The text a static control shows for `text`: "&&" shows "&", a single "&"
-// goes ("&x" shows "x").
-std::string AfxStripMnemonicPrefix(std::string_view text);
-
-// ---------------------------------------------------------------------------
 // Dialog data exchange.
 
 class CDataExchange {

@@ -2,18 +2,20 @@
 # Kalvex on a Debian 12 machine, from a fresh clone:
 #   scripts/dev.sh start   install the missing packages, build, start Kalvex
 #   scripts/dev.sh test    install the missing packages, build, run every test
-# Both skip what is already done and are safe to run again.
+# Both skip what is already done and are safe to run again; KALVEX_JOBS sets
+# how many jobs build and test at once (default: one per processor).
 #   scripts/dev.sh deps PACKAGE...  install the missing packages and these extra
 #                                   ones (scripts/package.sh names its tools so)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${KALVEX_BUILD_DIR:-build}
+JOBS=${KALVEX_JOBS:-$(nproc)}
 . scripts/lib.sh
 
 build() {
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"$JOBS"
 }
 
 case "${1:-}" in
@@ -29,7 +31,7 @@ test)
     install_missing
     build
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS"
     ;;
 deps)
     shift

@@ -18,7 +18,7 @@ case "$SECONDS_PER_TARGET" in
 esac
 BUILD_DIR=${KALVEX_FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${KALVEX_JOBS:-4}
-TARGETS=(text_to_number number_to_text csv)
+TARGETS=(text_to_number number_to_text csv reading response)
 
 install_missing clang libclang-rt-dev
 cmake -S . -B "$BUILD_DIR" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -3,8 +3,9 @@
 # The Debian packages every build needs.
 KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
                  libgtest-dev libgmock-dev libbenchmark-dev
-                 desktop-file-utils appstream groff-base  # validators of the data/ files
+                 desktop-file-utils appstream groff-base dpkg-dev  # validators of the data/ files
                  xvfb libx11-dev                          # the start-up benchmark's X server and probe
+                 ngspice                                  # the circuit simulator the response curves are checked with
                  openbox xdotool x11-utils)               # the desktop tests' window manager and input
 
 # Installs those of KALVEX_PACKAGES and of the given packages that are not
@@ -19,7 +20,8 @@ install_missing() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
+    # Waits for another apt-get that holds the package lock, rather than failing.
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package of Kalvex, from a fresh clone:
 #   scripts/package.sh                 build it into build/ (kalvex_VERSION_ARCH.deb)
-#   scripts/package.sh --install-test  build it, install it with apt-get, try the
-#                                      installed programs, and remove it again
+#   scripts/package.sh --install-test  build it, check it with lintian (any error
+#                                      or warning fails), install it with apt-get,
+#                                      try the installed programs, and remove it again
 # The install test needs root (or sudo). It runs the window under a private
 # Xvfb on a display number of its own, so it needs no display.
 set -euo pipefail
@@ -11,9 +12,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD_DIR=${KALVEX_BUILD_DIR:-build}
 APP_ID=io.github.kalvex.Kalvex
 # Beyond what scripts/dev.sh installs for building and testing: dpkg-shlibdeps
-# and file, which CPack uses to find the package's dependencies, and an X server
-# and a key sender for trying the installed window.
-PACKAGE_TOOLS=(dpkg-dev file xvfb xdotool)
+# and file, which CPack uses to find the package's dependencies, lintian, and an
+# X server and a key sender for trying the installed window.
+PACKAGE_TOOLS=(dpkg-dev file lintian xvfb xdotool)
 
 install_test=no
 case "${1:-}" in
@@ -36,7 +37,7 @@ fail() {
 build_package() {
     bash scripts/dev.sh deps "${PACKAGE_TOOLS[@]}"
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"${KALVEX_JOBS:-$(nproc)}"
     rm -f "$BUILD_DIR"/kalvex_*.deb
     (cd "$BUILD_DIR" && cpack -G DEB)
     local debs=("$BUILD_DIR"/kalvex_*.deb)
@@ -63,11 +64,19 @@ clean_up() {
     kalvex_pid=""
     xvfb_pid=""
     if [ "$installed" = yes ]; then
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kalvex
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq kalvex
         installed=no
     fi
     if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
     scratch=""
+}
+
+# Debian's checks of the package itself; informational notes are shown too.
+check_lintian() {
+    local status=0
+    lintian --allow-root --display-info --fail-on error,warning "$DEB" || status=$?
+    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $DEB (above), status $status"
+    echo "lintian: no error and no warning in $DEB"
 }
 
 check_calc() {
@@ -146,9 +155,10 @@ run_install_test() {
     trap clean_up EXIT
     local deb
     deb=$(realpath "$DEB")
+    check_lintian
     installed=yes
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "$deb"
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$deb"
     check_calc
     if gui_configured; then
         [ -x /usr/bin/kalvex ] || fail "the package has no /usr/bin/kalvex although the build has the window program on"

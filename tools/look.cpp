@@ -11,13 +11,16 @@
 // OUT-warning-N.png and then closed with OK.
 #include "afxqt.h"
 #include "dialogwindow.h"
+#include "qtstring.h"
 #include "registry.h"
 #include "resource.h"
 #include "runner.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,7 +32,6 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -123,12 +125,7 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 const FormInfo& ParseForm(const std::string& text) {
-    unsigned number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const FormInfo* info = nullptr;
-    if (error == std::errc{} && end == text.data() + text.size()) {
-        info = FindForm(number);
-    }
+    const FormInfo* info = FindForm(std::string_view(text));
     if (info == nullptr) {
         throw UsageError{"unknown form '" + text + "' (the forms are 142 to 198)"};
     }
@@ -151,7 +148,12 @@ std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
             throw UsageError{"form " + std::to_string(form.number) + " has no input '" + name + "' (its inputs: " +
                              known + ")"};
         }
-        resolved.emplace_back(found->controlId, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        for (const auto& given : resolved) {
+            if (given.first == found->controlId) {
+                throw UsageError{"input '" + std::string(found->name) + "' given twice"};
+            }
+        }
+        resolved.emplace_back(found->controlId, AfxQtString(text));
     }
     return resolved;
 }
@@ -208,9 +210,19 @@ QImage Picture(QWidget* window, bool frame) {
     return image;
 }
 
+// Writes the picture as PNG; a file that cannot take all of it (a full
+// disk, /dev/full) is an error, not a picture written.
 bool Save(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "kalvex-look: cannot write %s\n", qPrintable(path));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QFile file(path);
+    const bool saved = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(png) == png.size() && file.flush();
+    file.close();
+    if (!saved || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("no PNG");
+        std::fprintf(stderr, "kalvex-look: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
         return false;
     }
     std::printf("wrote %s (%d x %d px)\n", qPrintable(path), image.width(), image.height());
@@ -327,15 +339,22 @@ int main(int argc, char** argv) {
     if (!options.scale.empty()) {
         qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(options.scale));
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = AfxCreateApplication(argc, argv);
     CQtWindowSystem windowSystem;
     // The program's look: its application object asks for the 3-D controls.
     CWinApp program("kalvex");
     program.Enable3dControlsStatic();
+    int status = 0;
     try {
-        return options.command == "open" ? Open(options) : Render(options);
+        status = options.command == "open" ? Open(options) : Render(options);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "kalvex-look: %s\n", error.message.c_str());
         return 2;
     }
+    // What it said it wrote must have reached standard output.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "kalvex-look: cannot write to standard output\n");
+        return 1;
+    }
+    return status;
 }

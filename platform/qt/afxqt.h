@@ -10,7 +10,7 @@
 //   QLabel, QGroupBox, QMessageBox, QAbstractButton, QStyle, QStyleFactory,
 //   QStyleOptionFocusRect, QScreen, QFont, QFontMetrics, QTextLayout,
 //   QTextLine, QPainter, QSvgRenderer, QFile, QXmlStreamReader, QString,
-//   QByteArray, QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
+//   QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
@@ -25,6 +25,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
+class QApplication;
 class QWidget;
 
 class CQtWindowSystem final : public CWindowSystem {
@@ -56,6 +59,14 @@ void AfxInstallFontSubstitutes();
 // frame, or on the screen's work area without an owner, and kept on that
 // work area.
 QRect AfxCenteredFrame(const QSize& frameSize, const QWidget* owner);
+
+// The QApplication of a program with windows. When no display can be
+// opened (no platform named by -platform or QT_QPA_PLATFORM, and neither
+// DISPLAY nor WAYLAND_DISPLAY set, or the platform failing to start), it
+// says so in one line on standard error, "PROGRAM: cannot open a display
+// (DISPLAY is ..., WAYLAND_DISPLAY is ...)", and ends the program with
+// status 2, where Qt would abort. argc must outlive the application.
+std::unique_ptr<QApplication> AfxCreateApplication(int& argc, char** argv);
 
 // The program's start: creates the QApplication, the window system and the
 // look, runs AfxGetApp()->InitInstance() (and Run() when it returns TRUE),

@@ -3,6 +3,7 @@
 #include "iconcontrol.h"
 #include "icons.h"
 #include "picturecontrol.h"
+#include "qtstring.h"
 #include "statictext.h"
 #include "treectrl.h"
 
@@ -19,15 +20,6 @@
 #include <limits>
 
 namespace {
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
-}
-
-CString ToCString(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 Qt::WindowFlags WindowFlagsOf(DWORD style) {
     // A window manager adds every button it is not told to leave out, so the
@@ -59,9 +51,9 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {
     ASSERT((m_template.style & WS_POPUP) && (m_template.style & WS_CAPTION));  // only popup dialogs with a title bar
     setWindowFlags(WindowFlagsOf(m_template.style));
-    setWindowTitle(QString::fromUtf8(m_template.caption));
+    setWindowTitle(AfxQtString(m_template.caption));
 
-    QFont dialogFont(QString::fromUtf8(m_template.fontFace));
+    QFont dialogFont(AfxQtString(m_template.fontFace));
     dialogFont.setPointSize(m_template.pointSize);
     setFont(dialogFont);
     m_baseUnits = AfxDialogBaseUnits(dialogFont);
@@ -92,14 +84,16 @@ void CQtDialogWindow::labelFields() {
             continue;
         }
         const DLGITEM* label = AfxFindFieldLabel(m_template, *field.item);
-        const auto entry = std::find_if(m_controls.begin(), m_controls.end(),
-                                        [label](const Control& control) { return control.item == label; });
-        if (label == nullptr || entry == m_controls.end()) {
+        if (label == nullptr) {
             continue;
         }
-        auto* labelText = static_cast<CQtStaticText*>(entry->widget);
-        labelText->setBuddy(field.widget);
-        field.widget->setAccessibleName(labelText->text());
+        for (const Control& candidate : m_controls) {
+            if (candidate.item == label) {
+                auto* labelText = static_cast<CQtStaticText*>(candidate.widget);
+                labelText->setBuddy(field.widget);
+                field.widget->setAccessibleName(labelText->text());
+            }
+        }
     }
 }
 
@@ -109,7 +103,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
     switch (item.kind) {
     case DlgItemKind::PushButton:
     case DlgItemKind::DefPushButton: {
-        auto* button = new QPushButton(QString::fromUtf8(item.text), this);
+        auto* button = new QPushButton(AfxQtString(item.text), this);
         button->setAutoDefault(true);  // a focused button answers Enter
         button->setDefault(item.kind == DlgItemKind::DefPushButton);
         button->setFocusPolicy(FocusPolicyOf(item));
@@ -118,7 +112,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         return button;
     }
     case DlgItemKind::GroupBox: {
-        auto* group = new QGroupBox(QString::fromUtf8(item.text), this);
+        auto* group = new QGroupBox(AfxQtString(item.text), this);
         group->setAlignment((item.style & BS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
         group->setFocusPolicy(Qt::NoFocus);
         // As the class library's group box: clicks go through to whatever
@@ -140,7 +134,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
             text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             text->setFocusPolicy(Qt::ClickFocus);
         }
-        text->setControlText(QString::fromUtf8(item.text));
+        text->setControlText(AfxQtString(item.text));
         return text;
     }
     case DlgItemKind::EditText: {
@@ -194,16 +188,16 @@ CString CQtDialogWindow::GetItemText(int id) const {
     QWidget* widget = control(id);
     ASSERT(widget != nullptr);
     if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
-        return ToCString(edit->text());
+        return AfxCString(edit->text());
     }
     if (auto* text = dynamic_cast<CQtStaticText*>(widget)) {
-        return ToCString(text->controlText());
+        return AfxCString(text->controlText());
     }
     if (auto* button = dynamic_cast<QPushButton*>(widget)) {
-        return ToCString(button->text());
+        return AfxCString(button->text());
     }
     if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
-        return ToCString(group->title());
+        return AfxCString(group->title());
     }
     return CString();  // a picture has no text
 }
@@ -212,14 +206,14 @@ void CQtDialogWindow::SetItemText(int id, const CString& text) {
     QWidget* widget = control(id);
     ASSERT(widget != nullptr);
     if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
-        edit->setText(ToQString(text));
+        edit->setText(AfxQtString(text));
         edit->setCursorPosition(0);  // a new text shows from its start
     } else if (auto* staticText = dynamic_cast<CQtStaticText*>(widget)) {
-        staticText->setControlText(ToQString(text));
+        staticText->setControlText(AfxQtString(text));
     } else if (auto* button = dynamic_cast<QPushButton*>(widget)) {
-        button->setText(ToQString(text));
+        button->setText(AfxQtString(text));
     } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
-        group->setTitle(ToQString(text));
+        group->setTitle(AfxQtString(text));
     } else {
         AfxAssertFailed("a control that takes a text", __FILE__, __LINE__);
     }

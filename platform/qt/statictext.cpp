@@ -1,7 +1,8 @@
 #include "statictext.h"
 
 #include "accessible.h"
-#include "afxwin.h"
+#include "afxdlgtemplate.h"
+#include "qtstring.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -18,9 +19,7 @@ constexpr int kMinimumStretch = 85;  // percent of the normal width
 }
 
 QString AfxStripMnemonicPrefix(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    const std::string shown = AfxStripMnemonicPrefix(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    return AfxQtString(AfxStripMnemonicPrefix(AfxCString(text).View()));
 }
 
 CQtStaticText::CQtStaticText(Qt::Alignment horizontal, bool singleLine, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "treectrl.h"
 
 #include "icons.h"
+#include "qtstring.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int kImageRole = Qt::UserRole;
 constexpr int kSelectedImageRole = Qt::UserRole + 1;
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
-}
-
-CString ToCString(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
 
 // Draws an item as the class library's tree does: the image as it is, and
 // while the item is selected and the tree has the focus, the label alone on
@@ -124,7 +116,7 @@ HTREEITEM CQtTreeCtrl::InsertItem(HTREEITEM hParent, HTREEITEM hAfter, const CSt
 
     auto* item = new QTreeWidgetItem();
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setText(0, ToQString(text));
+    item->setText(0, AfxQtString(text));
     if (state & TVIS_BOLD) {
         QFont bold;  // only the weight; the rest comes from the tree's font
         bold.setBold(true);
@@ -164,7 +156,7 @@ HTREEITEM CQtTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     return index >= 0 && index < parent->childCount() ? handleOf(parent->child(index)) : nullptr;
 }
 
-CString CQtTreeCtrl::GetItemText(HTREEITEM hItem) const { return ToCString(itemOf(hItem)->text(0)); }
+CString CQtTreeCtrl::GetItemText(HTREEITEM hItem) const { return AfxCString(itemOf(hItem)->text(0)); }
 
 UINT CQtTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const {
     const QTreeWidgetItem* item = itemOf(hItem);

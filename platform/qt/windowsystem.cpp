@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "dialogwindow.h"
 #include "frameextents.h"
+#include "qtstring.h"
 #include "systemmenu.h"
 
 #include <QAction>
@@ -18,10 +19,6 @@
 #include <QStyleFactory>
 
 namespace {
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf8(text.Str().data(), static_cast<qsizetype>(text.Str().size()));
-}
 
 // Disables a window for as long as a modal window it owns runs, and enables
 // it again afterwards, but only if it was enabled before (as the class
@@ -229,7 +226,7 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(ToQString(item.text));  // a tab starts the shortcut column
+        QAction* action = popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
         action->setEnabled((item.flags & MF_GRAYED) == 0);
         action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
     }
@@ -238,7 +235,7 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
 }
 
 void CQtWindowSystem::SetClipboardText(const CString& text) {
-    QGuiApplication::clipboard()->setText(ToQString(text));
+    QGuiApplication::clipboard()->setText(AfxQtString(text));
 }
 
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {
@@ -248,10 +245,10 @@ int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UIN
     QWidget* owner = QApplication::activeModalWidget();
     COwnerDisabler disabler(owner);
 
-    QString message = ToQString(text);
+    QString message = AfxQtString(text);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box((type & MB_ICONINFORMATION) ? QMessageBox::Information : QMessageBox::NoIcon,
-                    ToQString(caption), message, QMessageBox::Ok, owner);
+                    AfxQtString(caption), message, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setEnabled(true);
     box.exec();

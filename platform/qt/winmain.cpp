@@ -1,9 +1,95 @@
 #include "afxqt.h"
 
 #include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The platform Qt is told to use: "-platform NAME" among the arguments,
+// else QT_QPA_PLATFORM; empty when neither names one.
+std::string NamedPlatform(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform") return argv[i + 1];
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform ? platform : "";
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+std::string Described(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::string(name) + " is not set";
+    return std::string(name) + " is '" + value + "'";
+}
+
+// Says in one line that no display could be opened, and ends the program.
+[[noreturn]] void FailToOpenDisplay(const std::string& program, const std::string& platform) {
+    std::string line = program + ": cannot open a display (";
+    if (!platform.empty()) line += "Qt platform '" + platform + "', ";
+    line += Described("DISPLAY") + ", " + Described("WAYLAND_DISPLAY") + ")\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+// While the application starts: Qt's messages are held back, and its fatal
+// one (no platform plugin could be initialised, after which it aborts) ends
+// the program with the one line instead.
+struct StartMessages {
+    std::string program;
+    std::string platform;
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+    std::vector<Held> held;
+};
+StartMessages* g_start = nullptr;
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) FailToOpenDisplay(g_start->program, g_start->platform);
+    g_start->held.push_back({type, context.category ? context.category : "", text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> AfxCreateApplication(int& argc, char** argv) {
+    StartMessages start;
+    const std::string_view path = argc > 0 ? argv[0] : "kalvex";
+    start.program = std::string(path.substr(path.find_last_of('/') + 1));
+    start.platform = NamedPlatform(argc, argv);
+    // Qt's default platforms on this system need a display server; without
+    // one they would abort. A platform named on purpose (offscreen, say)
+    // goes ahead.
+    if (start.platform.empty() && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("WAYLAND_SOCKET")) {
+        FailToOpenDisplay(start.program, start.platform);
+    }
+    g_start = &start;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    g_start = nullptr;
+    for (const StartMessages::Held& message : start.held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    return application;
+}
 
 int AfxWinMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = AfxCreateApplication(argc, argv);
     CQtWindowSystem windowSystem;
     CWinApp* app = AfxGetApp();
     ASSERT(app != nullptr);  // the program defines one application object

@@ -85,8 +85,8 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: line 1: form 145 has no field ' R'\n"},
         {"quoted empty header name", {"145", "--csv"}, "\"\",R\n", "",
          "kalvex-calc: line 1: form 145 has no field ''\n"},
-        {"only a line break", {"145", "--csv"}, "\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
-        {"only CR LF", {"145", "--csv"}, "\r\n", "", "kalvex-calc: line 1: form 145 has no field ''\n"},
+        {"only a line break", {"145", "--csv"}, "\n", "", "kalvex-calc: missing header row on standard input\n"},
+        {"only CR LF", {"145", "--csv"}, "\r\n", "", "kalvex-calc: missing header row on standard input\n"},
         {"bare CR in the header", {"145", "--csv"}, "XL\rR\n", "", "kalvex-calc: line 1: bare CR outside quotes\n"},
         {"unterminated quote in the header", {"145", "--csv"}, "\"XL,R\n1,2\n", "",
          "kalvex-calc: line 1: unterminated quoted field\n"},
@@ -114,11 +114,20 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
 
         // The records after the header.
         {"too many fields after good rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,6,7\n8,9\n",
-         kHeader + "1,2,0.5,\n3,4,0.75,\n", "kalvex-calc: line 4: expected 2 fields, found 3\n"},
+         kHeader + "1,2,0.5,\n3,4,0.75,\n", "kalvex-calc: line 4: expected 2 fields, found more\n"},
         {"too few fields without a final newline", {"145", "--csv"}, "XL,R\n1,2\n3", kHeader + "1,2,0.5,\n",
          "kalvex-calc: line 3: expected 2 fields, found 1\n"},
         {"a hundred thousand fields", {"145", "--csv"}, "XL,R\n" + std::string(100000, ',') + "\n", kHeader,
-         "kalvex-calc: line 2: expected 2 fields, found 100001\n"},
+         "kalvex-calc: line 2: expected 2 fields, found more\n"},
+        {"too many fields, named before the rest is read", {"145", "--csv"},
+         "XL,R\n1,2\n3,4,5,\"never closed\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 3: expected 2 fields, found more\n"},
+        {"one column, two fields", {"145", "--csv"}, "R\n1,2\n", "R,Q,warning\n",
+         "kalvex-calc: line 2: expected 1 field, found more\n"},
+        {"a header longer than the form's inputs", {"145", "--csv"}, "XL,R,XL,R,XL\n", "",
+         "kalvex-calc: line 1: input 'XL' given twice\n"},
+        {"a header of unknown names, named at the first", {"145", "--csv"}, "x,y,z" + std::string(100000, ',') + "\n",
+         "", "kalvex-calc: line 1: form 145 has no field 'x'\n"},
         {"bare CR at the very end", {"145", "--csv"}, "XL,R\n1,2\r", kHeader,
          "kalvex-calc: line 2: bare CR outside quotes\n"},
         {"unterminated quote in a later field, named where it opens", {"145", "--csv"},
@@ -132,11 +141,129 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
         {"invalid UTF-8 and a comma inside quotes", {"145", "--csv"}, "XL,R\n\"\xC3,\xFF\",2\n",
          kHeader + "\"\xC3,\xFF\",2,0.,\n", ""},
 
+        // A blank line is no record, whatever the width of the header; an
+        // empty field alone on its line is written "".
+        {"blank line after the rows, one column", {"145", "--csv"}, "XL\n1\n\n", "XL,Q,warning\n1,1.#INF,\n", ""},
+        {"blank line after the rows, two columns", {"145", "--csv"}, "XL,R\n1,2\n\n", kHeader + "1,2,0.5,\n", ""},
+        {"blank line after the rows, three columns", {"142", "--csv"}, "D,l,N\n1,2,10\n\n",
+         "D,l,N,L,warning\n1,2,10,246.740111875937,\n", ""},
+        {"blank line after the header only", {"145", "--csv"}, "XL,R\n\n", kHeader, ""},
+        {"blank lines before the header, between rows and at the end, LF and CR LF", {"145", "--csv"},
+         "\r\n\nXL,R\r\n\r\n1,2\n\n\n3,4\n\r\n", kHeader + "1,2,0.5,\n3,4,0.75,\n", ""},
+        {"blank lines count in line numbers", {"145", "--csv"}, "\nXL,R\n\n1,2\n\n3\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 6: expected 2 fields, found 1\n"},
+        {"blank lines before a bad header", {"145", "--csv"}, "\n\nXL,Q\n", "",
+         "kalvex-calc: line 3: 'Q' is an output of form 145, not an input\n"},
+        {"only blank lines", {"145", "--csv"}, "\n\r\n\n", "", "kalvex-calc: missing header row on standard input\n"},
+        {"quoted empty field alone on its line", {"145", "--csv"}, "XL\n\"\"\n1\n", "XL,Q,warning\n,-1.#IND,\n1,1.#INF,\n",
+         ""},
+        {"a blank is no blank line", {"145", "--csv"}, "XL\n \n", "XL,Q,warning\n ,-1.#IND,\n", ""},
+        {"bare CR on a blank line", {"145", "--csv"}, "XL,R\n1,2\n\r\r\n", kHeader + "1,2,0.5,\n",
+         "kalvex-calc: line 3: bare CR outside quotes\n"},
+
         // Input that cannot be read on.
         {"read error after two rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,", kHeader + "1,2,0.5,\n3,4,0.75,\n",
          "kalvex-calc: cannot read standard input: Input/output error\n", true},
         {"read error before anything", {"145", "--csv"}, "", "",
          "kalvex-calc: cannot read standard input: Input/output error\n", true},
+    };
+    for (const Case& row : cases) ExpectCase(row);
+}
+
+TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
+    const std::string header = "XL,R,Q,warning\n";
+    const Case cases[] = {
+        {"plain numbers pass", {"--strict", "145", "XL=100", "R=2"}, "", "Q = 50.\n", ""},
+        {"blanks and empty texts pass", {"145", "--strict", "XL=  1e2 ", "R="}, "", "Q = 1.#INF\n", ""},
+        {"a decimal comma", {"145", "--strict", "XL=100", "R=2,5"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2,5'. Read as 2. The text from \",5\" on is ignored. "
+         "Use 2.5 instead.\n"},
+        {"a resistor code", {"145", "XL=100", "R=4k7", "--strict"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '4k7'. Read as 4. The text from \"k7\" on is ignored. "
+         "Use 4700 instead.\n"},
+        {"a unit", {"--strict", "145", "XL=100", "1024=2 Ohm"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2 Ohm'. Read as 2. The text from \" Ohm\" on is ignored. "
+         "Use 2 instead.\n"},
+        {"a prefix in the field's unit", {"--strict", "143", "D=1", "l=2", "L=4.7\u00B5"}, "", "",
+         "kalvex-calc: input 'L' is not a plain number: '4.7\u00B5'. Read as 4.7. The text from \"\u00B5\" on is "
+         "ignored. Use 4700 instead.\n"},
+        {"no number", {"--strict", "145", "XL=abc"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: 'abc'. Read as 0.\n"},
+        {"maybe a thousands separator", {"--strict", "145", "XL=1,000"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1,000'. Read as 1. The text from \",000\" on is "
+         "ignored.\n"},
+        {"the first bad input counts", {"--strict", "145", "XL=1e", "R=x"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1e'. Read as 1. The text from \"e\" on is ignored.\n"},
+        {"control characters and a long text", {"--strict", "145", "XL=1\n" + std::string(60, 'x')}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1?" + std::string(38, 'x') + "...' (62 bytes). Read as 1. "
+         "The text from \"?" + std::string(23, 'x') + "\u2026\" on is ignored.\n"},
+        {"the first fault counts", {"--strict", "145", "XL=1,5", "Q=1"}, "", "",
+         "kalvex-calc: input 'XL' is not a plain number: '1,5'. Read as 1. The text from \",5\" on is ignored. "
+         "Use 1.5 instead.\n"},
+        {"without --strict the form reads on", {"145", "XL=100", "R=4k7"}, "", "Q = 25.\n", ""},
+        // CSV: the rows before the bad one are answered.
+        {"csv rows before the bad one", {"--strict", "145", "--csv"}, "XL,R\n100,2\n100,4k7\n100,3\n",
+         header + "100,2,50.,\n",
+         "kalvex-calc: line 3: input 'R' is not a plain number: '4k7'. Read as 4. The text from \"k7\" on is "
+         "ignored. Use 4700 instead.\n"},
+        {"csv with quoted texts", {"145", "--csv", "--strict"}, "R,XL\n\" 2 \",\"1\"\n\"2\",\"12,5\"\n",
+         "R,XL,Q,warning\n 2 ,1,0.5,\n",
+         "kalvex-calc: line 3: input 'XL' is not a plain number: '12,5'. Read as 12. The text from \",5\" on is "
+         "ignored. Use 12.5 instead.\n"},
+        {"csv with empty fields", {"145", "--csv", "--strict"}, "XL,R\n,\n", header + ",,-1.#IND,\n", ""},
+    };
+    for (const Case& row : cases) ExpectCase(row);
+}
+
+TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
+    const Case cases[] = {
+        {"single mode", {"160", "Z=50", "f=1000", "--standard", "E12"}, "",
+         "L = 7.95774712478302e-003\nL_E12 = 8.2e-003\nL_E12_deviation = +3.04\n"
+         "C = 3.18309884991321e-006\nC_E12 = 3.3e-006\nC_E12_deviation = +3.67\n",
+         ""},
+        {"only the parts", {"--standard", "E24", "179", "fc=1000", "fl=900", "Z=50"}, "",
+         "fu = 1111.11111111111\nB = 211.111111111111\n"
+         "L1 = 1.67996883745419e-003\nL1_E24 = 1.6e-003\nL1_E24_deviation = -4.76\n"
+         "L2 = 3.7694591643709e-002\nL2_E24 = 3.9e-002\nL2_E24_deviation = +3.46\n"
+         "C1 = 1.50778366574836e-005\nC1_E24 = 1.5e-005\nC1_E24_deviation = -0.52\n"
+         "C2 = 6.71987534981677e-007\nC2_E24 = 6.8e-007\nC2_E24_deviation = +1.19\n",
+         ""},
+        {"the number of windings is no part", {"143", "D=1", "l=2", "L=4700", "--standard", "E6"}, "", "N = 44.\n",
+         ""},
+        {"nanohenry", {"142", "D=1", "l=2", "N=10", "--standard", "e6"}, "",
+         "L = 246.740111875937\nL_E6 = 220.\nL_E6_deviation = -10.84\n", ""},
+        {"a form without parts", {"145", "XL=100", "R=2", "--standard", "E192"}, "", "Q = 50.\n", ""},
+        {"no standard value of infinity", {"160", "Z=50", "f=0", "--standard", "E6"}, "",
+         "L = 1.#INF\nL_E6 = \nL_E6_deviation = \nC = 1.#INF\nC_E6 = \nC_E6_deviation = \n", ""},
+        {"csv", {"160", "--standard", "E24", "--csv"}, "Z,f\n50,1000\n50,1e400\n-50,1000\n50,0\n",
+         "Z,f,L,L_E24,L_E24_deviation,C,C_E24,C_E24_deviation,warning\n"
+         "50,1000,7.95774712478302e-003,8.2e-003,+3.04,3.18309884991321e-006,3.3e-006,+3.67,\n"
+         "50,1e400,0.,,,0.,,,\n"
+         "-50,1000,-7.95774712478302e-003,,,-3.18309884991321e-006,,,\n"
+         "50,0,1.#INF,,,1.#INF,,,\n",
+         ""},
+        {"csv with both options", {"--strict", "--standard", "E96", "160", "--csv"}, "Z,f\n50,1000\n50,1k\n",
+         "Z,f,L,L_E96,L_E96_deviation,C,C_E96,C_E96_deviation,warning\n"
+         "50,1000,7.95774712478302e-003,7.87e-003,-1.10,3.18309884991321e-006,3.16e-006,-0.73,\n",
+         "kalvex-calc: line 3: input 'f' is not a plain number: '1k'. Read as 1. The text from \"k\" on is "
+         "ignored. Use 1000 instead.\n"},
+        {"series after an equals sign", {"160", "Z=50", "f=1000", "--standard=E6"}, "",
+         "L = 7.95774712478302e-003\nL_E6 = 6.8e-003\nL_E6_deviation = -14.55\n"
+         "C = 3.18309884991321e-006\nC_E6 = 3.3e-006\nC_E6_deviation = +3.67\n",
+         ""},
+        // Wrong calls.
+        {"no series", {"160", "--standard"}, "", "",
+         "kalvex-calc: --standard needs a series (E6, E12, E24, E48, E96 or E192)\n"},
+        {"unknown series", {"160", "--standard", "E25"}, "", "",
+         "kalvex-calc: unknown series 'E25' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"a form where the series goes", {"--standard", "160"}, "", "",
+         "kalvex-calc: unknown series '160' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series given twice", {"160", "--standard", "E6", "--standard=E12"}, "", "",
+         "kalvex-calc: --standard given twice\n"},
+        {"empty series after an equals sign", {"160", "--standard="}, "", "",
+         "kalvex-calc: unknown series '' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
+         "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
     };
     for (const Case& row : cases) ExpectCase(row);
 }
@@ -181,6 +308,28 @@ TEST(KalvexCalcBadCalls, AnAnswerThatCannotBeWrittenIsAFault) {
         std::ostringstream err;
         EXPECT_EQ(KalvexCalc(row.args, in, out, err), 2);
         EXPECT_EQ(err.str(), "kalvex-calc: cannot write to standard output\n");
+    }
+}
+
+TEST(KalvexCalcBadCalls, AWarningThatCannotBeToldIsAFaultAfterTheResults) {
+    struct Row {
+        const char* name;
+        std::vector<std::string_view> args;
+        std::string out;
+        int status;
+    };
+    const Row rows[] = {
+        {"a warning", {"152", "l=10", "d=2", "h=1"}, "C = 8.02138442734264\n", 2},
+        {"no warning", {"152", "l=10", "d=2", "h=3"}, "C = 3.10309508362494\n", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextSource in("");
+        std::ostringstream out;
+        FullBuffer full(0);
+        std::ostream err(&full);
+        EXPECT_EQ(KalvexCalc(row.args, in, out, err), row.status);
+        EXPECT_EQ(out.str(), row.out);
     }
 }
 

@@ -39,6 +39,13 @@ std::string CsvField(std::string_view text) {
     return quoted + '"';
 }
 
+// A warning as a line of standard error shows it: "\n" for a line break.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
 // Texts a user may type: numbers of every size and sign, nothing, junk, a
 // decimal comma, a unit, texts beyond the double range. Mixed over the
 // columns, they make some rows warn and others not, and make results
@@ -134,7 +141,10 @@ TEST(KalvexCalcCsvRows, AnswerEachRowAsASeparateRunWould) {
                     const char* text = kTexts[(row * 7 + i * 3 + form.number) % kTextCount];
                     args.push_back(std::string(columns[i].name) + '=' + text);
                     typed.emplace_back(columns[i].controlId, CString(text));
-                    input += CsvField(text) + (i + 1 == columns.size() ? "\n" : ",");
+                    // An empty field alone on its line is written "": a blank
+                    // line is no record.
+                    const bool alone = columns.size() == 1 && *text == '\0';
+                    input += (alone ? std::string("\"\"") : CsvField(text)) + (i + 1 == columns.size() ? "\n" : ",");
                     line += CsvField(text) + ',';
                 }
                 const WindowlessResult fresh = CalculateWithoutWindow(form, fields, typed);
@@ -145,7 +155,7 @@ TEST(KalvexCalcCsvRows, AnswerEachRowAsASeparateRunWould) {
                     line += CsvField(fresh.outputs[i].View()) + ',';
                 }
                 for (const CString& warning : fresh.warnings) {
-                    warnings += "warning: " + warning.Str() + '\n';
+                    warnings += "warning: " + OneLine(warning.Str()) + '\n';
                     if (!warningField.empty()) warningField += '\n';
                     warningField += warning.Str();
                 }

@@ -1,5 +1,7 @@
 // kalvex-calc: its three modes, its errors, and streaming.
 #include "kalvex_calc.h"
+#include "registry.h"
+#include "runner.h"
 #include "text_source.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,68 @@ TEST(KalvexCalcList, HasOneLinePerFormWithTitleInputsAndOutputs) {
               std::string::npos);
 }
 
+TEST(KalvexCalcList, DescribesOneFormWithItsLabelsAsTheWindowShowsThem) {
+    struct Row {
+        const char* form;
+        const char* lines;
+    };
+    const Row rows[] = {
+        {"142",
+         "D\tinput\tDiameter of winding (cm) :\n"
+         "l\tinput\tLength of winding (cm) :\n"
+         "N\tinput\tNumber of windings :\n"
+         "L\toutput\tInductance (nH) :\n"},
+        {"144",
+         "f\tinput\tFrequency (MHz) :\n"
+         "L\tinput\tInductance (\xC2\xB5H) :\n"
+         "XL\toutput\tXL (Ohms) :\n"},
+        {"152",
+         "l\tinput\tLength of wire (cm) :\n"
+         "d\tinput\tDiameter of wire (cm) :\n"
+         "h\tinput\tHight above ground (cm) :\n"
+         "C\toutput\tCapacitance of wire (pF) :\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        const Outcome run = Calc({"--list", row.form});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, row.lines);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(KalvexCalcList, NamesEveryFieldOfEveryFormWithALabel) {
+    for (const FormInfo& form : AllForms()) {
+        const std::string number = std::to_string(form.number);
+        SCOPED_TRACE(number);
+        const FormFields fields = SplitFields(form);
+        std::string names;  // what --list shows for the form, in order
+        for (const auto* list : {&fields.inputs, &fields.outputs}) {
+            for (const FormField& field : *list) names += std::string(field.name) + '\n';
+        }
+        const Outcome run = Calc({"--list", number});
+        EXPECT_EQ(run.status, 0);
+        std::string shownNames;
+        std::size_t inputs = 0, outputs = 0;
+        for (std::size_t begin = 0; begin < run.out.size();) {
+            const std::size_t end = run.out.find('\n', begin);
+            ASSERT_NE(end, std::string::npos);
+            const std::string line = run.out.substr(begin, end - begin);
+            const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+            ASSERT_NE(second, std::string::npos) << line;
+            shownNames += line.substr(0, tab) + '\n';
+            const std::string kind = line.substr(tab + 1, second - tab - 1);
+            (kind == "input" ? inputs : outputs) += 1;
+            EXPECT_TRUE(kind == "input" || kind == "output") << line;
+            EXPECT_TRUE(line.ends_with(" :") && line.size() > second + 3) << line;
+            begin = end + 1;
+        }
+        EXPECT_EQ(shownNames, names);
+        EXPECT_EQ(inputs, fields.inputs.size());
+        EXPECT_EQ(outputs, fields.outputs.size());
+    }
+}
+
 TEST(KalvexCalcOnce, PrintsEachOutputByName) {
     const Outcome run = Calc({"142", "D=1", "l=2", "N=10"});
     EXPECT_EQ(run.status, 0);
@@ -46,6 +110,14 @@ TEST(KalvexCalcOnce, TakesControlIdsAndLeavesMissingInputsEmpty) {
     EXPECT_EQ(Calc({"144", "1023=1", "1020=1"}).out, "XL = 6.283185330718\n");
     EXPECT_EQ(Calc({"144", "f=1"}).out, "XL = 0.\n");
     EXPECT_EQ(Calc({"145", "XL=100", "R=2 Ohm"}).out, "Q = 50.\n");
+}
+
+TEST(KalvexCalcOnce, WritesEachWarningOnOneLine) {
+    const Outcome run = Calc({"152", "l=10", "d=2", "h=1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "C = 8.02138442734264\n");
+    EXPECT_EQ(run.err,
+              "warning: Calculation will only be reliable if\\n Height > Diameter\\n Currently Height < Diameter\n");
 }
 
 TEST(KalvexCalcOnce, KeepsEverythingAfterTheFirstEqualsSign) {
@@ -70,7 +142,8 @@ TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
         {"assignment without equals sign", {"142", "D"}, "kalvex-calc: expected NAME=TEXT, got 'D'\n"},
         {"input given twice", {"142", "D=1", "1017=2"}, "kalvex-calc: input 'D' given twice\n"},
         {"unknown option", {"--frobnicate"}, "kalvex-calc: unknown option '--frobnicate' (see kalvex-calc --help)\n"},
-        {"list with arguments", {"--list", "142"}, "kalvex-calc: --list takes no arguments\n"},
+        {"list with two forms", {"--list", "142", "143"}, "kalvex-calc: --list takes at most one form\n"},
+        {"list of an unknown form", {"--list", "999"}, "kalvex-calc: unknown form '999' (see kalvex-calc --list)\n"},
         {"csv with arguments", {"142", "--csv", "D=1"}, "kalvex-calc: --csv takes no further arguments\n"},
         {"control characters stay on one line", {"142", "X\n=1"}, "kalvex-calc: form 142 has no field 'X?'\n"},
     };
@@ -83,10 +156,27 @@ TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
     }
 }
 
+TEST(KalvexCalcHelp, IsHelpWhereverItStands) {
+    const Outcome help = Calc({"--help"});
+    const std::vector<std::vector<std::string_view>> calls = {
+        {"-h"}, {"142", "D=1", "--help"}, {"145", "--csv", "-h"}, {"--list", "--help"},
+        {"999", "-h"}, {"--frobnicate", "--help"}, {"142", "X=1", "-h", "D"},
+    };
+    for (const auto& args : calls) {
+        SCOPED_TRACE(args.size());
+        const Outcome run = Calc(args, "XL,R\n1,2\n");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, help.out);
+        EXPECT_EQ(run.err, "");
+    }
+    // Help is a whole argument, not a text.
+    EXPECT_EQ(Calc({"145", "XL=--help", "R=1"}).out, "Q = 0.\n");
+}
+
 TEST(KalvexCalcHelp, DescribesEveryMode) {
     const Outcome run = Calc({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* mode : {"--list", "NAME=TEXT", "--csv"}) {
+    for (const char* mode : {"--list", "NAME=TEXT", "--csv", "--strict", "--standard SERIES"}) {
         EXPECT_NE(run.out.find(mode), std::string::npos) << mode;
     }
 }
@@ -117,7 +207,7 @@ TEST(KalvexCalcCsv, KeepsLineBreaksInsideQuotesAndCountsLines) {
     const Outcome run = Calc({"144", "--csv"}, "f,L\n\"1\nMHz\",1\n1,2,3\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "f,L,XL,warning\n\"1\nMHz\",1,6.283185330718,\n");
-    EXPECT_EQ(run.err, "kalvex-calc: line 4: expected 2 fields, found 3\n");
+    EXPECT_EQ(run.err, "kalvex-calc: line 4: expected 2 fields, found more\n");
 }
 
 struct BadCsv {
@@ -140,7 +230,7 @@ TEST(KalvexCalcCsv, ReportsMalformedInputAfterAnsweringTheRowsBeforeIt) {
         {"text after a closing quote", "XL,R\n\"1\"x,2\n", header, "kalvex-calc: line 2: text after a closing quote\n"},
         {"quote inside a plain field", "XL,R\n1\"2,3\n", header, "kalvex-calc: line 2: quote inside an unquoted field\n"},
         {"too few fields", "XL,R\n100,2\n7\n", header + "100,2,50.,\n", "kalvex-calc: line 3: expected 2 fields, found 1\n"},
-        {"empty line", "XL,R\n\n", header, "kalvex-calc: line 2: expected 2 fields, found 1\n"},
+        {"empty line, then too few fields", "XL,R\n\n7\n", header, "kalvex-calc: line 3: expected 2 fields, found 1\n"},
     };
     for (const BadCsv& row : rows) {
         SCOPED_TRACE(row.name);

@@ -18,13 +18,11 @@ struct FormRun {
     std::vector<std::string> warnings;
 };
 
-// Inputs as (name, text) pairs of any string types, in typing order.
+// Inputs as (name, text) pairs of any string types, in typing order, as
+// (control id, text) pairs.
 template <class Inputs>
-FormRun RunFormWithInputs(unsigned number, const Inputs& inputs) {
-    const FormInfo* form = FindForm(number);
-    EXPECT_NE(form, nullptr) << "no form " << number;
-    if (form == nullptr) return {};
-    const FormFields fields = SplitFields(*form);
+std::vector<std::pair<int, CString>> TypedInputs(unsigned number, const FormFields& fields,
+                                                 const Inputs& inputs) {
     std::vector<std::pair<int, CString>> typed;
     for (const auto& [name, text] : inputs) {
         const std::string_view wanted(name);
@@ -35,6 +33,16 @@ FormRun RunFormWithInputs(unsigned number, const Inputs& inputs) {
         EXPECT_NE(id, 0) << "form " << number << " has no input " << wanted;
         typed.emplace_back(id, CString(std::string_view(text)));
     }
+    return typed;
+}
+
+template <class Inputs>
+FormRun RunFormWithInputs(unsigned number, const Inputs& inputs) {
+    const FormInfo* form = FindForm(number);
+    EXPECT_NE(form, nullptr) << "no form " << number;
+    if (form == nullptr) return {};
+    const FormFields fields = SplitFields(*form);
+    const std::vector<std::pair<int, CString>> typed = TypedInputs(number, fields, inputs);
     const WindowlessResult result = CalculateWithoutWindow(*form, fields, typed);
     FormRun run;
     for (std::size_t i = 0; i < fields.outputs.size(); ++i) {

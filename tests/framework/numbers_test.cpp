@@ -103,7 +103,9 @@ TEST(NumberToText, NamesTheSpecialValuesBySignAndPayload) {
     const std::uint64_t quiet = std::uint64_t{1} << 51;
     const std::uint64_t exponent = std::uint64_t{0x7ff} << 52;
     const std::uint64_t sign = std::uint64_t{1} << 63;
-    const double zero = 0.0;
+    // A zero known only at run time: a compiler may fold 0.0 / 0.0 of a
+    // constant to a NaN of another sign than the processor gives.
+    volatile double zero = 0.0;
     struct {
         double value;
         const char* text;
@@ -178,6 +180,40 @@ TEST(TextToNumber, RoundsVeryLongDigitStringsExactly) {
     EXPECT_EQ(TextToNumber(std::string(5000, '0') + half), 1.0);
     EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1e401"), 1.0);
     EXPECT_EQ(TextToNumber(std::string(400, '9')), HUGE_VAL);
+}
+
+struct LengthCase {
+    const char* text;
+    std::size_t length;
+};
+
+TEST(TextToNumberLength, CountsTheBlanksAndTheNumberRead) {
+    const LengthCase cases[] = {
+        {"", 0},          {"   ", 0},      {"abc", 0},      {"-", 0},         {"- 5", 0},
+        {".", 0},         {"+.", 0},       {"  7.5", 5},    {"7.5  ", 3},     {"\t-3e2", 5},
+        {"1e", 1},        {"1e+", 1},      {"1e+x", 1},     {"1ex3", 1},      {"2d3", 3},
+        {"1D-3x", 4},     {"0x1A", 1},     {"inf", 0},      {"1,25", 1},      {"12.5 mH", 4},
+        {"3.3.3", 3},     {"1 000", 1},    {"5.", 2},       {".5", 2},        {"-0", 2},
+        {"1.#INF", 2},    {"1e400", 5},    {"4k7", 1},      {"  7 ", 3},      {"+.5e+0001", 9},
+    };
+    for (const LengthCase& c : cases) {
+        EXPECT_EQ(TextToNumberLength(c.text), c.length) << '"' << c.text << '"';
+    }
+}
+
+TEST(TextToNumberLength, EndsWhereStrtodEnds) {
+    // Without "d", "x", "n" and "i", strtod knows exactly the same grammar;
+    // the "C" locale is pinned by the tests' main.
+    std::mt19937_64 random(17);
+    const std::string alphabet = "0123456789.eE+- ,\tk00";
+    for (int i = 0; i < 300000; ++i) {
+        std::string text;
+        const int length = static_cast<int>(random() % 20);
+        for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        char* end = nullptr;
+        std::strtod(text.c_str(), &end);
+        ASSERT_EQ(TextToNumberLength(text), static_cast<std::size_t>(end - text.c_str())) << '"' << text << '"';
+    }
 }
 
 TEST(Conversions, IgnoreTheLocaleAndTheRoundingMode) {

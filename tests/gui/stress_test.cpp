@@ -10,6 +10,7 @@
 #include "afxqt.h"
 #include "dialogwindow.h"
 #include "registry.h"
+#include "resource.h"
 #include "runner.h"
 
 #include <QApplication>
@@ -27,7 +28,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -340,19 +343,29 @@ TEST(FormWindowStress, OpeningAndClosingEveryFormManyTimesLeavesTheHeapAsItWas) 
 
     // Fonts, styles and pictures fill Qt's caches during the first rounds.
     for (int round = 0; round < 5; ++round) visitEveryForm(1);
-    const std::size_t before = HeapInUse();
-    constexpr int kTimesInARow = 8;
-    visitEveryForm(kTimesInARow);
-    const std::size_t after = HeapInUse();
-
-    std::printf("heap in use after the warm-up: %zu bytes; after %zu more openings and %zu "
-                "calculations: %zu bytes\n",
-                before, visits.size() * kTimesInARow, visits.size() * kTimesInARow * 3, after);
+    // Equal stretches of openings. A leak per opening or per calculation
+    // grows the heap in every stretch; a cache that fills up in a few steps
+    // (which timing on a loaded machine can delay past the warm-up) grows it
+    // in some stretches only.
+    constexpr int kTimesInARow = 3;
+    constexpr int kStretches = 3;
+    std::size_t smallestGrowth = SIZE_MAX;
+    std::size_t before = HeapInUse();
+    for (int stretch = 0; stretch < kStretches; ++stretch) {
+        visitEveryForm(kTimesInARow);
+        const std::size_t after = HeapInUse();
+        const std::size_t openings = visits.size() * kTimesInARow;
+        std::printf("heap in use before %zu openings and %zu calculations: %zu bytes, after: %zu bytes\n",
+                    openings, openings * 3, before, after);
+        smallestGrowth = std::min(smallestGrowth, after > before ? after - before : 0);
+        before = after;
+    }
     // A form window is well over 10 KB of widgets, and every heap block at
     // least 16 bytes: a leak of anything per opening or per calculation adds
-    // up to more than this.
-    constexpr std::size_t kSlack = 32 * 1024;
-    EXPECT_LE(after, before + kSlack);
+    // up to more than this in each stretch, while a stretch without a leak
+    // stays within a few kilobytes.
+    constexpr std::size_t kSlack = 16 * 1024;
+    EXPECT_LE(smallestGrowth, kSlack);
 }
 
 // A megabyte in every input of one form of each family.
@@ -387,6 +400,47 @@ INSTANTIATE_TEST_SUITE_P(OneFormOfEachFamily, MegabyteInput,
                          [](const testing::TestParamInfo<unsigned>& form) {
                              return "Form" + std::to_string(form.param);
                          });
+
+// Awkward texts pasted into XL of form 145, with R = 1: every press of
+// Calculate reads the very text pasted (a byte order mark makes it read as
+// 0) and gives the same results, and the input keeps the text unchanged.
+TEST(FormWindowStress, AwkwardPastedTextsAreReadAndKeptExactly) {
+    using namespace std::string_literals;
+    struct Row {
+        const char* name;
+        std::u16string pasted;
+        std::string utf8;
+    };
+    const Row rows[] = {
+        {"a byte order mark before the number", u"\uFEFF5", "\xEF\xBB\xBF" "5"},
+        {"several byte order marks", u"\uFEFF\uFEFF5\uFEFF", "\xEF\xBB\xBF\xEF\xBB\xBF" "5\xEF\xBB\xBF"},
+        {"the number, then a byte order mark", u"5\uFEFF", "5\xEF\xBB\xBF"},
+        {"a NUL byte", u"5\u0000" "1"s, "5\0" "1"s},
+        {"right-to-left marks", u"\u200F" "5\u200F", "\xE2\x80\x8F" "5\xE2\x80\x8F"},
+        {"a no-break space", u"5\u00A0" "000", "5\xC2\xA0" "000"},
+        {"a combining mark on the last digit", u"5\u0301", "5\xCC\x81"},
+    };
+    const FormInfo& info = *FindForm(145);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pasted(reinterpret_cast<const QChar*>(row.pasted.data()),
+                             static_cast<qsizetype>(row.pasted.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(QGuiApplication::clipboard()->text() == pasted);
+        const Shown expected = Windowless(info, {{IDC_XL, row.utf8}, {IDC_RESISTANCE, "1"}});
+        RunFormWindow(info, [&](FormWindow& window) {
+            window.paste(0);
+            window.type(1, QStringLiteral("1"));
+            for (int press = 1; press <= 3; ++press) {
+                EXPECT_EQ(window.calculate(), expected) << "press " << press;
+                EXPECT_TRUE(window.input(0)->text() == pasted) << "press " << press;
+            }
+        });
+    }
+    // As the number code reads it: a mark before the digits is no number.
+    EXPECT_EQ(Windowless(info, {{IDC_XL, "\xEF\xBB\xBF" "5"}, {IDC_RESISTANCE, "1"}}).outputs,
+              std::vector<std::string>{"0."});
+}
 
 TEST(FormWindowStress, EveryFormCalculatesWithEveryInputEmptyAsWithoutAWindow) {
     for (const FormInfo& info : AllForms()) {

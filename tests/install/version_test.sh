@@ -1,6 +1,6 @@
 #!/bin/sh
-# The man pages and the newest release in the metainfo name the project's
-# version, so a new release cannot leave one of them behind.
+# The man pages and the newest release in the metainfo and the changelog
+# name the project's version, so a new release cannot leave one behind.
 #   version_test.sh VERSION DATA_DIR
 set -u
 version=$1
@@ -17,5 +17,10 @@ if [ "$newest" != "$version" ]; then
     echo "FAIL: the newest release in the metainfo is '$newest', not $version"
     failed=1
 fi
-[ "$failed" -eq 0 ] && echo "the man pages and the metainfo name version $version"
+newest=$(sed -n '1s/^kalvex (\([^)]*\)).*/\1/p' "$data/changelog")
+if [ "$newest" != "$version" ]; then
+    echo "FAIL: the newest entry of the changelog is '$newest', not $version"
+    failed=1
+fi
+[ "$failed" -eq 0 ] && echo "the man pages, the metainfo and the changelog name version $version"
 exit "$failed"

@@ -1,0 +1,21 @@
+#include "axis.h"
+
+#include "engineering.h"
+
+#include <cmath>
+
+std::vector<FrequencyTick> FrequencyTicks(double from, double to) {
+    std::vector<FrequencyTick> ticks;
+    if (!(from > 0.0 && to >= from && std::isfinite(to))) return ticks;
+    const int first = static_cast<int>(std::floor(std::log10(from)));
+    const int last = static_cast<int>(std::ceil(std::log10(to)));
+    for (int power = first; power <= last; ++power) {
+        for (int step : {1, 2, 5}) {
+            const double frequency = step * std::pow(10.0, power);
+            if (frequency >= from && frequency <= to) {
+                ticks.push_back({frequency, step == 1, EngineeringText(frequency, kHertz)});
+            }
+        }
+    }
+    return ticks;
+}

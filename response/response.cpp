@@ -1,0 +1,295 @@
+#include "response.h"
+
+#include "registry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The scans that find the −3 dB points, the peak and the notch look at no
+// fewer points than this per decade, however few the curve has.
+constexpr double kScanPointsPerDecade = 100;
+
+double Power(const FilterCircuit& circuit, double frequency) {
+    return std::norm(TransferFunction(circuit, frequency));
+}
+
+std::vector<double> LogFrequencies(double from, double to, int points) {
+    std::vector<double> frequencies(static_cast<std::size_t>(points));
+    const double first = std::log(from);
+    const double last = std::log(to);
+    for (int i = 0; i < points; ++i) {
+        const double share = points == 1 ? 0.0 : static_cast<double>(i) / (points - 1);
+        frequencies[static_cast<std::size_t>(i)] = std::exp(first + (last - first) * share);
+    }
+    // Rounding never takes a point outside the range or before the one
+    // ahead of it.
+    frequencies.front() = from;
+    frequencies.back() = to;
+    for (std::size_t i = 1; i < frequencies.size(); ++i) {
+        frequencies[i] = std::clamp(frequencies[i], frequencies[i - 1], to);
+    }
+    return frequencies;
+}
+
+struct Sample {
+    double frequency;
+    double power;  // |H|²
+};
+
+// |H|² at no fewer than kScanPointsPerDecade frequencies per decade from
+// `from` to `to`, and at `atLeast` in all, and at the `extra` frequencies
+// that lie there (the form's own ones: a narrow band between two of the
+// others is still seen), lowest first.
+std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, int atLeast,
+                         std::span<const double> extra) {
+    const double decades = std::log10(to / from);
+    const double wanted = std::ceil(decades * kScanPointsPerDecade) + 1;
+    const int points = std::max(atLeast, static_cast<int>(std::min(wanted, double{kMaxResponsePoints})));
+    std::vector<double> frequencies = LogFrequencies(from, to, points);
+    for (double frequency : extra) {
+        if (frequency > from && frequency < to) frequencies.push_back(frequency);
+    }
+    std::sort(frequencies.begin(), frequencies.end());
+    std::vector<Sample> samples;
+    samples.reserve(frequencies.size());
+    for (double frequency : frequencies) samples.push_back({frequency, Power(circuit, frequency)});
+    return samples;
+}
+
+// The frequency in [low, high] where |H|² crosses `level`, by bisection,
+// to the last bit; the power at `low` is on the other side from `high`'s.
+double Crossing(const FilterCircuit& circuit, double low, double high, double level) {
+    const bool lowBelow = Power(circuit, low) < level;
+    for (int i = 0; i < 1100; ++i) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        (Power(circuit, middle) < level) == lowBelow ? low = middle : high = middle;
+    }
+    return low + (high - low) / 2;
+}
+
+// The frequency in [low, high] where |H| stops rising and starts falling
+// (`highest`) or the other way round, by bisection on the sign of its slope;
+// the slope at `low` and at `high` must have those signs.
+double Extremum(const FilterCircuit& circuit, double low, double high, bool highest) {
+    for (int i = 0; i < 1100; ++i) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        (MagnitudeSlope(circuit, middle) > 0.0) == highest ? low = middle : high = middle;
+    }
+    return low + (high - low) / 2;
+}
+
+// The sample index of the highest power, or of the deepest interior dip.
+std::optional<std::size_t> FindExtremum(const std::vector<Sample>& samples, bool highest) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const bool interior = i > 0 && i + 1 < samples.size();
+        if (!highest && !(interior && samples[i].power < samples[i - 1].power &&
+                          samples[i].power <= samples[i + 1].power)) {
+            continue;
+        }
+        if (!found || (highest ? samples[i].power > samples[*found].power
+                               : samples[i].power < samples[*found].power)) {
+            found = i;
+        }
+    }
+    return found;
+}
+
+// The extremum refined between the nearest samples on either side where
+// the slope has the sign it has before and after the extremum; the sample
+// itself where there are none close by.
+double RefineExtremum(const FilterCircuit& circuit, const std::vector<Sample>& samples,
+                      std::size_t index, bool highest) {
+    constexpr std::size_t kSteps = 3;
+    auto rising = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) > 0.0; };
+    auto falling = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) < 0.0; };
+    auto before = [&](std::size_t i) { return highest ? rising(i) : falling(i); };
+    auto after = [&](std::size_t i) { return highest ? falling(i) : rising(i); };
+    std::size_t low = index;
+    while (low > 0 && index - low < kSteps && (low == index || !before(low))) --low;
+    std::size_t high = index;
+    while (high + 1 < samples.size() && high - index < kSteps && (high == index || !after(high))) ++high;
+    if (low == index || high == index || !before(low) || !after(high)) return samples[index].frequency;
+    return Extremum(circuit, samples[low].frequency, samples[high].frequency, highest);
+}
+
+// An arm of an inductor and a capacitor resonates: the circuit has a notch.
+bool HasResonantArm(const FilterCircuit& circuit) {
+    for (const CircuitArm& arm : circuit.arms) {
+        auto has = [&arm](ElementKind kind) {
+            return std::any_of(arm.elements.begin(), arm.elements.end(),
+                               [kind](const CircuitElement& e) { return e.kind == kind; });
+        };
+        if (has(ElementKind::Inductor) && has(ElementKind::Capacitor)) return true;
+    }
+    return false;
+}
+
+std::string RangeProblem(const ResponseRange& range) {
+    auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };
+    if (!usable(range.from)) return "the range must start at a finite frequency above 0 Hz";
+    if (!usable(range.to)) return "the range must end at a finite frequency above 0 Hz";
+    if (range.points < 1 || range.points > kMaxResponsePoints) {
+        return "the curve takes 1 to " + std::to_string(kMaxResponsePoints) + " points";
+    }
+    if (range.points == 1 && range.from != range.to) {
+        return "a curve of one point starts and ends at the same frequency";
+    }
+    if (range.points > 1 && !(range.from < range.to)) {
+        return "the range must end above the frequency where it starts";
+    }
+    return {};
+}
+
+// A point the arithmetic followed: finite, or an exact zero of H.
+bool Computed(const ResponsePoint& point) {
+    const bool finite = std::isfinite(point.magnitudeDb) && std::isfinite(point.phaseDegrees) &&
+                        std::isfinite(point.groupDelay);
+    const bool exactZero = point.magnitudeDb == -std::numeric_limits<double>::infinity() &&
+                           std::isnan(point.phaseDegrees) && std::isnan(point.groupDelay);
+    return finite || exactZero;
+}
+
+}  // namespace
+
+std::optional<ResponseRange> DefaultRange(std::span<const MarkedFrequency> marks, int points) {
+    if (marks.empty()) return std::nullopt;
+    const auto [lowest, highest] = std::minmax_element(
+        marks.begin(), marks.end(),
+        [](const MarkedFrequency& a, const MarkedFrequency& b) { return a.frequency < b.frequency; });
+    return ResponseRange{lowest->frequency / 100, highest->frequency * 100, points};
+}
+
+FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
+                                  std::span<const MarkedFrequency> marks,
+                                  std::optional<ResponseRange> range) {
+    FrequencyResponse response;
+    response.circuit = circuit;
+    const std::optional<ResponseRange> defaultRange = DefaultRange(marks);
+    if (!range) range = defaultRange;
+    if (!range) {
+        response.noCurveReason = "there is no frequency above 0 Hz to draw the curve around";
+        return response;
+    }
+    response.noCurveReason = RangeProblem(*range);
+    if (!response.noCurveReason.empty()) return response;
+    response.range = *range;
+
+    response.points.reserve(static_cast<std::size_t>(range->points));
+    for (double frequency : LogFrequencies(range->from, range->to, range->points)) {
+        response.points.push_back(EvaluateResponse(circuit, frequency));
+        if (!Computed(response.points.back())) {
+            response.points.clear();
+            response.noCurveReason = "the values lie beyond what double arithmetic can follow";
+            return response;
+        }
+    }
+
+    std::vector<double> extra;
+    for (const MarkedFrequency& mark : marks) extra.push_back(mark.frequency);
+
+    // The pass band level. A bandpass peaks where it peaks, in the range or
+    // around the form's own frequencies.
+    double reference = 0.0;
+    std::optional<double> peak;
+    switch (circuit.passband) {
+    case Passband::Low:
+    case Passband::Stop:
+        reference = LimitGain(circuit, false);
+        break;
+    case Passband::High:
+        reference = LimitGain(circuit, true);
+        break;
+    case Passband::Peak: {
+        double from = range->from;
+        double to = range->to;
+        if (defaultRange && RangeProblem(*defaultRange).empty()) {
+            from = std::min(from, defaultRange->from);
+            to = std::max(to, defaultRange->to);
+        }
+        const std::vector<Sample> samples = Scan(circuit, from, to, 2, extra);
+        peak = RefineExtremum(circuit, samples, *FindExtremum(samples, true), true);
+        reference = std::sqrt(Power(circuit, *peak));
+        break;
+    }
+    }
+    if (!(std::isfinite(reference) && reference > 0.0)) {
+        response.points.clear();
+        response.noCurveReason = "the values lie beyond what double arithmetic can follow";
+        return response;
+    }
+    response.referenceDb = 20.0 * std::log10(reference);
+
+    std::optional<double> notch;
+    std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points, extra);
+    if (circuit.passband == Passband::Stop || (circuit.passband != Passband::Peak && HasResonantArm(circuit))) {
+        if (const std::optional<std::size_t> index = FindExtremum(samples, false)) {
+            notch = RefineExtremum(circuit, samples, *index, false);
+        }
+    }
+    const std::optional<double> extremum = peak ? peak : notch;
+    if (extremum && *extremum >= range->from && *extremum <= range->to) {
+        response.extremum = ResponseMark{peak ? "peak" : "notch", 0, EvaluateResponse(circuit, *extremum)};
+        const Sample sample{*extremum, Power(circuit, *extremum)};
+        samples.insert(std::upper_bound(samples.begin(), samples.end(), sample,
+                                        [](const Sample& a, const Sample& b) { return a.frequency < b.frequency; }),
+                       sample);
+    }
+
+    const double halfPower = reference * reference / 2;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        if ((samples[i].power < halfPower) != (samples[i + 1].power < halfPower)) {
+            const double frequency =
+                Crossing(circuit, samples[i].frequency, samples[i + 1].frequency, halfPower);
+            response.halfPowerPoints.push_back({"−3 dB", 0, EvaluateResponse(circuit, frequency)});
+        }
+    }
+
+    for (const MarkedFrequency& mark : marks) {
+        if (mark.frequency >= range->from && mark.frequency <= range->to) {
+            response.marks.push_back(
+                {mark.label, mark.controlId, EvaluateResponse(circuit, mark.frequency)});
+        }
+    }
+    std::sort(response.marks.begin(), response.marks.end(),
+              [](const ResponseMark& a, const ResponseMark& b) {
+                  return a.point.frequency < b.point.frequency;
+              });
+    response.hasCurve = true;
+    return response;
+}
+
+FrequencyResponse FormResponse(unsigned form, FieldTexts texts, std::optional<ResponseRange> range) {
+    const FormCircuit built = BuildFormCircuit(form, texts);
+    if (!built.valid) {
+        FrequencyResponse response;
+        response.family = built.family;
+        response.noCurveReason = built.reason;
+        return response;
+    }
+    FrequencyResponse response = ComputeResponse(built.circuit, built.marks, range);
+    response.family = built.family;
+    return response;
+}
+
+std::vector<std::pair<int, CString>> ReadFieldTexts(const CDialog& form) {
+    std::vector<std::pair<int, CString>> texts;
+    const FormInfo* info = FindForm(form.GetTemplateId());
+    if (info == nullptr || !HasFrequencyResponse(info->number)) return texts;
+    for (const FormField& field : info->fields) {
+        CString text;
+        form.GetDlgItemText(field.controlId, text);
+        texts.emplace_back(field.controlId, std::move(text));
+    }
+    return texts;
+}
+
+FrequencyResponse FormResponse(const CDialog& form, std::optional<ResponseRange> range) {
+    const std::vector<std::pair<int, CString>> texts = ReadFieldTexts(form);
+    return FormResponse(form.GetTemplateId(), texts, range);
+}

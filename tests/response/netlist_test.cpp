@@ -1,0 +1,150 @@
+// The SPICE netlists: what they say, that every value in them is one this
+// program formatted, and that no text typed into a form reaches them.
+#include "form_rows.h"
+#include "netlist.h"
+#include "response.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+double ReadNumber(const std::string& text) {
+    double value = std::nan("");
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << text;
+    return value;
+}
+
+TEST(Netlist, NumbersAreTheShortestTextsThatReadBackExactly) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {50, "50"},
+        {0.1, "0.1"},
+        {1e-5, "1e-05"},
+        {159.15494309189535, "159.15494309189535"},
+        {1.0 / 3, "0.3333333333333333"},
+        {5e-324, "5e-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {-2.5, "-2.5"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ExactNumber(row.value), row.text);
+        EXPECT_EQ(ReadNumber(ExactNumber(row.value)), row.value);
+    }
+}
+
+TEST(Netlist, ABandfilterBetweenZAndZ) {
+    const auto texts = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});
+    const FrequencyResponse response = FormResponse(179, texts);
+    ASSERT_TRUE(response.hasCurve);
+    EXPECT_EQ(SpiceNetlist(response.circuit, response.range, "Kalvex form 179: Calculate L - C bandfilter"),
+              "Kalvex form 179: Calculate L - C bandfilter\n"
+              "* series arm L1 || C1, then shunt arm L2 + C2.\n"
+              "* Source and load of 50 ohms; the source's open-circuit amplitude is 2,\n"
+              "* so that V(out) is the response relative to a matched load.\n"
+              "V1 src 0 DC 0 AC 2\n"
+              "RS src in 50\n"
+              "L1 in out 0.00358098620615236\n"
+              "C1 in out 7.07355299980713e-06\n"
+              "L2 out n1 0.0176838824995178\n"
+              "C2 n1 0 1.43239448246094e-06\n"
+              "RL out 0 50\n"
+              ".options pivrel=1\n"
+              ".ac dec 239 8 125000\n"
+              ".end\n");
+}
+
+TEST(Netlist, AnRCBandpassWithoutZAndOnePoint) {
+    const auto texts = CalculatedTexts(194, {{"R1", "1e4"}, {"R2", "2.2e4"}, {"C1", "1e-8"}, {"C2", "4.7e-9"}});
+    const FrequencyResponse response = FormResponse(194, texts, ResponseRange{1e3, 1e3, 1});
+    ASSERT_TRUE(response.hasCurve);
+    EXPECT_EQ(SpiceNetlist(response.circuit, response.range, "R-C bandpass"),
+              "R-C bandpass\n"
+              "* series arm R1 + C1, then shunt arm C2 || R2.\n"
+              "* An ideal source and an open output: V(out) is the response.\n"
+              "V1 in 0 DC 0 AC 1\n"
+              "R1 in n1 10000\n"
+              "C1 n1 out 1e-08\n"
+              "C2 out 0 4.7e-09\n"
+              "R2 out 0 22000\n"
+              ".options pivrel=1\n"
+              ".ac lin 1 1000 1000\n"
+              ".end\n");
+}
+
+// Every line of every form's netlist is one the writer makes, and its
+// values are exactly the circuit's.
+TEST(Netlist, EveryLineIsTheWritersAndEveryValueTheCircuits) {
+    const std::regex element(R"(^([RLC][A-Za-z0-9]*) ([a-z0-9]+) ([a-z0-9]+) (\S+)$)");
+    const std::regex analysis(R"(^\.ac dec ([0-9]+) (\S+) (\S+)$)");
+    for (const FormRow& row : EveryFormRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
+        ASSERT_TRUE(response.hasCurve);
+        const std::vector<std::string> lines = Lines(SpiceNetlist(response.circuit, response.range, "title"));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines.front(), "title");
+        EXPECT_EQ(lines.back(), ".end");
+        std::vector<double> values;
+        std::size_t analyses = 0;
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            std::smatch match;
+            if (line.starts_with("* ") || line == ".options pivrel=1" || line.starts_with("V1 ")) continue;
+            if (std::regex_match(line, match, analysis)) {
+                ++analyses;
+                EXPECT_EQ(ReadNumber(match[2]), response.range.from);
+                EXPECT_EQ(ReadNumber(match[3]), response.range.to);
+                const double perDecade = std::stod(match[1]);
+                EXPECT_GE(perDecade * std::log10(response.range.to / response.range.from),
+                          kDefaultResponsePoints - 1);
+                continue;
+            }
+            ASSERT_TRUE(std::regex_match(line, match, element)) << line;
+            values.push_back(ReadNumber(match[4]));
+        }
+        EXPECT_EQ(analyses, 1u);
+        std::vector<double> expected;
+        if (response.circuit.portImpedance > 0) expected.push_back(response.circuit.portImpedance);
+        for (const CircuitArm& arm : response.circuit.arms) {
+            for (const CircuitElement& e : arm.elements) expected.push_back(e.value);
+        }
+        if (response.circuit.portImpedance > 0) expected.push_back(response.circuit.portImpedance);
+        EXPECT_EQ(values, expected);
+    }
+}
+
+TEST(Netlist, TypedTextNeverReachesIt) {
+    const char* typed = "1000\n.control\nshell touch x\n.endc\n";
+    const auto texts = CalculatedTexts(179, {{"fc", typed}, {"fl", "800 Hz\n.end"}, {"Z", "50\r\nR9 a b 1"}});
+    const FrequencyResponse response = FormResponse(179, texts);
+    ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+    const std::string netlist = SpiceNetlist(response.circuit, response.range, "one\nline\r.control");
+    for (const char* word : {".control", "shell", "R9", "Hz", ".endc"}) {
+        EXPECT_EQ(netlist.find(std::string("\n") + word), std::string::npos) << word;
+    }
+    EXPECT_EQ(Lines(netlist).front(), "one line .control");
+    // The same netlist as for the numbers those texts begin with.
+    const auto plain = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});
+    const FrequencyResponse same = FormResponse(179, plain);
+    EXPECT_EQ(SpiceNetlist(same.circuit, same.range, "t"), SpiceNetlist(response.circuit, response.range, "t"));
+}
+
+}  // namespace

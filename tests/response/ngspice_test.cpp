@@ -1,0 +1,337 @@
+// The response curves against a real circuit simulator. For rows of every
+// filter and band form, Debian's ngspice runs in batch mode on the netlist
+// that kalvex-calc writes and saves its AC analysis as a binary raw file
+// (every value a full double). Its magnitude and phase must agree with the
+// response module's at ngspice's own frequencies to within 1e-6 dB and
+// 1e-6 degrees wherever the magnitude is above -120 dB, which also shows
+// that the netlists are the circuits the curves are computed for.
+//
+// ngspice then runs at each −3 dB point the module finds: there it must show
+// the pass band level less 10 log10 2. Per family, the test records how far
+// the form's own frequencies lie from those simulated −3 dB points (and its
+// centre frequencies from the simulated peak or notch).
+//
+// Without ngspice on the PATH these tests are skipped, never passed.
+#include "form_rows.h"
+#include "netlist.h"
+#include "response.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <numbers>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDecibels = 1e-6;
+constexpr double kDegrees = 1e-6;
+constexpr double kFloorDb = -120;
+
+std::string FindNgspice() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/ngspice";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+// A folder of its own for the test's files, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kalvex-ngspice-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) fs::remove_all(m_path, ignored);
+    }
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// Runs a program with standard input empty and standard output and error
+// into files; its exit status, or -1.
+int Run(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || outFd < 0 || errFd < 0) _exit(126);
+        dup2(in, STDIN_FILENO);
+        dup2(outFd, STDOUT_FILENO);
+        dup2(errFd, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct SimulatedPoint {
+    double frequency;
+    std::complex<double> out;  // V(out)
+};
+
+// The points of a binary raw file of one complex (AC) analysis.
+std::vector<SimulatedPoint> ReadRawFile(const fs::path& path) {
+    const std::string data = ReadFile(path);
+    const std::size_t binary = data.find("Binary:\n");
+    if (binary == std::string::npos) {
+        ADD_FAILURE() << "no binary raw file: " << path;
+        return {};
+    }
+    std::istringstream header(data.substr(0, binary));
+    std::size_t variables = 0, points = 0;
+    int frequencyIndex = -1, outIndex = -1;
+    bool complex = false;
+    for (std::string line; std::getline(header, line);) {
+        if (line.starts_with("No. Variables:")) variables = std::stoul(line.substr(14));
+        if (line.starts_with("No. Points:")) points = std::stoul(line.substr(11));
+        if (line.starts_with("Flags:")) complex = line.find("complex") != std::string::npos;
+        if (line == "Variables:") {
+            for (std::size_t i = 0; i < variables && std::getline(header, line); ++i) {
+                std::istringstream fields(line);
+                int index = 0;
+                std::string name;
+                fields >> index >> name;
+                if (name == "frequency") frequencyIndex = index;
+                if (name == "v(out)") outIndex = index;
+            }
+        }
+    }
+    const char* values = data.data() + binary + 8;
+    const std::size_t size = data.size() - binary - 8;
+    EXPECT_TRUE(complex);
+    EXPECT_GE(frequencyIndex, 0);
+    EXPECT_GE(outIndex, 0);
+    EXPECT_EQ(size, variables * points * 2 * sizeof(double));
+    if (!complex || frequencyIndex < 0 || outIndex < 0 || size != variables * points * 2 * sizeof(double)) {
+        return {};
+    }
+    auto value = [&](std::size_t point, int variable, int part) {
+        double number = 0;
+        std::memcpy(&number, values + ((point * variables + static_cast<std::size_t>(variable)) * 2 + part) * sizeof(double),
+                    sizeof number);
+        return number;
+    };
+    std::vector<SimulatedPoint> result;
+    for (std::size_t p = 0; p < points; ++p) {
+        result.push_back({value(p, frequencyIndex, 0), {value(p, outIndex, 0), value(p, outIndex, 1)}});
+    }
+    return result;
+}
+
+double Decibels(std::complex<double> h) { return 20 * std::log10(std::abs(h)); }
+double Degrees(std::complex<double> h) { return std::arg(h) * 180 / std::numbers::pi; }
+// A difference of two phases, wrapped into [-180, 180).
+double PhaseDifference(double a, double b) {
+    double d = std::fmod(a - b + 180.0, 360.0);
+    if (d < 0) d += 360.0;
+    return d - 180.0;
+}
+
+class Simulator {
+public:
+    Simulator() : m_ngspice(FindNgspice()) {}
+    bool Found() const { return !m_ngspice.empty(); }
+
+    // kalvex-calc netlist for the row with the extra arguments, run through
+    // ngspice: its points.
+    std::vector<SimulatedPoint> Simulate(const FormRow& row, const std::vector<std::string>& extra) {
+        const fs::path netlist = m_folder.Path() / "circuit.cir";
+        const fs::path raw = m_folder.Path() / "circuit.raw";
+        const fs::path err = m_folder.Path() / "err.txt";
+        std::vector<std::string> args = {KALVEX_CALC_PATH, "netlist", std::to_string(row.form)};
+        for (const auto& [name, text] : row.inputs) args.push_back(std::string(name) + "=" + std::string(text));
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(Run(args, netlist, err), 0) << ReadFile(err);
+        fs::remove(raw);
+        EXPECT_EQ(Run({m_ngspice, "-b", "-r", raw.string(), netlist.string()}, m_folder.Path() / "log.txt", err), 0)
+            << ReadFile(err);
+        return ReadRawFile(raw);
+    }
+
+private:
+    std::string m_ngspice;
+    ScratchFolder m_folder;
+};
+
+// The rows: one per form, and for each family some that push it: steep
+// edges, narrow bands, parts of very unequal size, very low and very high
+// frequencies.
+std::vector<FormRow> SimulatedRows() {
+    std::vector<FormRow> rows = EveryFormRows();
+    const std::vector<FormRow> more = {
+        {"160 loudspeaker highpass", 160, {{"Z", "8"}, {"f", "2500"}}},
+        {"171 lowpass at 2.4 GHz", 171, {{"Z", "50"}, {"f", "2.4e9"}}},
+        {"172 R-C lowpass below 1 Hz", 172, {{"R", "1e6"}, {"C", "1e-3"}}},
+        {"176 L-R lowpass at 100 MHz", 176, {{"R", "75"}, {"f", "1e8"}}},
+        {"167 steep highpass doublefilter", 167, {{"f1", "950"}, {"fb", "1000"}, {"R", "600"}}},
+        {"178 steep lowpass doublefilter", 178, {{"f1", "1.05e6"}, {"fb", "1e6"}, {"R", "75"}}},
+        {"179 narrow bandfilter at 1 GHz", 179, {{"fc", "1e9"}, {"fl", "9.9999e8"}, {"Z", "50"}}},
+        {"189 narrow bandpass at 10 MHz", 189, {{"fc", "1e7"}, {"fl", "9.99e6"}, {"Z", "50"}}},
+        {"193 wide bandpass", 193, {{"fu", "1e5"}, {"fl", "100"}, {"C2", "1e-6"}}},
+        {"184 R-C bandfilter of unequal parts", 184, {{"R1", "1e6"}, {"R2", "10"}, {"C1", "1e-12"}, {"C2", "1e-6"}}},
+        {"194 R-C bandpass of unequal parts", 194, {{"R1", "100"}, {"R2", "1e6"}, {"C1", "1e-6"}, {"C2", "1e-12"}}},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+struct Agreement {
+    double decibels = 0;
+    double degrees = 0;
+    std::size_t points = 0;
+};
+
+TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
+    Simulator simulator;
+    if (!simulator.Found()) {
+        GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the curves were not "
+                        "checked against the simulator";
+    }
+    std::map<std::string, Agreement> byFamily;
+    Agreement all;
+    std::set<unsigned> forms;
+    for (const FormRow& row : SimulatedRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        const std::vector<SimulatedPoint> simulated = simulator.Simulate(row, {"--points", "81"});
+        ASSERT_GE(simulated.size(), 81u);
+        EXPECT_NEAR(simulated.front().frequency / response.range.from, 1, 1e-15);
+        EXPECT_GE(simulated.back().frequency, response.range.to * (1 - 1e-12));
+        Agreement& family = byFamily[response.family];
+        for (const SimulatedPoint& point : simulated) {
+            const ResponsePoint computed = EvaluateResponse(response.circuit, point.frequency);
+            if (computed.magnitudeDb <= kFloorDb && Decibels(point.out) <= kFloorDb) continue;
+            const double dB = std::abs(Decibels(point.out) - computed.magnitudeDb);
+            const double degrees = std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees));
+            EXPECT_LE(dB, kDecibels) << "at " << point.frequency << " Hz";
+            EXPECT_LE(degrees, kDegrees) << "at " << point.frequency << " Hz";
+            for (Agreement* a : {&family, &all}) {
+                a->decibels = std::max(a->decibels, dB);
+                a->degrees = std::max(a->degrees, degrees);
+                ++a->points;
+            }
+        }
+        forms.insert(row.form);
+    }
+    EXPECT_EQ(forms.size(), 42u);
+    std::cout << "ngspice against the response module, largest differences:\n";
+    for (const auto& [family, agreement] : byFamily) {
+        std::cout << "  " << std::left << std::setw(28) << family << std::setw(5) << agreement.points
+                  << " points  " << agreement.decibels << " dB  " << agreement.degrees << " degrees\n";
+    }
+    std::cout << "  all: " << all.decibels << " dB, " << all.degrees << " degrees\n";
+    RecordProperty("largest_dB_difference", std::to_string(all.decibels));
+    RecordProperty("largest_degree_difference", std::to_string(all.degrees));
+}
+
+// How far a form's own frequency lies from the curve's: (form - curve) / curve.
+struct Offset {
+    double relative = 0;
+    std::string what;
+};
+
+TEST(Ngspice, ConfirmsTheMinus3dBPointsAndRecordsHowFarTheFormsFrequenciesLieFromThem) {
+    Simulator simulator;
+    if (!simulator.Found()) {
+        GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the -3 dB points were "
+                        "not checked against the simulator";
+    }
+    std::map<std::string, Offset> edges;    // border frequencies against −3 dB points
+    std::map<std::string, Offset> centres;  // centre frequencies and Frequency 1 against peak or notch
+    auto keep = [](Offset& largest, double relative, const std::string& what) {
+        if (std::abs(relative) >= std::abs(largest.relative)) largest = {relative, what};
+    };
+    for (const FormRow& row : SimulatedRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        // ngspice at each −3 dB point and at the peak or notch.
+        std::vector<ResponseMark> simulatedMarks = response.halfPowerPoints;
+        if (response.extremum && response.extremum->point.magnitudeDb > kFloorDb) {
+            simulatedMarks.push_back(*response.extremum);
+        }
+        for (const ResponseMark& mark : simulatedMarks) {
+            const std::string at = ExactNumber(mark.point.frequency);
+            const std::vector<SimulatedPoint> one = simulator.Simulate(row, {"--from", at, "--to", at, "--points", "1"});
+            ASSERT_EQ(one.size(), 1u);
+            EXPECT_NEAR(one[0].frequency / mark.point.frequency, 1, 1e-15);
+            const double expected = mark.label == "−3 dB" ? response.referenceDb - 10 * std::log10(2.0)
+                                                          : mark.point.magnitudeDb;
+            EXPECT_NEAR(Decibels(one[0].out), expected, kDecibels) << mark.label << " at " << at << " Hz";
+        }
+        for (const ResponseMark& mark : response.marks) {
+            const double f = mark.point.frequency;
+            const std::string what = std::string(row.name) + ": " + mark.label;
+            if (mark.controlId == IDC_CENTER_FREQUENCY || mark.controlId == IDC_FREQUENCY1) {
+                if (response.extremum) {
+                    keep(centres[response.family], (f - response.extremum->point.frequency) / response.extremum->point.frequency,
+                         what + " against the " + response.extremum->label);
+                }
+                continue;
+            }
+            // A border frequency against the nearest −3 dB point.
+            ASSERT_FALSE(response.halfPowerPoints.empty());
+            double nearest = response.halfPowerPoints[0].point.frequency;
+            for (const ResponseMark& half : response.halfPowerPoints) {
+                if (std::abs(std::log(half.point.frequency / f)) < std::abs(std::log(nearest / f))) {
+                    nearest = half.point.frequency;
+                }
+            }
+            keep(edges[response.family], (f - nearest) / nearest, what);
+        }
+    }
+    std::cout << "The forms' border frequencies against the simulated -3 dB points, largest per family:\n";
+    for (const auto& [family, offset] : edges) {
+        std::cout << "  " << std::left << std::setw(28) << family << std::showpos << std::setprecision(6)
+                  << offset.relative * 100 << std::noshowpos << " %  (" << offset.what << ")\n";
+        RecordProperty("edge " + family, std::to_string(offset.relative));
+    }
+    std::cout << "The forms' centre frequencies and Frequency 1 against the simulated peak or notch:\n";
+    for (const auto& [family, offset] : centres) {
+        std::cout << "  " << std::left << std::setw(28) << family << std::showpos << std::setprecision(6)
+                  << offset.relative * 100 << std::noshowpos << " %  (" << offset.what << ")\n";
+        RecordProperty("centre " + family, std::to_string(offset.relative));
+    }
+    // Each family has its figures: ten with border frequencies, six with a
+    // centre or a Frequency 1.
+    EXPECT_EQ(edges.size(), 10u);
+    EXPECT_EQ(centres.size(), 6u);
+}
+
+}  // namespace
