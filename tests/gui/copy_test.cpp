@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ResultCopy : public testing::TestWithParam<unsigned> {
@@ -30,6 +32,19 @@ void Calculate(const FieldWidgets& widgets) {
 }
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+// Runs form `number` and, once it is calculated with plausible inputs,
+// `action` on its window and field widgets; the form ends afterwards.
+void WithCalculatedForm(unsigned number, const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
+    const FormInfo& info = *FindForm(number);
+    const FormFields fields = SplitFields(info);
+    RunForm(info, [&](CQtDialogWindow& window) {
+        const FieldWidgets widgets = FieldsOf(window, fields);
+        Calculate(widgets);
+        action(window, widgets);
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
 
 TEST_P(ResultCopy, CtrlAThenCtrlCCopiesTheWholeResult) {
     const FormInfo& info = form();
@@ -82,12 +97,16 @@ const ResultsCase kResultsCases[] = {
      "Capacitance 2 (F)\t1.43239448246094e-006\n"},
 };
 
-// Opens the form's menu with `key` on `focused` and triggers its item
-// `wanted` (text with "&"); returns the texts of the items shown and
-// whether each was enabled.
-std::vector<std::pair<QString, bool>> ChooseFromFormMenu(QWidget* focused, Qt::Key key,
-                                                         Qt::KeyboardModifiers modifiers, const QString& wanted) {
-    std::vector<std::pair<QString, bool>> shown;
+// The items of a pop-up menu, each with whether it is enabled; separators
+// left out.
+using MenuItems = std::vector<std::pair<QString, bool>>;
+
+// Runs `open`, which opens a pop-up menu and waits for it, and returns the
+// menu's items. Chooses the first enabled item that `choose` accepts (by its
+// text, with "&" and shortcut); closes the menu when there is none.
+MenuItems UseMenu(const std::function<void()>& open,
+                  const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
+    MenuItems shown;
     CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
                        [&](QWidget* widget) {
                            auto* popup = qobject_cast<QMenu*>(widget);
@@ -95,7 +114,7 @@ std::vector<std::pair<QString, bool>> ChooseFromFormMenu(QWidget* focused, Qt::K
                            for (QAction* action : popup->actions()) {
                                if (action->isSeparator()) continue;
                                shown.emplace_back(action->text(), action->isEnabled());
-                               if (action->text() == wanted && action->isEnabled()) chosen = action;
+                               if (chosen == nullptr && action->isEnabled() && choose(action->text())) chosen = action;
                            }
                            if (chosen == nullptr) {
                                popup->close();
@@ -104,9 +123,13 @@ std::vector<std::pair<QString, bool>> ChooseFromFormMenu(QWidget* focused, Qt::K
                            popup->setActiveAction(chosen);
                            QTest::keyClick(popup, Qt::Key_Return);
                        });
-    QTest::keyClick(focused, key, modifiers);
+    open();
     EXPECT_EQ(menu.timesFired(), 1) << "no menu";
     return shown;
+}
+
+std::function<bool(const QString&)> Named(const QString& text) {
+    return [text](const QString& item) { return item == text; };
 }
 
 TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
@@ -121,9 +144,9 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
             QLineEdit* last = widgets.inputs[row.typed.size() - 1];
             last->setFocus(Qt::MouseFocusReason);
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-            const auto shown =
-                ChooseFromFormMenu(last, Qt::Key_F10, Qt::ShiftModifier, QStringLiteral("Copy &results"));
-            EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("Copy &results"), true}}));
+            const MenuItems shown = UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
+                                            Named(QStringLiteral("Copy &results")));
+            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), true}}));
             EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
             EXPECT_EQ(window.focusWidget(), last);
             window.dialog().EndDialog(IDCANCEL);
@@ -137,53 +160,26 @@ TEST(CopyResults, IsGreyedWhileEveryResultIsEmpty) {
         // The Menu key, from "Calculate", where the form opens.
         QWidget* focused = window.focusWidget();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
-        std::vector<std::pair<QString, bool>> shown;
-        CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                           [&](QWidget* widget) {
-                               for (QAction* action : widget->actions()) {
-                                   if (!action->isSeparator()) shown.emplace_back(action->text(), action->isEnabled());
-                               }
-                               widget->close();
-                           });
-        QApplication::sendEvent(focused, &request);
-        EXPECT_EQ(menu.timesFired(), 1);
-        EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("Copy &results"), false}}));
+        const MenuItems shown = UseMenu([&] { QApplication::sendEvent(focused, &request); });
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), false}}));
         window.dialog().EndDialog(IDCANCEL);
     });
 }
 
 TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
-    const FormInfo& info = *FindForm(145);
-    const FormFields fields = SplitFields(info);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
-        Calculate(widgets);
+    WithCalculatedForm(145, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         CQtStaticText* output = widgets.outputs.front();
-        std::vector<std::pair<QString, bool>> shown;
-        CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                           [&](QWidget* widget) {
-                               for (QAction* action : widget->actions()) {
-                                   if (!action->isSeparator()) shown.emplace_back(action->text(), action->isEnabled());
-                               }
-                               widget->close();
-                           });
         const QPoint inside = output->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
-        QApplication::sendEvent(output, &event);
-        EXPECT_EQ(menu.timesFired(), 1);
+        const MenuItems shown = UseMenu([&] { QApplication::sendEvent(output, &event); });
         // Nothing selected yet: Copy is greyed.
-        EXPECT_EQ(shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("&Copy\tCtrl+C"), false},
-                                                                 {QStringLiteral("Select &All\tCtrl+A"), true}}));
-        window.dialog().EndDialog(IDCANCEL);
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Copy\tCtrl+C"), false},
+                                    {QStringLiteral("Select &All\tCtrl+A"), true}}));
     });
 }
 
 TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
-    const FormInfo& info = *FindForm(179);
-    const FormFields fields = SplitFields(info);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
-        Calculate(widgets);
+    WithCalculatedForm(179, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         CQtStaticText* output = widgets.outputs[2];  // L1, a long text
         output->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(output, Qt::Key_Home);
@@ -194,45 +190,31 @@ TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
         for (int i = 0; i < 3; ++i) QTest::keyClick(output, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), output->controlText().right(3));
-        window.dialog().EndDialog(IDCANCEL);
     });
 }
 
 // Opens the result's context menu and chooses the item whose text (without
 // its "&" and shortcut) is `name`; false when it has none or it is greyed.
+QString Bare(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.section(QLatin1Char('\t'), 0, 0);
+}
+
 bool TriggerContextAction(CQtStaticText* output, const QString& name, QStringList* seen) {
-    bool found = false;
-    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                       [&](QWidget* widget) {
-                           auto* popup = qobject_cast<QMenu*>(widget);
-                           QAction* chosen = nullptr;
-                           for (QAction* action : popup->actions()) {
-                               QString text = action->text();
-                               text.remove(QLatin1Char('&'));
-                               text = text.section(QLatin1Char('\t'), 0, 0);
-                               if (seen && !action->isSeparator()) seen->append(text);
-                               if (text == name && action->isEnabled()) chosen = action;
-                           }
-                           found = chosen != nullptr;
-                           if (chosen == nullptr) {
-                               popup->close();
-                               return;
-                           }
-                           popup->setActiveAction(chosen);
-                           QTest::keyClick(popup, Qt::Key_Return);
-                       });
     const QPoint inside = output->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
-    QApplication::sendEvent(output, &event);
-    return menu.timesFired() == 1 && found;
+    const MenuItems shown = UseMenu([&] { QApplication::sendEvent(output, &event); },
+                                    [&](const QString& text) { return Bare(text) == name; });
+    bool found = false;
+    for (const auto& [text, enabled] : shown) {
+        if (seen) seen->append(Bare(text));
+        found = found || (enabled && Bare(text) == name);
+    }
+    return found;
 }
 
 TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
-    const FormInfo& info = *FindForm(145);
-    const FormFields fields = SplitFields(info);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
-        Calculate(widgets);
+    WithCalculatedForm(145, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         CQtStaticText* output = widgets.outputs.front();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QStringList actions;
@@ -241,7 +223,6 @@ TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
         EXPECT_TRUE(TriggerContextAction(output, QStringLiteral("Copy"), nullptr));
         EXPECT_EQ(Clipboard(), output->controlText());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        window.dialog().EndDialog(IDCANCEL);
     });
 }
 
