@@ -12,7 +12,7 @@
 // The texts are what users type (short decimals, exponents) and the values
 // above written with 15 significant digits, as a result field shows them.
 //
-// NumberToText returns a CString: its time includes making the string,
+// NumberToText returns a std::string: its time includes making the string,
 // snprintf's only filling a buffer on the stack.
 #include "numbers.h"
 
@@ -100,7 +100,7 @@ std::vector<std::string> ShownTexts(const std::vector<double>& values) {
 void BM_NumberToText(benchmark::State& state, const std::vector<double>& values) {
     std::size_t i = 0;
     for (auto _ : state) {
-        CString text = NumberToText(values[i], 15);
+        std::string text = NumberToText(values[i], 15);
         benchmark::DoNotOptimize(text);
         if (++i == values.size()) i = 0;
     }

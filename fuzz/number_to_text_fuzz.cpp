@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value;
     std::memcpy(&value, data, sizeof value);
     const int digits = 1 + data[8] % 17;
-    const std::string text = NumberToText(value, digits).Str();
-    Check(text == ReferenceNumberToText(value, digits).Str());
+    const std::string text = NumberToText(value, digits);
+    Check(text == ReferenceNumberToText(value, digits));
     if (std::isnan(value)) {
         static const char* const kNaNs[] = {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN"};
         for (const char* nan : kNaNs) {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool blank = true;
     for (char c : text) blank = blank && IsBlank(c);
     Check(reading.marked == (!blank && !IsPlainNumber(text)));
-    Check(reading.read == NumberToText(TextToNumber(text)).Str());
+    Check(reading.read == NumberToText(TextToNumber(text)));
     Check(reading.readLength == TextToNumberLength(text));
     Check(reading.description.empty() == !reading.marked);
     if (!reading.suggestion.empty()) {

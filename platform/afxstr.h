@@ -6,14 +6,13 @@
 // for byte (platform/qt/qtstring.h).
 #pragma once
 
+#include "afxres.h"
+
 #include <compare>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
-
-// The program's string resources, by id; nullptr for an unknown id.
-const char* AfxFindStringResource(unsigned id);
 
 class CString {
 public:

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "afxdlgtemplate.h"
+#include "afxres.h"
 #include "afxstr.h"
 
 #include <cstdint>
@@ -23,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-using UINT = unsigned;
 using BOOL = int;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
@@ -37,7 +37,6 @@ struct HICON__ {
     unsigned resourceId;
 };
 using HICON = HICON__*;
-using HCURSOR = HICON;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -50,9 +49,6 @@ inline constexpr BOOL FALSE = 0;
 
 // Window messages and notification codes the program uses.
 inline constexpr UINT WM_CLOSE = 0x0010;
-inline constexpr UINT WM_PAINT = 0x000F;
-inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
-inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
@@ -65,16 +61,6 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
-
-// Command ids.
-inline constexpr UINT ID_APP_ABOUT = 0xE140;
-inline constexpr UINT ID_APP_EXIT = 0xE141;
-inline constexpr UINT ID_HELP = 0xE146;
-inline constexpr UINT ID_EDIT_COPY = 0xE122;
-inline constexpr UINT ID_EDIT_SELECT_ALL = 0xE12A;
-// The layer's own, beside the class library's edit commands: copies every
-// result of a dialog (CDialog::OnEditCopyResults).
-inline constexpr UINT ID_EDIT_COPY_RESULTS = 0xE12F;
 
 // Menu items.
 inline constexpr UINT MF_STRING = 0x0000;
@@ -154,8 +140,7 @@ struct AfxMemberClass<Result (Class::*)(Args...)> {
 };
 
 // Calls the member handler F with the message's parameters, by its signature:
-// void (), void (NMHDR*, LRESULT*), void (UINT, LPARAM), void (CWnd*, CPoint)
-// or HCURSOR ().
+// void (), void (NMHDR*, LRESULT*), void (UINT, LPARAM) or void (CWnd*, CPoint).
 template <auto F>
 LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
     using Class = typename AfxMemberClass<decltype(F)>::type;
@@ -167,16 +152,14 @@ LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
         auto* result = reinterpret_cast<LRESULT*>(wParam);
         (object->*F)(reinterpret_cast<NMHDR*>(lParam), result);
         return *result;
-    } else if constexpr (std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>) {
-        (object->*F)(static_cast<UINT>(wParam), lParam);
-        return 0;
     } else if constexpr (std::is_same_v<decltype(F), void (Class::*)(CWnd*, CPoint)>) {
         (object->*F)(reinterpret_cast<CWnd*>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     } else {
-        static_assert(std::is_same_v<decltype(F), HCURSOR (Class::*)()>,
+        static_assert(std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>,
                       "unsupported message handler signature");
-        return reinterpret_cast<LRESULT>((object->*F)());
+        (object->*F)(static_cast<UINT>(wParam), lParam);
+        return 0;
     }
 }
 
@@ -205,9 +188,6 @@ protected:                                          \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), \
      &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxInvokeHandler<&ThisClass::OnSysCommand>},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, &AfxInvokeHandler<&ThisClass::OnPaint>},
-#define ON_WM_QUERYDRAGICON() \
-    {WM_QUERYDRAGICON, 0, 0, &AfxInvokeHandler<&ThisClass::OnQueryDragIcon>},
 #define ON_WM_CONTEXTMENU() {WM_CONTEXTMENU, 0, 0, &AfxInvokeHandler<&ThisClass::OnContextMenu>},
 
 class CCmdTarget {

@@ -52,8 +52,8 @@
 #define IDC_TOPICS 1011
 #define IDC_GOTO_SELECTION 1015
 
-// Controls of the calculation forms. Several forms reuse an id for another
-// quantity; the names give the first use.
+// Controls of the calculation forms. Where forms reuse an id for another
+// quantity, an alias below names it for them.
 #define IDC_DIAMETER 1017
 #define IDC_LENGTH 1018
 #define IDC_WINDINGS 1019
@@ -88,7 +88,15 @@
 #define IDC_LOWER_BORDER 1049
 #define IDC_UPPER_BORDER 1050
 #define IDC_CAPACITANCE2 1051
-#define IDC_CAPACITANCE1_ALT 1052
+#define IDC_CAPACITANCE1_ALT 1052  // C1 of forms 183 and 193
 #define IDC_BANDWIDTH 1053
 #define IDC_RESISTANCE1 1053
 #define IDC_RESISTANCE2 1054
+
+// The same controls for other quantities.
+#define IDC_IMPEDANCE 1024                // Z of the L-C sections and the L-C band forms
+#define IDC_DOUBLEFILTER_IMPEDANCE 1034   // Z of the doublefilters
+#define IDC_SPECIFIC_RESISTANCE 1038      // of the wire, form 155
+#define IDC_WIRE_RESISTANCE 1039          // the result of form 155
+#define IDC_CAPACITANCE2_ALT 1045         // C2 of forms 178, 183, 193 and the R-C band forms
+#define IDC_INDUCTANCE2_ALT 1046          // L2 of forms 183 and 193

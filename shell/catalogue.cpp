@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include "afxcmn.h"
+
 #include <algorithm>
 #include <array>
 
@@ -137,24 +139,9 @@ const std::array<Topic, kCount> kTopics = [] {
     return topics;
 }();
 
-int Rank(char c) {
-    if (c == ' ') return -1;
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') ? u - 'A' + 'a' : u;
-}
-
 }  // namespace
 
 std::span<const Topic> TopicCatalogue() { return kTopics; }
-
-int CompareTopicLabels(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int difference = Rank(a[i]) - Rank(b[i]);
-        if (difference != 0) return difference;
-    }
-    return (a.size() > b.size()) - (a.size() < b.size());
-}
 
 std::vector<const Topic*> TopicChildren(const Topic* parent) {
     std::vector<const Topic*> children;
@@ -162,7 +149,7 @@ std::vector<const Topic*> TopicChildren(const Topic* parent) {
         if (topic.parent == parent) children.push_back(&topic);
     }
     std::stable_sort(children.begin(), children.end(), [](const Topic* a, const Topic* b) {
-        return CompareTopicLabels(a->label, b->label) < 0;
+        return AfxCompareTreeLabels(a->label, b->label) < 0;
     });
     return children;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 enum class TopicKind { Category, Group, Leaf };
@@ -19,10 +18,7 @@ struct Topic {
 // Every entry, parents before their children.
 std::span<const Topic> TopicCatalogue();
 
-// The order of the tree: labels compared without regard to case, character
-// by character, a blank before any letter or digit. Negative, zero or
-// positive like strcmp.
-int CompareTopicLabels(std::string_view a, std::string_view b);
-
-// The children of `parent` (nullptr: the categories) in display order.
+// The children of `parent` (nullptr: the categories) in display order: the
+// order of the tree's sorted insertion (AfxCompareTreeLabels), which needs
+// no window, so that any front end shows the catalogue as the tree does.
 std::vector<const Topic*> TopicChildren(const Topic* parent);

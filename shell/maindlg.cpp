@@ -3,8 +3,6 @@
 #include "aboutdlg.h"
 #include "registry.h"
 
-#include <string>
-
 namespace {
 
 // Tree images, in the order they are added to the image list.
@@ -28,11 +26,7 @@ int ImageOf(TopicKind kind) {
 
 void RunCalculationForm(unsigned formNumber) {
     const FormInfo* info = FindForm(formNumber);
-    if (info == nullptr) {
-        AfxMessageBox(CString("Form ") + std::to_string(formNumber) + " is missing from this program.",
-                      MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    ASSERT(info != nullptr);  // the registry holds the form of every leaf of the catalogue
     const std::unique_ptr<CCalcForm> form = info->create();
     form->DoModal();  // the result does not matter
 }

@@ -52,6 +52,5 @@ private:
 };
 
 // Runs calculation form `formNumber` modally, as a new form object, and
-// returns when it is closed. A number that is no form's is reported in a
-// message box instead.
+// returns when it is closed. The number must be a form's (ASSERT).
 void RunCalculationForm(unsigned formNumber);

@@ -4,13 +4,14 @@
 
 #include <cassert>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 Decimal DecimalOf(double value, int digits) {
     assert(std::isfinite(value));
     // NumberToText's text is [-]digits[.digits][e(+|-)ddd]: read it back.
-    const CString text = NumberToText(value, digits);
-    std::string_view rest = text.View();
+    const std::string text = NumberToText(value, digits);
+    std::string_view rest = text;
     Decimal decimal;
     if (rest.starts_with('-')) {
         decimal.negative = true;

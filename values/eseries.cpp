@@ -75,7 +75,7 @@ StandardValue MakeStandardValue(std::uint64_t member, std::uint64_t computed, in
     standard.value = Normalised({false, member / kMemberScale, exponent + 12});
     standard.number = TextToNumber(std::to_string(standard.value.significand) + "e" +
                                    std::to_string(standard.value.exponent));
-    standard.text = NumberToText(standard.number).Str();
+    standard.text = NumberToText(standard.number);
     const bool negative = member < computed;
     const std::uint64_t difference = negative ? computed - member : member - computed;
     // Per cent in hundredths, half up: (2 * 10000 * d + S) / (2 * S). The

@@ -152,7 +152,7 @@ bool IsPlainNumber(std::string_view text) {
 InputReading ReadInput(std::string_view text, const std::optional<Unit>& unit) {
     InputReading reading;
     reading.readLength = TextToNumberLength(text);
-    reading.read = NumberToText(TextToNumber(text)).Str();
+    reading.read = NumberToText(TextToNumber(text));
     const std::string_view rest = text.substr(reading.readLength);
     reading.marked = !TrimBlanks(rest).empty();
     if (!reading.marked) return reading;

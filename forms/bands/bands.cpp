@@ -7,24 +7,24 @@ namespace {
 
 // Inputs top to bottom, then outputs top to bottom.
 constexpr FormField kLcFromCenterFields[] = {
-    {IDC_CENTER_FREQUENCY, "fc"}, {IDC_LOWER_BORDER, "fl"},  {IDC_RESISTANCE, "Z"},
+    {IDC_CENTER_FREQUENCY, "fc"}, {IDC_LOWER_BORDER, "fl"},  {IDC_IMPEDANCE, "Z"},
     {IDC_UPPER_BORDER, "fu"},     {IDC_BANDWIDTH, "B"},      {IDC_INDUCTANCE1, "L1"},
     {IDC_INDUCTANCE2, "L2"},      {IDC_CAPACITANCE1, "C1"},  {IDC_CAPACITANCE2, "C2"}};
 constexpr FormField kLcFromL1Fields[] = {
     {IDC_UPPER_BORDER, "fu"},       {IDC_LOWER_BORDER, "fl"},  {IDC_INDUCTANCE1, "L1"},
-    {IDC_RESISTANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
+    {IDC_IMPEDANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
     {IDC_INDUCTANCE2, "L2"},        {IDC_CAPACITANCE1, "C1"},  {IDC_CAPACITANCE2, "C2"}};
 constexpr FormField kLcFromL2Fields[] = {
     {IDC_UPPER_BORDER, "fu"},       {IDC_LOWER_BORDER, "fl"},  {IDC_INDUCTANCE2, "L2"},
-    {IDC_RESISTANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
+    {IDC_IMPEDANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
     {IDC_INDUCTANCE1, "L1"},        {IDC_CAPACITANCE1, "C1"},  {IDC_CAPACITANCE2, "C2"}};
 constexpr FormField kLcFromC1Fields[] = {
     {IDC_UPPER_BORDER, "fu"},       {IDC_LOWER_BORDER, "fl"},  {IDC_CAPACITANCE1, "C1"},
-    {IDC_RESISTANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
+    {IDC_IMPEDANCE, "Z"},          {IDC_BANDWIDTH, "B"},      {IDC_CENTER_FREQUENCY, "fc"},
     {IDC_INDUCTANCE1, "L1"},        {IDC_INDUCTANCE2, "L2"},   {IDC_CAPACITANCE2, "C2"}};
 constexpr FormField kLcFromC2Fields[] = {
     {IDC_UPPER_BORDER, "fu"},                  {IDC_LOWER_BORDER, "fl"},
-    {kLcElementControlsGivenC2.C2, "C2"},      {IDC_RESISTANCE, "Z"},
+    {kLcElementControlsGivenC2.C2, "C2"},      {IDC_IMPEDANCE, "Z"},
     {IDC_BANDWIDTH, "B"},                      {IDC_CENTER_FREQUENCY, "fc"},
     {kLcElementControlsGivenC2.L1, "L1"},      {kLcElementControlsGivenC2.L2, "L2"},
     {kLcElementControlsGivenC2.C1, "C1"}};
@@ -32,19 +32,19 @@ constexpr FormField kLcFromC2Fields[] = {
 // C2 is control 1045 in the R-C forms.
 constexpr FormField kRcFrequencyFields[] = {
     {IDC_RESISTANCE1, "R1"}, {IDC_RESISTANCE2, "R2"}, {IDC_CAPACITANCE1, "C1"},
-    {IDC_INDUCTANCE2, "C2"}, {IDC_CENTER_FREQUENCY, "fc"}};
+    {IDC_CAPACITANCE2_ALT, "C2"}, {IDC_CENTER_FREQUENCY, "fc"}};
 constexpr FormField kRcCapacitance2Fields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_RESISTANCE1, "R1"}, {IDC_RESISTANCE2, "R2"},
-    {IDC_CAPACITANCE1, "C1"},     {IDC_INDUCTANCE2, "C2"}};
+    {IDC_CAPACITANCE1, "C1"},     {IDC_CAPACITANCE2_ALT, "C2"}};
 constexpr FormField kRcCapacitance1Fields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_RESISTANCE1, "R1"}, {IDC_RESISTANCE2, "R2"},
-    {IDC_INDUCTANCE2, "C2"},      {IDC_CAPACITANCE1, "C1"}};
+    {IDC_CAPACITANCE2_ALT, "C2"},      {IDC_CAPACITANCE1, "C1"}};
 constexpr FormField kRcResistance1Fields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_RESISTANCE2, "R2"}, {IDC_CAPACITANCE1, "C1"},
-    {IDC_INDUCTANCE2, "C2"},      {IDC_RESISTANCE1, "R1"}};
+    {IDC_CAPACITANCE2_ALT, "C2"},      {IDC_RESISTANCE1, "R1"}};
 constexpr FormField kRcResistance2Fields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_RESISTANCE1, "R1"}, {IDC_CAPACITANCE1, "C1"},
-    {IDC_INDUCTANCE2, "C2"},      {IDC_RESISTANCE2, "R2"}};
+    {IDC_CAPACITANCE2_ALT, "C2"},      {IDC_RESISTANCE2, "R2"}};
 
 const FormInfo kBandForms[] = {
     {179, MakeForm<CLcBandfilterFromCenterForm>, kLcFromCenterFields},

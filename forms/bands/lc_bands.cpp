@@ -1,7 +1,7 @@
 #include "lc_bands.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 
 #include <cmath>
 
@@ -105,7 +105,7 @@ void CLcBandForm::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_UPPER_BORDER, m_strUpperBorder);
     DDX_Text(pDX, m_elements.L1, m_strInductance1);
     DDX_Text(pDX, m_elements.L2, m_strInductance2);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strImpedance);
+    DDX_Text(pDX, IDC_IMPEDANCE, m_strImpedance);
 }
 
 // The warnings compare the numbers read; a comparison with a NaN is false.

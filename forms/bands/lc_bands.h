@@ -53,8 +53,7 @@ struct LcElementControls {
 inline constexpr LcElementControls kLcElementControls = {
     IDC_INDUCTANCE1, IDC_INDUCTANCE2, IDC_CAPACITANCE1, IDC_CAPACITANCE2};
 inline constexpr LcElementControls kLcElementControlsGivenC2 = {
-    IDC_INDUCTANCE1, IDC_CAPACITANCE1 /* 1046 */, IDC_CAPACITANCE1_ALT /* 1052 */,
-    IDC_INDUCTANCE2 /* 1045 */};
+    IDC_INDUCTANCE1, IDC_INDUCTANCE2_ALT, IDC_CAPACITANCE1_ALT, IDC_CAPACITANCE2_ALT};
 
 // The nine fields every L-C band form holds, bound to their controls.
 class CLcBandForm : public CCalcForm {

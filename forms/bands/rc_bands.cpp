@@ -1,7 +1,7 @@
 #include "rc_bands.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ double RcBandResistance2(double fc, double R1, double C1, double C2) {
 void CRcBandForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_CAPACITANCE1, m_strCapacitance1);
-    DDX_Text(pDX, IDC_INDUCTANCE2, m_strCapacitance2);  // 1045
+    DDX_Text(pDX, IDC_CAPACITANCE2_ALT, m_strCapacitance2);
     DDX_Text(pDX, IDC_CENTER_FREQUENCY, m_strCenterFrequency);
     DDX_Text(pDX, IDC_RESISTANCE1, m_strResistance1);
     DDX_Text(pDX, IDC_RESISTANCE2, m_strResistance2);

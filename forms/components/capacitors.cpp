@@ -1,7 +1,7 @@
 #include "capacitors.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 #include "registry.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "coils.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 #include "registry.h"
 
 #include <cmath>
@@ -74,7 +74,7 @@ double ChokeInductance(double N, double A, double g) {
 // ---------------------------------------------------------------------------
 // Forms
 
-void CCoilInductanceForm::DoDataExchange(CDataExchange* pDX) {
+void CCylindricalCoilForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
     DDX_Text(pDX, IDC_LENGTH, m_strLength);
@@ -85,14 +85,6 @@ void CCoilInductanceForm::DoDataExchange(CDataExchange* pDX) {
 void CCoilInductanceForm::Calculate() {
     m_strInductance = NumberToText(CoilInductance(
         TextToNumber(m_strDiameter), TextToNumber(m_strLength), TextToNumber(m_strWindings)));
-}
-
-void CCoilWindingsForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
-    DDX_Text(pDX, IDC_LENGTH, m_strLength);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_WINDINGS, m_strWindings);
 }
 
 void CCoilWindingsForm::Calculate() {

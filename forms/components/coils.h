@@ -22,23 +22,31 @@ double CoaxInductance(double l, double d, double Ds);
 // 149: L (H) of a choke with N windings, core section A (cm²), gap g (mm).
 double ChokeInductance(double N, double A, double g);
 
-class CCoilInductanceForm : public CCalcForm {
+// The four fields of forms 142 and 143, bound to the same controls: 142
+// computes the inductance from the windings, 143 the windings from the
+// inductance.
+class CCylindricalCoilForm : public CCalcForm {
 public:
-    CCoilInductanceForm() : CCalcForm(142) {}
     CString m_strDiameter, m_strLength, m_strWindings, m_strInductance;
 
 protected:
+    explicit CCylindricalCoilForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CCoilInductanceForm : public CCylindricalCoilForm {
+public:
+    CCoilInductanceForm() : CCylindricalCoilForm(142) {}
+
+protected:
     void Calculate() override;
 };
 
-class CCoilWindingsForm : public CCalcForm {
+class CCoilWindingsForm : public CCylindricalCoilForm {
 public:
-    CCoilWindingsForm() : CCalcForm(143) {}
-    CString m_strDiameter, m_strLength, m_strInductance, m_strWindings;
+    CCoilWindingsForm() : CCylindricalCoilForm(143) {}
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     void Calculate() override;
 };
 

@@ -1,7 +1,7 @@
 #include "resistors.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 #include "registry.h"
 
 #include <cmath>
@@ -23,14 +23,12 @@ double MaximalCurrent(double d, double k) {
 // ---------------------------------------------------------------------------
 // Forms
 
-// Control 1038 holds the specific resistance here and control 1039 the
-// resistance; other forms use them for a dielectric and a distance.
 void CWireResistanceForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_LENGTH, m_strLength);
     DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
-    DDX_Text(pDX, IDC_DIELECTRIC, m_strSpecificResistance);
-    DDX_Text(pDX, IDC_WIRE_DISTANCE, m_strResistance);
+    DDX_Text(pDX, IDC_SPECIFIC_RESISTANCE, m_strSpecificResistance);
+    DDX_Text(pDX, IDC_WIRE_RESISTANCE, m_strResistance);
 }
 
 void CWireResistanceForm::Calculate() {
@@ -56,7 +54,7 @@ void CMaximalCurrentForm::Calculate() {
 namespace {
 
 constexpr FormField kWireResistanceFields[] = {
-    {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_DIELECTRIC, "rho"}, {IDC_WIRE_DISTANCE, "R"}};
+    {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_SPECIFIC_RESISTANCE, "rho"}, {IDC_WIRE_RESISTANCE, "R"}};
 constexpr FormField kMaximalCurrentFields[] = {
     {IDC_DIAMETER, "d"}, {IDC_MATERIAL_CONSTANT, "k"}, {IDC_MAX_CURRENT, "I"}};
 

@@ -1,7 +1,7 @@
 #include "doublefilters.h"
 
 #include "calcmath.h"
-#include "numbers.h"
+#include "fieldtext.h"
 
 #include <cmath>
 
@@ -44,15 +44,19 @@ LowpassDoublefilter LowpassDoublefilterValues(double f1, double fb, double R) {
 // ---------------------------------------------------------------------------
 // Forms
 
-void CHighpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
+void CDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FREQUENCY1, m_strFrequency1);
     DDX_Text(pDX, IDC_BORDER_FREQUENCY, m_strBorderFrequency);
     DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
+    DDX_Text(pDX, IDC_DOUBLEFILTER_IMPEDANCE, m_strImpedance);
+}
+
+void CHighpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
+    CDoublefilterForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_INDUCTANCE1, m_strInductance1);
     DDX_Text(pDX, IDC_INDUCTANCE2, m_strInductance2);
     DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-    DDX_Text(pDX, IDC_XC, m_strImpedance);
 }
 
 void CHighpassDoublefilterForm::Calculate() {
@@ -70,14 +74,10 @@ void CHighpassDoublefilterForm::Calculate() {
 }
 
 void CLowpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_FREQUENCY1, m_strFrequency1);
-    DDX_Text(pDX, IDC_BORDER_FREQUENCY, m_strBorderFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
+    CDoublefilterForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
     DDX_Text(pDX, IDC_CAPACITANCE1, m_strCapacitance1);
-    DDX_Text(pDX, IDC_INDUCTANCE2, m_strCapacitance2);
-    DDX_Text(pDX, IDC_XC, m_strImpedance);
+    DDX_Text(pDX, IDC_CAPACITANCE2_ALT, m_strCapacitance2);
 }
 
 void CLowpassDoublefilterForm::Calculate() {

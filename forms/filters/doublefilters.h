@@ -37,12 +37,22 @@ bool LowpassDoublefilterWarns(double f1, double fb);
 // C2 = m × C0. f1 below fb makes m and the elements not a number.
 LowpassDoublefilter LowpassDoublefilterValues(double f1, double fb, double R);
 
-// 167 "Calculate L - C highpass doublefilter".
-class CHighpassDoublefilterForm : public CCalcForm {
+// What both doublefilter forms hold on the same controls: the three inputs
+// and the impedance.
+class CDoublefilterForm : public CCalcForm {
 public:
-    CHighpassDoublefilterForm() : CCalcForm(167) {}
-    CString m_strFrequency1, m_strBorderFrequency, m_strResistance;
-    CString m_strInductance1, m_strInductance2, m_strCapacitance, m_strImpedance;
+    CString m_strFrequency1, m_strBorderFrequency, m_strResistance, m_strImpedance;
+
+protected:
+    explicit CDoublefilterForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// 167 "Calculate L - C highpass doublefilter".
+class CHighpassDoublefilterForm : public CDoublefilterForm {
+public:
+    CHighpassDoublefilterForm() : CDoublefilterForm(167) {}
+    CString m_strInductance1, m_strInductance2, m_strCapacitance;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -51,11 +61,10 @@ protected:
 
 // 178 "Calculate L - C lowpass doublefilter". Control 1045 holds C2 here,
 // where form 167 has L2.
-class CLowpassDoublefilterForm : public CCalcForm {
+class CLowpassDoublefilterForm : public CDoublefilterForm {
 public:
-    CLowpassDoublefilterForm() : CCalcForm(178) {}
-    CString m_strFrequency1, m_strBorderFrequency, m_strResistance;
-    CString m_strInductance, m_strCapacitance1, m_strCapacitance2, m_strImpedance;
+    CLowpassDoublefilterForm() : CDoublefilterForm(178) {}
+    CString m_strInductance, m_strCapacitance1, m_strCapacitance2;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -8,60 +8,60 @@ namespace {
 
 // Inputs top to bottom, then outputs top to bottom. Z of the L-C sections
 // and R of the first-order filters share control 1024.
-constexpr FormField kLCFromLCFields[] = {
-    {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_RESISTANCE, "Z"}};
-constexpr FormField kLCFromLfFields[] = {
-    {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}, {IDC_CAPACITANCE, "C"}, {IDC_RESISTANCE, "Z"}};
-constexpr FormField kLCFromCfFields[] = {
-    {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_RESISTANCE, "Z"}};
-constexpr FormField kLCFromZfFields[] = {
-    {IDC_RESISTANCE, "Z"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}};
+constexpr FormField kLcFromLcFields[] = {
+    {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_IMPEDANCE, "Z"}};
+constexpr FormField kLcFromLfFields[] = {
+    {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}, {IDC_CAPACITANCE, "C"}, {IDC_IMPEDANCE, "Z"}};
+constexpr FormField kLcFromCfFields[] = {
+    {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_IMPEDANCE, "Z"}};
+constexpr FormField kLcFromZfFields[] = {
+    {IDC_IMPEDANCE, "Z"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}, {IDC_CAPACITANCE, "C"}};
 
-constexpr FormField kRCFrequencyFields[] = {
+constexpr FormField kRcFrequencyFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}};
-constexpr FormField kRCCapacitanceFields[] = {
+constexpr FormField kRcCapacitanceFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_FREQUENCY, "f"}, {IDC_CAPACITANCE, "C"}};
-constexpr FormField kRCResistanceFields[] = {
+constexpr FormField kRcResistanceFields[] = {
     {IDC_CAPACITANCE, "C"}, {IDC_FREQUENCY, "f"}, {IDC_RESISTANCE, "R"}};
-constexpr FormField kLRFrequencyFields[] = {
+constexpr FormField kLrFrequencyFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}};
-constexpr FormField kLRResistanceFields[] = {
+constexpr FormField kLrResistanceFields[] = {
     {IDC_INDUCTANCE, "L"}, {IDC_FREQUENCY, "f"}, {IDC_RESISTANCE, "R"}};
-constexpr FormField kLRInductanceFields[] = {
+constexpr FormField kLrInductanceFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}};
 
 constexpr FormField kHighpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"},  {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
     {IDC_INDUCTANCE1, "L1"}, {IDC_INDUCTANCE2, "L2"},      {IDC_CAPACITANCE, "C"},
-    {IDC_XC, "Z"}};
+    {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
 // Control 1045 holds C2 in this form.
 constexpr FormField kLowpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"}, {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
-    {IDC_INDUCTANCE, "L"},  {IDC_CAPACITANCE1, "C1"},     {IDC_INDUCTANCE2, "C2"},
-    {IDC_XC, "Z"}};
+    {IDC_INDUCTANCE, "L"},  {IDC_CAPACITANCE1, "C1"},     {IDC_CAPACITANCE2_ALT, "C2"},
+    {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
 
 const FormInfo kFilterForms[] = {
-    {157, MakeForm<CLCHighpassFromLCForm>, kLCFromLCFields},
-    {158, MakeForm<CLCHighpassFromLfForm>, kLCFromLfFields},
-    {159, MakeForm<CLCHighpassFromCfForm>, kLCFromCfFields},
-    {160, MakeForm<CLCHighpassFromZfForm>, kLCFromZfFields},
-    {161, MakeForm<CRCHighpassFrequencyForm>, kRCFrequencyFields},
-    {162, MakeForm<CRCHighpassCapacitanceForm>, kRCCapacitanceFields},
-    {163, MakeForm<CRCHighpassResistanceForm>, kRCResistanceFields},
-    {164, MakeForm<CLRHighpassFrequencyForm>, kLRFrequencyFields},
-    {165, MakeForm<CLRHighpassResistanceForm>, kLRResistanceFields},
-    {166, MakeForm<CLRHighpassInductanceForm>, kLRInductanceFields},
+    {157, MakeForm<CLcHighpassFromLcForm>, kLcFromLcFields},
+    {158, MakeForm<CLcHighpassFromLfForm>, kLcFromLfFields},
+    {159, MakeForm<CLcHighpassFromCfForm>, kLcFromCfFields},
+    {160, MakeForm<CLcHighpassFromZfForm>, kLcFromZfFields},
+    {161, MakeForm<CRcHighpassFrequencyForm>, kRcFrequencyFields},
+    {162, MakeForm<CRcHighpassCapacitanceForm>, kRcCapacitanceFields},
+    {163, MakeForm<CRcHighpassResistanceForm>, kRcResistanceFields},
+    {164, MakeForm<CLrHighpassFrequencyForm>, kLrFrequencyFields},
+    {165, MakeForm<CLrHighpassResistanceForm>, kLrResistanceFields},
+    {166, MakeForm<CLrHighpassInductanceForm>, kLrInductanceFields},
     {167, MakeForm<CHighpassDoublefilterForm>, kHighpassDoublefilterFields},
-    {168, MakeForm<CLCLowpassFromLCForm>, kLCFromLCFields},
-    {169, MakeForm<CLCLowpassFromCfForm>, kLCFromCfFields},
-    {170, MakeForm<CLCLowpassFromLfForm>, kLCFromLfFields},
-    {171, MakeForm<CLCLowpassFromZfForm>, kLCFromZfFields},
-    {172, MakeForm<CRCLowpassFrequencyForm>, kRCFrequencyFields},
-    {173, MakeForm<CRCLowpassCapacitanceForm>, kRCCapacitanceFields},
-    {174, MakeForm<CRCLowpassResistanceForm>, kRCResistanceFields},
-    {175, MakeForm<CLRLowpassFrequencyForm>, kLRFrequencyFields},
-    {176, MakeForm<CLRLowpassInductanceForm>, kLRInductanceFields},
-    {177, MakeForm<CLRLowpassResistanceForm>, kLRResistanceFields},
+    {168, MakeForm<CLcLowpassFromLcForm>, kLcFromLcFields},
+    {169, MakeForm<CLcLowpassFromCfForm>, kLcFromCfFields},
+    {170, MakeForm<CLcLowpassFromLfForm>, kLcFromLfFields},
+    {171, MakeForm<CLcLowpassFromZfForm>, kLcFromZfFields},
+    {172, MakeForm<CRcLowpassFrequencyForm>, kRcFrequencyFields},
+    {173, MakeForm<CRcLowpassCapacitanceForm>, kRcCapacitanceFields},
+    {174, MakeForm<CRcLowpassResistanceForm>, kRcResistanceFields},
+    {175, MakeForm<CLrLowpassFrequencyForm>, kLrFrequencyFields},
+    {176, MakeForm<CLrLowpassInductanceForm>, kLrInductanceFields},
+    {177, MakeForm<CLrLowpassResistanceForm>, kLrResistanceFields},
     {178, MakeForm<CLowpassDoublefilterForm>, kLowpassDoublefilterFields},
 };
 

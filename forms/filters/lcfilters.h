@@ -11,7 +11,7 @@
 
 // The four quantities of a section: the two given ones as passed in, the two
 // computed ones from the steps, in the order the steps run.
-struct LCSection {
+struct LcSection {
     double L;
     double C;
     double f;
@@ -19,89 +19,84 @@ struct LCSection {
 };
 
 // 157, 168: f = 1 / (sqrt(L × C) × CALC_TWO_PI), then Z = sqrt(L / C).
-LCSection LCSectionFromInductanceAndCapacitance(double L, double C);
+LcSection LcSectionFromInductanceAndCapacitance(double L, double C);
 // 158, 170: C = ((1 / f) × CALC_ONE_OVER_TWO_PI)² / L, then Z = sqrt(L / C).
-LCSection LCSectionFromInductanceAndFrequency(double L, double f);
+LcSection LcSectionFromInductanceAndFrequency(double L, double f);
 // 159, 169: L = ((1 / f) × CALC_ONE_OVER_TWO_PI)² / C, then Z = sqrt(L / C).
-LCSection LCSectionFromCapacitanceAndFrequency(double C, double f);
+LcSection LcSectionFromCapacitanceAndFrequency(double C, double f);
 // 160, 171: C = 1 / ((Z × f) × CALC_TWO_PI), then L = Z / (f × CALC_TWO_PI).
-LCSection LCSectionFromImpedanceAndFrequency(double Z, double f);
+LcSection LcSectionFromImpedanceAndFrequency(double Z, double f);
 
-// What each pair of twins shares: the fields, their exchange and Calculate.
-// The forms below differ only in their template.
-class CLCSectionFromLCForm : public CCalcForm {
+// The four fields every L-C section form holds, bound to their controls;
+// each form computes two of them from the other two.
+class CLcSectionForm : public CCalcForm {
 public:
     CString m_strInductance, m_strCapacitance, m_strFrequency, m_strImpedance;
 
 protected:
-    explicit CLCSectionFromLCForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CLcSectionForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The four calculations, each shared by a highpass and its lowpass twin.
+// The forms below differ only in their template.
+class CLcSectionFromLcForm : public CLcSectionForm {
+protected:
+    using CLcSectionForm::CLcSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromLfForm : public CCalcForm {
-public:
-    CString m_strInductance, m_strFrequency, m_strCapacitance, m_strImpedance;
-
+class CLcSectionFromLfForm : public CLcSectionForm {
 protected:
-    explicit CLCSectionFromLfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLcSectionForm::CLcSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromCfForm : public CCalcForm {
-public:
-    CString m_strCapacitance, m_strFrequency, m_strInductance, m_strImpedance;
-
+class CLcSectionFromCfForm : public CLcSectionForm {
 protected:
-    explicit CLCSectionFromCfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLcSectionForm::CLcSectionForm;
     void Calculate() override;
 };
 
-class CLCSectionFromZfForm : public CCalcForm {
-public:
-    CString m_strImpedance, m_strFrequency, m_strInductance, m_strCapacitance;
-
+class CLcSectionFromZfForm : public CLcSectionForm {
 protected:
-    explicit CLCSectionFromZfForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CLcSectionForm::CLcSectionForm;
     void Calculate() override;
 };
 
 // 157 to 160: "Calculate L - C highpass".
-class CLCHighpassFromLCForm final : public CLCSectionFromLCForm {
+class CLcHighpassFromLcForm final : public CLcSectionFromLcForm {
 public:
-    CLCHighpassFromLCForm() : CLCSectionFromLCForm(157) {}
+    CLcHighpassFromLcForm() : CLcSectionFromLcForm(157) {}
 };
-class CLCHighpassFromLfForm final : public CLCSectionFromLfForm {
+class CLcHighpassFromLfForm final : public CLcSectionFromLfForm {
 public:
-    CLCHighpassFromLfForm() : CLCSectionFromLfForm(158) {}
+    CLcHighpassFromLfForm() : CLcSectionFromLfForm(158) {}
 };
-class CLCHighpassFromCfForm final : public CLCSectionFromCfForm {
+class CLcHighpassFromCfForm final : public CLcSectionFromCfForm {
 public:
-    CLCHighpassFromCfForm() : CLCSectionFromCfForm(159) {}
+    CLcHighpassFromCfForm() : CLcSectionFromCfForm(159) {}
 };
-class CLCHighpassFromZfForm final : public CLCSectionFromZfForm {
+class CLcHighpassFromZfForm final : public CLcSectionFromZfForm {
 public:
-    CLCHighpassFromZfForm() : CLCSectionFromZfForm(160) {}
+    CLcHighpassFromZfForm() : CLcSectionFromZfForm(160) {}
 };
 
 // 168 to 171: "Calculate L - C lowpass". 169 starts from C and f, 170 from L
 // and f: the other way round from the highpasses.
-class CLCLowpassFromLCForm final : public CLCSectionFromLCForm {
+class CLcLowpassFromLcForm final : public CLcSectionFromLcForm {
 public:
-    CLCLowpassFromLCForm() : CLCSectionFromLCForm(168) {}
+    CLcLowpassFromLcForm() : CLcSectionFromLcForm(168) {}
 };
-class CLCLowpassFromCfForm final : public CLCSectionFromCfForm {
+class CLcLowpassFromCfForm final : public CLcSectionFromCfForm {
 public:
-    CLCLowpassFromCfForm() : CLCSectionFromCfForm(169) {}
+    CLcLowpassFromCfForm() : CLcSectionFromCfForm(169) {}
 };
-class CLCLowpassFromLfForm final : public CLCSectionFromLfForm {
+class CLcLowpassFromLfForm final : public CLcSectionFromLfForm {
 public:
-    CLCLowpassFromLfForm() : CLCSectionFromLfForm(170) {}
+    CLcLowpassFromLfForm() : CLcSectionFromLfForm(170) {}
 };
-class CLCLowpassFromZfForm final : public CLCSectionFromZfForm {
+class CLcLowpassFromZfForm final : public CLcSectionFromZfForm {
 public:
-    CLCLowpassFromZfForm() : CLCSectionFromZfForm(171) {}
+    CLcLowpassFromZfForm() : CLcSectionFromZfForm(171) {}
 };

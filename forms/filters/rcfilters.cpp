@@ -1,93 +1,65 @@
 #include "rcfilters.h"
 
-#include "numbers.h"
+#include "fieldtext.h"
 
 // ---------------------------------------------------------------------------
 // Formulas
 
-double RCFilterFrequency(double R, double C) { return 1.0 / ((C * R) * CALC_TWO_PI); }
+double RcFilterFrequency(double R, double C) { return 1.0 / ((C * R) * CALC_TWO_PI); }
 
-double RCFilterCapacitance(double R, double f) { return (1.0 / f) / (R * CALC_TWO_PI); }
+double RcFilterCapacitance(double R, double f) { return (1.0 / f) / (R * CALC_TWO_PI); }
 
-double RCFilterResistance(double C, double f) { return (1.0 / f) / (C * CALC_TWO_PI); }
+double RcFilterResistance(double C, double f) { return (1.0 / f) / (C * CALC_TWO_PI); }
 
-double LRFilterFrequency(double R, double L) { return R / (L * CALC_TWO_PI); }
+double LrFilterFrequency(double R, double L) { return R / (L * CALC_TWO_PI); }
 
-double LRFilterResistance(double L, double f) { return (L * f) * CALC_TWO_PI; }
+double LrFilterResistance(double L, double f) { return (L * f) * CALC_TWO_PI; }
 
-double LRFilterInductance(double R, double f) { return R / (f * CALC_TWO_PI); }
+double LrFilterInductance(double R, double f) { return R / (f * CALC_TWO_PI); }
 
 // ---------------------------------------------------------------------------
 // Forms
 
-void CRCFilterFrequencyForm::DoDataExchange(CDataExchange* pDX) {
+void CRcFilterForm::DoDataExchange(CDataExchange* pDX) {
     CCalcForm::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
     DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
     DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
 }
 
-void CRCFilterFrequencyForm::Calculate() {
+void CLrFilterForm::DoDataExchange(CDataExchange* pDX) {
+    CCalcForm::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
+    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
+    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
+}
+
+void CRcFilterFrequencyForm::Calculate() {
     m_strFrequency = NumberToText(
-        RCFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strCapacitance)));
+        RcFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strCapacitance)));
 }
 
-void CRCFilterCapacitanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-}
-
-void CRCFilterCapacitanceForm::Calculate() {
+void CRcFilterCapacitanceForm::Calculate() {
     m_strCapacitance = NumberToText(
-        RCFilterCapacitance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
+        RcFilterCapacitance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
 }
 
-void CRCFilterResistanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-}
-
-void CRCFilterResistanceForm::Calculate() {
+void CRcFilterResistanceForm::Calculate() {
     m_strResistance = NumberToText(
-        RCFilterResistance(TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency)));
+        RcFilterResistance(TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency)));
 }
 
-void CLRFilterFrequencyForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-}
-
-void CLRFilterFrequencyForm::Calculate() {
+void CLrFilterFrequencyForm::Calculate() {
     m_strFrequency = NumberToText(
-        LRFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strInductance)));
+        LrFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strInductance)));
 }
 
-void CLRFilterResistanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-}
-
-void CLRFilterResistanceForm::Calculate() {
+void CLrFilterResistanceForm::Calculate() {
     m_strResistance = NumberToText(
-        LRFilterResistance(TextToNumber(m_strInductance), TextToNumber(m_strFrequency)));
+        LrFilterResistance(TextToNumber(m_strInductance), TextToNumber(m_strFrequency)));
 }
 
-void CLRFilterInductanceForm::DoDataExchange(CDataExchange* pDX) {
-    CCalcForm::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RESISTANCE, m_strResistance);
-    DDX_Text(pDX, IDC_FREQUENCY, m_strFrequency);
-    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
-}
-
-void CLRFilterInductanceForm::Calculate() {
+void CLrFilterInductanceForm::Calculate() {
     m_strInductance = NumberToText(
-        LRFilterInductance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
+        LrFilterInductance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
 }

@@ -9,133 +9,129 @@
 #include "calcform.h"
 
 // 161, 172: f = 1 / ((C × R) × CALC_TWO_PI).
-double RCFilterFrequency(double R, double C);
+double RcFilterFrequency(double R, double C);
 // 162, 173: C = (1 / f) / (R × CALC_TWO_PI).
-double RCFilterCapacitance(double R, double f);
+double RcFilterCapacitance(double R, double f);
 // 163, 174: R = (1 / f) / (C × CALC_TWO_PI).
-double RCFilterResistance(double C, double f);
+double RcFilterResistance(double C, double f);
 // 164, 175: f = R / (L × CALC_TWO_PI).
-double LRFilterFrequency(double R, double L);
+double LrFilterFrequency(double R, double L);
 // 165, 177: R = (L × f) × CALC_TWO_PI.
-double LRFilterResistance(double L, double f);
+double LrFilterResistance(double L, double f);
 // 166, 176: L = R / (f × CALC_TWO_PI).
-double LRFilterInductance(double R, double f);
+double LrFilterInductance(double R, double f);
 
-// What each pair of twins shares: the fields, their exchange and Calculate.
-// The forms below differ only in their template.
-class CRCFilterFrequencyForm : public CCalcForm {
+// The three fields of every R-C filter form and of every L-R filter form,
+// bound to their controls; each form computes one of them from the other two.
+class CRcFilterForm : public CCalcForm {
 public:
     CString m_strResistance, m_strCapacitance, m_strFrequency;
 
 protected:
-    explicit CRCFilterFrequencyForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CRcFilterForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
 };
 
-class CRCFilterCapacitanceForm : public CCalcForm {
-public:
-    CString m_strResistance, m_strFrequency, m_strCapacitance;
-
-protected:
-    explicit CRCFilterCapacitanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
-};
-
-class CRCFilterResistanceForm : public CCalcForm {
-public:
-    CString m_strCapacitance, m_strFrequency, m_strResistance;
-
-protected:
-    explicit CRCFilterResistanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
-    void Calculate() override;
-};
-
-class CLRFilterFrequencyForm : public CCalcForm {
+class CLrFilterForm : public CCalcForm {
 public:
     CString m_strResistance, m_strInductance, m_strFrequency;
 
 protected:
-    explicit CLRFilterFrequencyForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
+    explicit CLrFilterForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The six calculations, each shared by a highpass and its lowpass twin.
+// The forms below differ only in their template.
+class CRcFilterFrequencyForm : public CRcFilterForm {
+protected:
+    using CRcFilterForm::CRcFilterForm;
     void Calculate() override;
 };
 
-class CLRFilterResistanceForm : public CCalcForm {
-public:
-    CString m_strInductance, m_strFrequency, m_strResistance;
-
+class CRcFilterCapacitanceForm : public CRcFilterForm {
 protected:
-    explicit CLRFilterResistanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CRcFilterForm::CRcFilterForm;
     void Calculate() override;
 };
 
-class CLRFilterInductanceForm : public CCalcForm {
-public:
-    CString m_strResistance, m_strFrequency, m_strInductance;
-
+class CRcFilterResistanceForm : public CRcFilterForm {
 protected:
-    explicit CLRFilterInductanceForm(UINT nIDTemplate) : CCalcForm(nIDTemplate) {}
-    void DoDataExchange(CDataExchange* pDX) override;
+    using CRcFilterForm::CRcFilterForm;
+    void Calculate() override;
+};
+
+class CLrFilterFrequencyForm : public CLrFilterForm {
+protected:
+    using CLrFilterForm::CLrFilterForm;
+    void Calculate() override;
+};
+
+class CLrFilterResistanceForm : public CLrFilterForm {
+protected:
+    using CLrFilterForm::CLrFilterForm;
+    void Calculate() override;
+};
+
+class CLrFilterInductanceForm : public CLrFilterForm {
+protected:
+    using CLrFilterForm::CLrFilterForm;
     void Calculate() override;
 };
 
 // 161 to 163: "Calculate R - C highpass".
-class CRCHighpassFrequencyForm final : public CRCFilterFrequencyForm {
+class CRcHighpassFrequencyForm final : public CRcFilterFrequencyForm {
 public:
-    CRCHighpassFrequencyForm() : CRCFilterFrequencyForm(161) {}
+    CRcHighpassFrequencyForm() : CRcFilterFrequencyForm(161) {}
 };
-class CRCHighpassCapacitanceForm final : public CRCFilterCapacitanceForm {
+class CRcHighpassCapacitanceForm final : public CRcFilterCapacitanceForm {
 public:
-    CRCHighpassCapacitanceForm() : CRCFilterCapacitanceForm(162) {}
+    CRcHighpassCapacitanceForm() : CRcFilterCapacitanceForm(162) {}
 };
-class CRCHighpassResistanceForm final : public CRCFilterResistanceForm {
+class CRcHighpassResistanceForm final : public CRcFilterResistanceForm {
 public:
-    CRCHighpassResistanceForm() : CRCFilterResistanceForm(163) {}
+    CRcHighpassResistanceForm() : CRcFilterResistanceForm(163) {}
 };
 
 // 164 to 166: "Calculate L - R highpass".
-class CLRHighpassFrequencyForm final : public CLRFilterFrequencyForm {
+class CLrHighpassFrequencyForm final : public CLrFilterFrequencyForm {
 public:
-    CLRHighpassFrequencyForm() : CLRFilterFrequencyForm(164) {}
+    CLrHighpassFrequencyForm() : CLrFilterFrequencyForm(164) {}
 };
-class CLRHighpassResistanceForm final : public CLRFilterResistanceForm {
+class CLrHighpassResistanceForm final : public CLrFilterResistanceForm {
 public:
-    CLRHighpassResistanceForm() : CLRFilterResistanceForm(165) {}
+    CLrHighpassResistanceForm() : CLrFilterResistanceForm(165) {}
 };
-class CLRHighpassInductanceForm final : public CLRFilterInductanceForm {
+class CLrHighpassInductanceForm final : public CLrFilterInductanceForm {
 public:
-    CLRHighpassInductanceForm() : CLRFilterInductanceForm(166) {}
+    CLrHighpassInductanceForm() : CLrFilterInductanceForm(166) {}
 };
 
 // 172 to 174: "Calculate R - C lowpass".
-class CRCLowpassFrequencyForm final : public CRCFilterFrequencyForm {
+class CRcLowpassFrequencyForm final : public CRcFilterFrequencyForm {
 public:
-    CRCLowpassFrequencyForm() : CRCFilterFrequencyForm(172) {}
+    CRcLowpassFrequencyForm() : CRcFilterFrequencyForm(172) {}
 };
-class CRCLowpassCapacitanceForm final : public CRCFilterCapacitanceForm {
+class CRcLowpassCapacitanceForm final : public CRcFilterCapacitanceForm {
 public:
-    CRCLowpassCapacitanceForm() : CRCFilterCapacitanceForm(173) {}
+    CRcLowpassCapacitanceForm() : CRcFilterCapacitanceForm(173) {}
 };
-class CRCLowpassResistanceForm final : public CRCFilterResistanceForm {
+class CRcLowpassResistanceForm final : public CRcFilterResistanceForm {
 public:
-    CRCLowpassResistanceForm() : CRCFilterResistanceForm(174) {}
+    CRcLowpassResistanceForm() : CRcFilterResistanceForm(174) {}
 };
 
 // 175 to 177: "Calculate L - R lowpass" (177: "Calculate R - L lowpass").
 // 176 computes L and 177 computes R: the other way round from the highpasses.
-class CLRLowpassFrequencyForm final : public CLRFilterFrequencyForm {
+class CLrLowpassFrequencyForm final : public CLrFilterFrequencyForm {
 public:
-    CLRLowpassFrequencyForm() : CLRFilterFrequencyForm(175) {}
+    CLrLowpassFrequencyForm() : CLrFilterFrequencyForm(175) {}
 };
-class CLRLowpassInductanceForm final : public CLRFilterInductanceForm {
+class CLrLowpassInductanceForm final : public CLrFilterInductanceForm {
 public:
-    CLRLowpassInductanceForm() : CLRFilterInductanceForm(176) {}
+    CLrLowpassInductanceForm() : CLrFilterInductanceForm(176) {}
 };
-class CLRLowpassResistanceForm final : public CLRFilterResistanceForm {
+class CLrLowpassResistanceForm final : public CLrFilterResistanceForm {
 public:
-    CLRLowpassResistanceForm() : CLRFilterResistanceForm(177) {}
+    CLrLowpassResistanceForm() : CLrFilterResistanceForm(177) {}
 };

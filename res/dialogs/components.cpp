@@ -267,10 +267,10 @@ constexpr DLGITEM kWireResistance[] = {
     RTEXT("Diameter of wire (mm) :", IDC_STATIC, 12, 38, 95, 13, kLabel),
     EDITTEXT(IDC_DIAMETER, 112, 40, 40, 12, kEdit),
     RTEXT("Specific resistance (Ohms) :", IDC_STATIC, 12, 54, 95, 13, kLabel),
-    EDITTEXT(IDC_DIELECTRIC, 112, 56, 40, 12, kEdit),
+    EDITTEXT(IDC_SPECIFIC_RESISTANCE, 112, 56, 40, 12, kEdit),
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 78, 204, 34, BS_CENTER),
     RTEXT("Resistance (Ohms) :", IDC_STATIC, 10, 92, 95, 13, kLabel),
-    LTEXT("", IDC_WIRE_DISTANCE, 110, 92, 95, 13, kResult),
+    LTEXT("", IDC_WIRE_RESISTANCE, 110, 92, 95, 13, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 124, BS_CENTER),
     BITMAP(IDB_RESISTANCE_WIRE, IDC_STATIC, 240, 22, 63, 49),
     // The runs of blanks (17, then 12) break the centred text into lines.

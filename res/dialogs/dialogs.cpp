@@ -2,10 +2,8 @@
 
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id) {
     for (auto family : {ShellTemplates(), ComponentTemplates(), FilterTemplates(), BandTemplates()}) {
-        for (const DLGTEMPLATEDATA& data : family) {
-            if (data.id == id) {
-                return &data;
-            }
+        if (const DLGTEMPLATEDATA* data = AfxFindTemplateIn(family, id)) {
+            return data;
         }
     }
     return nullptr;

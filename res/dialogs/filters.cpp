@@ -9,11 +9,11 @@ constexpr DWORD kLabel = SS_CENTERIMAGE;   // right-aligned, vertically centred
 constexpr DWORD kResult = SS_CENTERIMAGE;  // left-aligned, vertically centred
 constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 
-// Control 1024 is Z in the L-C sections and R elsewhere; 1034 is Z and 1045
-// is L2 in 167 but C2 in 178.
+// Control 1024 is Z in the L-C sections (IDC_IMPEDANCE) and R elsewhere;
+// 1045 is L2 in 167 but C2 in 178 (IDC_CAPACITANCE2_ALT).
 
 // 157 Calculate L - C highpass: f and Z from L and C
-constexpr DLGITEM kLCHighpassFromLC[] = {
+constexpr DLGITEM kLcHighpassFromLc[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
     EDITTEXT(IDC_INDUCTANCE, 112, 22, 84, 12, kEdit),
@@ -23,7 +23,7 @@ constexpr DLGITEM kLCHighpassFromLC[] = {
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_FREQUENCY, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -32,7 +32,7 @@ constexpr DLGITEM kLCHighpassFromLC[] = {
 };
 
 // 158 Calculate L - C highpass: C and Z from L and f
-constexpr DLGITEM kLCHighpassFromLf[] = {
+constexpr DLGITEM kLcHighpassFromLf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
     EDITTEXT(IDC_INDUCTANCE, 112, 22, 92, 12, kEdit),
@@ -42,7 +42,7 @@ constexpr DLGITEM kLCHighpassFromLf[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -51,7 +51,7 @@ constexpr DLGITEM kLCHighpassFromLf[] = {
 };
 
 // 159 Calculate L - C highpass: L and Z from C and f
-constexpr DLGITEM kLCHighpassFromCf[] = {
+constexpr DLGITEM kLcHighpassFromCf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
     EDITTEXT(IDC_CAPACITANCE, 112, 22, 92, 12, kEdit),
@@ -61,7 +61,7 @@ constexpr DLGITEM kLCHighpassFromCf[] = {
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_INDUCTANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
@@ -70,12 +70,12 @@ constexpr DLGITEM kLCHighpassFromCf[] = {
 };
 
 // 160 Calculate L - C highpass: L and C from Z and f
-constexpr DLGITEM kLCHighpassFromZf[] = {
+constexpr DLGITEM kLcHighpassFromZf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
-    EDITTEXT(IDC_RESISTANCE, 112, 22, 92, 12, kEdit),
+    EDITTEXT(IDC_IMPEDANCE, 112, 22, 92, 12, kEdit),
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
     EDITTEXT(IDC_FREQUENCY, 112, 38, 92, 12, kEdit),
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 56, BS_CENTER),
@@ -89,7 +89,7 @@ constexpr DLGITEM kLCHighpassFromZf[] = {
 };
 
 // 161 Calculate R - C highpass: f from R and C
-constexpr DLGITEM kRCHighpassFrequency[] = {
+constexpr DLGITEM kRcHighpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -106,7 +106,7 @@ constexpr DLGITEM kRCHighpassFrequency[] = {
 };
 
 // 162 Calculate R - C highpass: C from R and f
-constexpr DLGITEM kRCHighpassCapacitance[] = {
+constexpr DLGITEM kRcHighpassCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -123,7 +123,7 @@ constexpr DLGITEM kRCHighpassCapacitance[] = {
 };
 
 // 163 Calculate R - C highpass: R from C and f
-constexpr DLGITEM kRCHighpassResistance[] = {
+constexpr DLGITEM kRcHighpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -140,7 +140,7 @@ constexpr DLGITEM kRCHighpassResistance[] = {
 };
 
 // 164 Calculate L - R highpass: f from R and L
-constexpr DLGITEM kLRHighpassFrequency[] = {
+constexpr DLGITEM kLrHighpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -157,7 +157,7 @@ constexpr DLGITEM kLRHighpassFrequency[] = {
 };
 
 // 165 Calculate L - R highpass: R from L and f
-constexpr DLGITEM kLRHighpassResistance[] = {
+constexpr DLGITEM kLrHighpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -174,7 +174,7 @@ constexpr DLGITEM kLRHighpassResistance[] = {
 };
 
 // 166 Calculate L - R highpass: L from R and f
-constexpr DLGITEM kLRHighpassInductance[] = {
+constexpr DLGITEM kLrHighpassInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -209,14 +209,14 @@ constexpr DLGITEM kHighpassDoublefilter[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 10, 124, 95, 13, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 124, 95, 13, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 10, 140, 95, 13, kLabel),
-    LTEXT("", IDC_XC, 110, 140, 95, 13, kResult),
+    LTEXT("", IDC_DOUBLEFILTER_IMPEDANCE, 110, 140, 95, 13, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 152, BS_CENTER),
     BITMAP(IDB_HIGHPASS_DOUBLE, IDC_STATIC, 234, 24, 73, 43),
     BITMAP(IDB_HIGHPASS_DOUBLE_CURVE, IDC_STATIC, 234, 96, 73, 46),
 };
 
 // 168 Calculate L - C lowpass: f and Z from L and C
-constexpr DLGITEM kLCLowpassFromLC[] = {
+constexpr DLGITEM kLcLowpassFromLc[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -228,14 +228,14 @@ constexpr DLGITEM kLCLowpassFromLC[] = {
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_FREQUENCY, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 24, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 72, 66, 44),
 };
 
 // 169 Calculate L - C lowpass: L and Z from C and f
-constexpr DLGITEM kLCLowpassFromCf[] = {
+constexpr DLGITEM kLcLowpassFromCf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
     EDITTEXT(IDC_CAPACITANCE, 112, 22, 92, 12, kEdit),
@@ -245,7 +245,7 @@ constexpr DLGITEM kLCLowpassFromCf[] = {
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_INDUCTANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 66, 44),
@@ -254,7 +254,7 @@ constexpr DLGITEM kLCLowpassFromCf[] = {
 };
 
 // 170 Calculate L - C lowpass: C and Z from L and f
-constexpr DLGITEM kLCLowpassFromLf[] = {
+constexpr DLGITEM kLcLowpassFromLf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -266,17 +266,17 @@ constexpr DLGITEM kLCLowpassFromLf[] = {
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 82, 94, 12, kLabel),
     LTEXT("", IDC_CAPACITANCE, 110, 82, 94, 12, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 100, 94, 12, kLabel),
-    LTEXT("", IDC_RESISTANCE, 110, 100, 94, 12, kResult),
+    LTEXT("", IDC_IMPEDANCE, 110, 100, 94, 12, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 114, BS_CENTER),
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 66, 44),
 };
 
 // 171 Calculate L - C lowpass: L and C from Z and f
-constexpr DLGITEM kLCLowpassFromZf[] = {
+constexpr DLGITEM kLcLowpassFromZf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
-    EDITTEXT(IDC_RESISTANCE, 112, 22, 92, 12, kEdit),
+    EDITTEXT(IDC_IMPEDANCE, 112, 22, 92, 12, kEdit),
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
     EDITTEXT(IDC_FREQUENCY, 112, 38, 92, 12, kEdit),
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 66, 204, 56, BS_CENTER),
@@ -292,7 +292,7 @@ constexpr DLGITEM kLCLowpassFromZf[] = {
 };
 
 // 172 Calculate R - C lowpass: f from R and C
-constexpr DLGITEM kRCLowpassFrequency[] = {
+constexpr DLGITEM kRcLowpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -309,7 +309,7 @@ constexpr DLGITEM kRCLowpassFrequency[] = {
 };
 
 // 173 Calculate R - C lowpass: C from R and f
-constexpr DLGITEM kRCLowpassCapacitance[] = {
+constexpr DLGITEM kRcLowpassCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -326,7 +326,7 @@ constexpr DLGITEM kRCLowpassCapacitance[] = {
 };
 
 // 174 Calculate R - C lowpass: R from C and f
-constexpr DLGITEM kRCLowpassResistance[] = {
+constexpr DLGITEM kRcLowpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -343,7 +343,7 @@ constexpr DLGITEM kRCLowpassResistance[] = {
 };
 
 // 175 Calculate L - R lowpass: f from R and L
-constexpr DLGITEM kLRLowpassFrequency[] = {
+constexpr DLGITEM kLrLowpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -360,7 +360,7 @@ constexpr DLGITEM kLRLowpassFrequency[] = {
 };
 
 // 176 Calculate L - R lowpass: L from R and f
-constexpr DLGITEM kLRLowpassInductance[] = {
+constexpr DLGITEM kLrLowpassInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
@@ -377,7 +377,7 @@ constexpr DLGITEM kLRLowpassInductance[] = {
 };
 
 // 177 Calculate R - L lowpass: R from L and f
-constexpr DLGITEM kLRLowpassResistance[] = {
+constexpr DLGITEM kLrLowpassResistance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
     EDITTEXT(IDC_INDUCTANCE, 112, 22, 92, 12, kEdit),
@@ -408,9 +408,9 @@ constexpr DLGITEM kLowpassDoublefilter[] = {
     RTEXT("Capacitance 1 (F) :", IDC_STATIC, 10, 108, 95, 13, kLabel),
     LTEXT("", IDC_CAPACITANCE1, 110, 108, 95, 13, kResult),
     RTEXT("Capacitance 2 (F) :", IDC_STATIC, 10, 124, 95, 13, kLabel),
-    LTEXT("", IDC_INDUCTANCE2, 110, 124, 95, 13, kResult),
+    LTEXT("", IDC_CAPACITANCE2_ALT, 110, 124, 95, 13, kResult),
     RTEXT("Z (Ohms) :", IDC_STATIC, 10, 140, 95, 13, kLabel),
-    LTEXT("", IDC_XC, 110, 140, 95, 13, kResult),
+    LTEXT("", IDC_DOUBLEFILTER_IMPEDANCE, 110, 140, 95, 13, kResult),
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 152, BS_CENTER),
     BITMAP(IDB_LOWPASS_DOUBLE, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_DOUBLE_CURVE, IDC_STATIC, 234, 98, 73, 46),
@@ -420,43 +420,43 @@ constexpr DLGITEM kLowpassDoublefilter[] = {
 
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {157, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C highpass", kFont, 8,
-     kLCHighpassFromLC},
+     kLcHighpassFromLc},
     {158, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C highpass", kFont, 8,
-     kLCHighpassFromLf},
+     kLcHighpassFromLf},
     {159, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C highpass", kFont, 8,
-     kLCHighpassFromCf},
+     kLcHighpassFromCf},
     {160, FORM_DIALOG_STYLE, 0, 0, 328, 145, "Calculate L - C highpass", kFont, 8,
-     kLCHighpassFromZf},
+     kLcHighpassFromZf},
     {161, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Calculate R - C highpass", kFont, 8,
-     kRCHighpassFrequency},
+     kRcHighpassFrequency},
     {162, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Calculate R - C highpass", kFont, 8,
-     kRCHighpassCapacitance},
+     kRcHighpassCapacitance},
     {163, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Calculate R - C highpass", kFont, 8,
-     kRCHighpassResistance},
+     kRcHighpassResistance},
     {164, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate L - R highpass", kFont, 8,
-     kLRHighpassFrequency},
+     kLrHighpassFrequency},
     {165, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate L - R highpass", kFont, 8,
-     kLRHighpassResistance},
+     kLrHighpassResistance},
     {166, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate L - R highpass", kFont, 8,
-     kLRHighpassInductance},
+     kLrHighpassInductance},
     {167, FORM_DIALOG_STYLE, 0, 0, 328, 183, "Calculate L - C highpass doublefilter", kFont, 8,
      kHighpassDoublefilter},
-    {168, FORM_DIALOG_STYLE, 0, 0, 342, 145, "Calculate L - C lowpass", kFont, 8, kLCLowpassFromLC},
-    {169, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLCLowpassFromCf},
-    {170, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLCLowpassFromLf},
-    {171, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLCLowpassFromZf},
+    {168, FORM_DIALOG_STYLE, 0, 0, 342, 145, "Calculate L - C lowpass", kFont, 8, kLcLowpassFromLc},
+    {169, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLcLowpassFromCf},
+    {170, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLcLowpassFromLf},
+    {171, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C lowpass", kFont, 8, kLcLowpassFromZf},
     {172, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate R - C lowpass", kFont, 8,
-     kRCLowpassFrequency},
+     kRcLowpassFrequency},
     {173, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate R - C lowpass", kFont, 8,
-     kRCLowpassCapacitance},
+     kRcLowpassCapacitance},
     {174, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate R - C lowpass", kFont, 8,
-     kRCLowpassResistance},
+     kRcLowpassResistance},
     {175, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate L - R lowpass", kFont, 8,
-     kLRLowpassFrequency},
+     kLrLowpassFrequency},
     {176, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate L - R lowpass", kFont, 8,
-     kLRLowpassInductance},
+     kLrLowpassInductance},
     {177, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate R - L lowpass", kFont, 8,
-     kLRLowpassResistance},
+     kLrLowpassResistance},
     {178, FORM_DIALOG_STYLE, 0, 0, 328, 181, "Calculate L - C lowpass doublefilter", kFont, 8,
      kLowpassDoublefilter},
 };

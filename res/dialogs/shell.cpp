@@ -1,5 +1,5 @@
 // Templates of the main window and the About box.
-#include "afxwin.h"
+#include "afxres.h"
 #include "dialogs.h"
 #include "resource.h"
 

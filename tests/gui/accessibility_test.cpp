@@ -85,11 +85,7 @@ TEST_P(FormAccessibility, EveryFieldIsNamedByItsLabel) {
 
 TEST_P(FormAccessibility, AResultsValueIsItsText) {
     const FormInfo& info = form();
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         for (QLineEdit* edit : widgets.inputs) QTest::keyClicks(edit, "3");
         QTest::keyClick(widgets.inputs.back(), Qt::Key_Return);
         for (CQtStaticText* output : widgets.outputs) {

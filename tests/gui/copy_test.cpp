@@ -36,10 +36,7 @@ QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 // Runs form `number` and, once it is calculated with plausible inputs,
 // `action` on its window and field widgets; the form ends afterwards.
 void WithCalculatedForm(unsigned number, const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
-    const FormInfo& info = *FindForm(number);
-    const FormFields fields = SplitFields(info);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(*FindForm(number), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         action(window, widgets);
         window.dialog().EndDialog(IDCANCEL);
@@ -48,11 +45,7 @@ void WithCalculatedForm(unsigned number, const std::function<void(CQtDialogWindo
 
 TEST_P(ResultCopy, CtrlAThenCtrlCCopiesTheWholeResult) {
     const FormInfo& info = form();
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         for (CQtStaticText* output : widgets.outputs) {
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -136,9 +129,7 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
     for (const ResultsCase& row : kResultsCases) {
         SCOPED_TRACE(row.name);
         const FormInfo& info = *FindForm(row.form);
-        const FormFields fields = SplitFields(info);
-        RunForm(info, [&](CQtDialogWindow& window) {
-            const FieldWidgets widgets = FieldsOf(window, fields);
+        RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
             for (std::size_t i = 0; i < row.typed.size(); ++i) QTest::keyClicks(widgets.inputs[i], row.typed[i]);
             QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
             QLineEdit* last = widgets.inputs[row.typed.size() - 1];
@@ -228,12 +219,8 @@ TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
 
 TEST(CopyResult, ResultsStayReadOnlyAndCopyingChangesNothing) {
     const FormInfo& info = *FindForm(179);
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
     INT_PTR result = 0;
-    result = RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    result = RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         std::vector<QString> inputsBefore;
         for (QLineEdit* edit : widgets.inputs) inputsBefore.push_back(edit->text());

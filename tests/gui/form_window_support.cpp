@@ -1,5 +1,7 @@
 #include "form_window_support.h"
 
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 std::vector<unsigned> AllFormNumbers() {
@@ -32,6 +34,14 @@ FieldWidgets FieldsOf(CQtDialogWindow& window, const FormFields& fields) {
         widgets.outputs.push_back(text);
     }
     return widgets;
+}
+
+INT_PTR RunFormWithFields(const FormInfo& form,
+                          const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
+    const FormFields fields = SplitFields(form);
+    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
+                        CModalWatcher::Mode::Repeatedly);
+    return RunForm(form, [&](CQtDialogWindow& window) { action(window, FieldsOf(window, fields)); });
 }
 
 std::vector<CString> ShownOutputs(const FieldWidgets& widgets) {

@@ -34,6 +34,11 @@ struct FieldWidgets {
 };
 FieldWidgets FieldsOf(CQtDialogWindow& window, const FormFields& fields);
 
+// RunForm with every warning box accepted as soon as it shows; `action`
+// gets the window and the widgets of its fields.
+INT_PTR RunFormWithFields(const FormInfo& form,
+                          const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action);
+
 // What a window shows in its result fields, as CStrings (UTF-8).
 std::vector<CString> ShownOutputs(const FieldWidgets& widgets);
 

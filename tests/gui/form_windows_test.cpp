@@ -146,17 +146,12 @@ TEST_P(FormWindow, EnterCalculatesWhatTheWindowlessFormDoes) {
 
 TEST_P(FormWindow, OpensEmptyAgainAfterACalculation) {
     const FormInfo& info = form();
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow&, const FieldWidgets& widgets) {
         QTest::keyClicks(widgets.inputs.front(), "1");
         QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
         QTest::keyClick(widgets.inputs.front(), Qt::Key_Escape);
     });
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         for (QLineEdit* edit : widgets.inputs) EXPECT_TRUE(edit->text().isEmpty());
         for (CQtStaticText* text : widgets.outputs) EXPECT_TRUE(text->controlText().isEmpty());
         window.dialog().EndDialog(IDCANCEL);
@@ -168,11 +163,7 @@ TEST_P(FormWindow, EveryTextShowsWhole) {
     // results) fit their rectangles: a line is no wider, wrapped lines no
     // taller than the control.
     const FormInfo& info = form();
-    const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
+    RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         const char* texts[] = {"-1.5e-7", "4.7e3", "-33.3", "2e-9", "1234567"};
         for (std::size_t i = 0; i < widgets.inputs.size(); ++i) QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
         QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);

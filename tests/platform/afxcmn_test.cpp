@@ -2,11 +2,16 @@
 // window uses: the tree's sort order, the image list, menus, string and
 // icon resources.
 #include "afxcmn.h"
-#include "resource.h"
+#include "probe_resources.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Icons are named by their resource ids; the windowless layer draws none.
+constexpr UINT kFirstIcon = 139;
+constexpr UINT kSecondIcon = 140;
+constexpr UINT kThirdIcon = 141;
 
 struct LabelOrder {
     const char* why;
@@ -40,12 +45,12 @@ TEST(CImageList, NumbersItsImagesInTheOrderAdded) {
     CWinApp app;
     CImageList list;
     EXPECT_TRUE(list.Create(16, 16, ILC_COLOR4, 3, 3));
-    EXPECT_EQ(list.Add(app.LoadIcon(IDI_CATEGORY)), 0);
-    EXPECT_EQ(list.Add(app.LoadIcon(IDI_GROUP)), 1);
+    EXPECT_EQ(list.Add(app.LoadIcon(kFirstIcon)), 0);
+    EXPECT_EQ(list.Add(app.LoadIcon(kSecondIcon)), 1);
     EXPECT_EQ(list.Add(nullptr), -1);
-    EXPECT_EQ(list.Add(app.LoadIcon(IDI_LEAF)), 2);
+    EXPECT_EQ(list.Add(app.LoadIcon(kThirdIcon)), 2);
     EXPECT_EQ(list.GetImageCount(), 3);
-    EXPECT_EQ(list.GetImageIcon(1)->resourceId, static_cast<unsigned>(IDI_GROUP));
+    EXPECT_EQ(list.GetImageIcon(1)->resourceId, static_cast<unsigned>(kSecondIcon));
     EXPECT_EQ(list.GetImageIcon(3), nullptr);
     EXPECT_EQ(list.GetImageIcon(-1), nullptr);
     EXPECT_EQ(list.GetImageWidth(), 16);
@@ -54,17 +59,17 @@ TEST(CImageList, NumbersItsImagesInTheOrderAdded) {
 
 TEST(CWinApp, LoadsOneSharedHandlePerIcon) {
     CWinApp app;
-    const HICON icon = app.LoadIcon(IDR_MAINFRAME);
+    const HICON icon = app.LoadIcon(128);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->resourceId, 128u);
-    EXPECT_EQ(app.LoadIcon(IDR_MAINFRAME), icon);
-    EXPECT_NE(app.LoadIcon(IDI_LEAF), icon);
+    EXPECT_EQ(app.LoadIcon(128), icon);
+    EXPECT_NE(app.LoadIcon(kThirdIcon), icon);
 }
 
-TEST(CString, LoadsTheAboutItemFromTheStringTable) {
+TEST(CString, LoadsAStringFromTheStringTable) {
     CString text("old");
-    EXPECT_TRUE(text.LoadString(IDS_ABOUTBOX));
-    EXPECT_EQ(text.Str(), "&About Kalvex...");
+    EXPECT_TRUE(text.LoadString(kProbeString));
+    EXPECT_EQ(text.Str(), kProbeStringText);
     EXPECT_FALSE(text.LoadString(9999));
     EXPECT_TRUE(text.IsEmpty());
 }
@@ -73,18 +78,18 @@ TEST(CMenu, KeepsItemsAndSeparatorsInOrder) {
     CMenu menu;
     menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, IDM_ABOUTBOX, CString("&About Kalvex..."));
+    menu.AppendMenu(MF_STRING, 0x0010, CString("&About Probe..."));
     ASSERT_EQ(menu.GetMenuItemCount(), 3);
     EXPECT_EQ(menu.GetMenuItemID(0), SC_CLOSE);
     EXPECT_EQ(menu.GetMenuItemID(1), 0u);
-    EXPECT_EQ(menu.GetMenuItemID(2), static_cast<UINT>(IDM_ABOUTBOX));
-    EXPECT_EQ(menu.GetItems()[2].text.Str(), "&About Kalvex...");
+    EXPECT_EQ(menu.GetMenuItemID(2), 0x0010u);
+    EXPECT_EQ(menu.GetItems()[2].text.Str(), "&About Probe...");
     EXPECT_EQ(menu.GetItems()[1].flags, MF_SEPARATOR);
 }
 
 TEST(CDialog, HasNoSystemMenuWithoutAWindow) {
     CWinApp app;
-    CDialog dialog(IDD_KALVEX_DIALOG);
+    CDialog dialog(kProbeSystemMenuTemplate);  // even where the template asks for one
     EXPECT_EQ(dialog.GetSystemMenu(FALSE), nullptr);
 }
 

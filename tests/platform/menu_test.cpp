@@ -2,7 +2,6 @@
 // (WM_CONTEXTMENU) and how a derived dialog adds to it, and "Copy results".
 // A window system that shows nothing records what it is asked to show.
 #include "probe_dialog.h"
-#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +146,8 @@ TEST(ContextMenu, OfAnInputIsTheDialogs) {
 
 TEST(ContextMenu, WithoutResultsOrSystemMenuShowsNothing) {
     CRecordingWindowSystem system;
-    CPlainDialog about(IDD_ABOUTBOX);
-    AskForTheMenu(about, &about);
+    CPlainDialog buttons(kProbeButtonsOnlyTemplate);
+    AskForTheMenu(buttons, &buttons);
     EXPECT_TRUE(system.shown.empty());
 }
 
@@ -207,34 +206,28 @@ TEST(CopyResults, PutsNameTabTextLinesOnTheClipboard) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kProbeCalculate, BN_CLICKED));
     system.choose = [](const CMenu&) { return ID_EDIT_COPY_RESULTS; };
     AskForTheMenu(dialog, &dialog);
-    // The label "Q :" names the result, without its closing " :".
-    EXPECT_EQ(system.clipboard, "Q\t1000|800\n");
+    // The label "Result :" names the result, without its closing " :".
+    EXPECT_EQ(system.clipboard, "Result\t1000|800\n");
 }
 
 TEST(CopyResults, ListsEveryResultTopToBottomByItsLabel) {
-    // The six results of an L-C bandfilter; the last two labels sit two
-    // units higher than their results.
-    CDialog dialog(179);
-    const std::vector<std::pair<int, const char*>> shown = {
-        {IDC_CAPACITANCE2, "1.43239448246094e-006"}, {IDC_UPPER_BORDER, "1250."},
-        {IDC_INDUCTANCE2, "1.76838824995178e-002"},  {IDC_BANDWIDTH, ""},
-        {IDC_CAPACITANCE1, "-1.#IND"},               {IDC_INDUCTANCE1, "3.58098620615236e-003"}};
-    for (const auto& [id, text] : shown) dialog.SetDlgItemText(id, text);
+    // Listed lower, upper, unlabelled in the template; the lower one's label
+    // sits two units above it, the upper one's shows "&&" as "&".
+    CDialog dialog(kProbeResultsTemplate);
+    dialog.SetDlgItemText(kProbeLower, "-1.#IND");
+    dialog.SetDlgItemText(kProbeUpper, "1250.");
     EXPECT_EQ(dialog.GetResultsText().Str(),
-              "Upper borderfrequency (Hz)\t1250.\n"
-              "Bandwidth (Hz)\t\n"
-              "Inductance 1 (H)\t3.58098620615236e-003\n"
-              "Inductance 2 (H)\t1.76838824995178e-002\n"
-              "Capacitance 1 (F)\t-1.#IND\n"
-              "Capacitance 2 (F)\t1.43239448246094e-006\n");
-    EXPECT_TRUE(dialog.IsResultItem(IDC_BANDWIDTH));
+              "Upper & outer\t1250.\n"
+              "Lower (Hz)\t-1.#IND\n"
+              "\t\n");
+    EXPECT_TRUE(dialog.IsResultItem(kProbeUnlabelled));
     EXPECT_FALSE(dialog.IsResultItem(IDCANCEL));
     EXPECT_FALSE(dialog.IsResultItem(IDC_STATIC));
 }
 
 TEST(CopyResults, IsEmptyWithoutResults) {
-    CPlainDialog about(IDD_ABOUTBOX);
-    EXPECT_EQ(about.GetResultsText().Str(), "");
+    CPlainDialog buttons(kProbeButtonsOnlyTemplate);
+    EXPECT_EQ(buttons.GetResultsText().Str(), "");
 }
 
 TEST(MnemonicPrefix, IsResolvedAsAStaticControlShowsIt) {

@@ -228,7 +228,7 @@ TEST(Centring, OverTheOwner) {
         // The owner away from the centre, so that centring on the screen
         // would be caught.
         outerWindow.move(outerWindow.pos() - QPoint(60, 40));
-        CPlainDialog inner(152, &outer);  // a larger template than the owner's
+        CPlainDialog inner(kProbeLargeTemplate, &outer);  // larger than its owner
         QRect innerFrame;
         RunModal(inner, [&](CQtDialogWindow& innerWindow) {
             innerFrame = innerWindow.frameGeometry();
@@ -283,8 +283,8 @@ TEST(Focus, FirstTabStopWhenTheDialogOpens) {
         UINT templateId;
         int firstTabStop;
     };
-    // 145 lists its inputs first, 142 its buttons ("Calculate" first).
-    const Case cases[] = {{"inputs first", 145, 1021}, {"buttons first", 142, kProbeCalculate}};
+    const Case cases[] = {{"inputs first", kProbeTemplate, kProbeFirst},
+                          {"buttons first", kProbeButtonsFirstTemplate, kProbeCalculate}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         CPlainDialog dialog(row.templateId);
@@ -309,10 +309,10 @@ TEST(Focus, TabFollowsTheTemplatesTabStopsOnly) {
         // A result to pass by, as after a calculation.
         QTest::keyClick(window.focusWidget(), Qt::Key_Return);
         ASSERT_FALSE(window.GetItemText(kProbeResult).IsEmpty());
-        // Template 145: 1021, 1024, "Calculate", "Close" are its tab stops,
-        // then round again; the result 1025 is none of them.
-        expected = {window.control(1021), window.control(1024), window.control(kProbeCalculate),
-                    window.control(IDCANCEL), window.control(1021)};
+        // The two edits, "Calculate" and "Close" are the template's tab
+        // stops, then round again; the result is none of them.
+        expected = {window.control(kProbeFirst), window.control(kProbeSecond), window.control(kProbeCalculate),
+                    window.control(IDCANCEL), window.control(kProbeFirst)};
         forward.push_back(window.focusWidget());
         for (int i = 1; i < 5; ++i) {
             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
@@ -337,7 +337,7 @@ TEST(Keys, EnterRunsTheDefaultButtonOrTheFocusedOne) {
         int cancels;
     };
     const Case cases[] = {
-        {"in an edit", 1021, 1, 0},
+        {"in an edit", kProbeFirst, 1, 0},
         {"on the default button", kProbeCalculate, 1, 0},
         {"on a result", kProbeResult, 1, 0},
         {"on another button", IDCANCEL, 0, 1},
@@ -360,7 +360,7 @@ TEST(Keys, EnterRunsTheDefaultButtonOrTheFocusedOne) {
 }
 
 TEST(Keys, EscapeRunsOnCancelWhereverTheFocusIs) {
-    for (int focusId : {1021, kProbeCalculate, kProbeResult, IDCANCEL}) {
+    for (int focusId : {kProbeFirst, kProbeCalculate, kProbeResult, IDCANCEL}) {
         SCOPED_TRACE(focusId);
         CProbeDialog dialog;
         const INT_PTR result = RunModal(dialog, [&](CQtDialogWindow& window) {
@@ -376,9 +376,9 @@ TEST(Keys, EscapeRunsOnCancelWhereverTheFocusIs) {
 TEST(Keys, EnterInAnEditCalculatesWithTheTypedTexts) {
     CProbeDialog dialog;
     RunModal(dialog, [&](CQtDialogWindow& window) {
-        QTest::keyClicks(Edit(window, 1021), "3");
-        QTest::keyClicks(Edit(window, 1024), "4");
-        QTest::keyClick(Edit(window, 1024), Qt::Key_Return);
+        QTest::keyClicks(Edit(window, kProbeFirst), "3");
+        QTest::keyClicks(Edit(window, kProbeSecond), "4");
+        QTest::keyClick(Edit(window, kProbeSecond), Qt::Key_Return);
         EXPECT_EQ(dynamic_cast<CQtStaticText*>(window.control(kProbeResult))->controlText(), QStringLiteral("3|4"));
         dialog.EndDialog(IDCANCEL);
     });

@@ -1,18 +1,13 @@
-// A small dialog for the layer's tests, on the template of form 145: two
-// edits (1021, 1024), one result text (1025), "Calculate" (1022, the
-// default button) and "Close" (IDCANCEL), in that tab order. "Calculate"
-// joins the two texts into the result; every command is counted.
+// A small dialog for the layer's tests, on a probe template of their own
+// (probe_resources.h): two edits, one result text, "Calculate" (the default
+// button) and "Close". "Calculate" joins the two texts into the result;
+// every command is counted.
 #pragma once
 
 #include "afxwin.h"
+#include "probe_resources.h"
 
 #include <functional>
-
-inline constexpr UINT kProbeTemplate = 145;
-inline constexpr int kProbeFirst = 1021;
-inline constexpr int kProbeSecond = 1024;
-inline constexpr int kProbeResult = 1025;
-inline constexpr int kProbeCalculate = 1022;
 
 class CProbeDialog : public CDialog {
 public:

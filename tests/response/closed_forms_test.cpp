@@ -128,7 +128,7 @@ TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
 // (highpass), a second-order Butterworth with its −3 dB point at √2 ω0 or
 // ω0 / √2; at the form's own frequency ω0 it is 2/√5, -0.969 dB.
 
-TEST(ClosedForms, MatchedLCSectionIsASecondOrderButterworthAnOctaveHalfAwayFromItsFrequency) {
+TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromItsFrequency) {
     const FormRow cases[] = {
         {"L-C highpass from L and C", 157, {{"L", "1e-4"}, {"C", "1e-6"}}},
         {"L-C highpass from L and f", 158, {{"L", "1e-3"}, {"f", "5e3"}}},
@@ -217,7 +217,7 @@ TEST(ClosedForms, DoublefiltersAreMDerivedHalfSectionsWithTheirNotchAtFrequency1
 // f = f0 (sqrt(a² + 4) ± a) / 2, a = √2 B / f0 or B / (√2 f0). At the
 // form's border frequencies |P| = 1: -0.969 dB, as in the L-C sections.
 
-TEST(ClosedForms, LCBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBorderFrequencies) {
+TEST(ClosedForms, LcBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBorderFrequencies) {
     const FormRow cases[] = {
         {"bandfilter from fc, fl, Z", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}},
         {"bandfilter from L1", 180, {{"fu", "1250"}, {"fl", "800"}, {"L1", "3.5e-3"}}},
@@ -284,7 +284,7 @@ TEST(ClosedForms, LCBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBo
 //             1 - ω²T² = ±ωSc, c = sqrt((1 + k)² - 2), k = R1C2 / S, when
 //             the notch is deeper than 3 dB.
 
-TEST(ClosedForms, RCBandsPeakAndDipAtTheirCentreFrequency) {
+TEST(ClosedForms, RcBandsPeakAndDipAtTheirCentreFrequency) {
     const FormRow cases[] = {
         {"bandfilter, equal parts", 184, {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
         {"bandfilter, C2 from fc", 185, {{"fc", "1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}}},

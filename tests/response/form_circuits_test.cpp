@@ -143,7 +143,7 @@ TEST(FormCircuits, ValuesAreThoseTheFormShows) {
     // A result is its text, rounded to 15 digits as shown.
     ASSERT_EQ(built.marks.size(), 1u);
     EXPECT_EQ(built.marks[0].frequency, TextToNumber(FieldText(172, texts, "f")));
-    EXPECT_NE(built.marks[0].frequency, RCFilterFrequency(12.0, 1e-6));
+    EXPECT_NE(built.marks[0].frequency, RcFilterFrequency(12.0, 1e-6));
 }
 
 struct NoCircuitCase {
@@ -258,9 +258,9 @@ TEST(FormCircuits, ResultTextsOfInfiniteAndInvalidValuesAreThoseValues) {
         EXPECT_EQ(ShownResult(text), TextToNumber(text)) << text;
     }
     // The texts are NumberToText's own.
-    EXPECT_EQ(ShownResult(NumberToText(kInfinity).View()), kInfinity);
-    EXPECT_EQ(ShownResult(NumberToText(-kInfinity).View()), -kInfinity);
-    EXPECT_TRUE(std::isnan(ShownResult(NumberToText(0.0 * kInfinity).View())));
+    EXPECT_EQ(ShownResult(NumberToText(kInfinity)), kInfinity);
+    EXPECT_EQ(ShownResult(NumberToText(-kInfinity)), -kInfinity);
+    EXPECT_TRUE(std::isnan(ShownResult(NumberToText(0.0 * kInfinity))));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(Netlist, ABandfilterBetweenZAndZ) {
               ".end\n");
 }
 
-TEST(Netlist, AnRCBandpassWithoutZAndOnePoint) {
+TEST(Netlist, AnRcBandpassWithoutZAndOnePoint) {
     const auto texts = CalculatedTexts(194, {{"R1", "1e4"}, {"R2", "2.2e4"}, {"C1", "1e-8"}, {"C2", "4.7e-9"}});
     const FrequencyResponse response = FormResponse(194, texts, ResponseRange{1e3, 1e3, 1});
     ASSERT_TRUE(response.hasCurve);

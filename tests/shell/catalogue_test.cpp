@@ -57,27 +57,4 @@ TEST(TopicCatalogue, GivesEveryFormExactlyOneLeaf) {
     EXPECT_EQ(leaves.size(), 57u);
 }
 
-struct LabelOrder {
-    const char* name;
-    const char* before;
-    const char* after;
-};
-
-TEST(TopicLabels, SortWithoutCaseAndWithABlankFirst) {
-    const LabelOrder rows[] = {
-        {"case is ignored", "Inductance of a coax line", "INPUT: XL,R - OUTPUT: Q"},
-        {"a blank sorts before a letter", "Inductance of a straight wire", "Inductance of AF-Chokes"},
-        {"a blank sorts before a letter, later on", "L - C Highpass doublefilter", "L - C Highpasses"},
-        {"a blank sorts before a digit", "Frequency 1", "Frequency1"},
-        {"a prefix sorts first", "INPUT: R,C - OUTPUT: Frequency", "INPUT: R,C - OUTPUT: Frequency "},
-        {"letters in alphabetical order", "B A N D F I L T E R S", "B A N D P A S S E S"},
-    };
-    for (const LabelOrder& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_LT(CompareTopicLabels(row.before, row.after), 0);
-        EXPECT_GT(CompareTopicLabels(row.after, row.before), 0);
-    }
-    EXPECT_EQ(CompareTopicLabels("C O I L S", "c o i l s"), 0);
-}
-
 }  // namespace

@@ -455,16 +455,19 @@ TEST_F(MainWindowTest, IsDisabledWhileAFormRunsAndUnchangedAfterwards) {
     });
 }
 
-TEST_F(MainWindowTest, ReportsAFormTheProgramDoesNotHave) {
-    std::vector<std::string> messages;
-    CMessageBoxRoute route([&](const CString& text, const CString& caption, UINT type) {
-        messages.push_back(text.Str() + " | " + caption.Str() + " | " + std::to_string(type));
-        return IDOK;
-    });
-    RunCalculationForm(199);
-    EXPECT_EQ(messages, std::vector<std::string>{"Form 199 is missing from this program. | " +
-                                                 m_app.m_pszAppName.Str() + " | " +
-                                                 std::to_string(MB_OK | MB_ICONINFORMATION)});
+TEST(FormRegistry, HasTheFormOfEveryLeaf) {
+    for (const Topic& topic : TopicCatalogue()) {
+        if (topic.kind == TopicKind::Leaf) {
+            const FormInfo* info = FindForm(topic.form);
+            ASSERT_NE(info, nullptr) << topic.label;
+            EXPECT_EQ(info->number, topic.form);
+        }
+    }
+}
+
+TEST(RunCalculationFormDeathTest, StopsAtAFormTheProgramDoesNotHave) {
+    // No leaf names such a form (above), so this is a fault of the program.
+    EXPECT_DEATH(RunCalculationForm(199), "assertion failed: info != nullptr");
 }
 
 // ---------------------------------------------------------------------------

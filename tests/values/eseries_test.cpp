@@ -218,14 +218,14 @@ TEST(FindStandardValues, AgreesWithAPlainSearchOnRandomValues) {
                 candidates.push_back(std::stod(std::to_string(member) + "e" + std::to_string(decade + shift - 2)));
             }
         }
-        const double shown = std::stod(NumberToText(value).Str());
+        const double shown = std::stod(NumberToText(value));
         double below = 0, above = std::numeric_limits<double>::infinity();
         for (double candidate : candidates) {
             if (candidate <= shown) below = std::max(below, candidate);
             if (candidate >= shown) above = std::min(above, candidate);
         }
-        ASSERT_EQ(std::stod(found->below.text), below) << NumberToText(value).Str();
-        ASSERT_EQ(std::stod(found->above.text), above) << NumberToText(value).Str();
+        ASSERT_EQ(std::stod(found->below.text), below) << NumberToText(value);
+        ASSERT_EQ(std::stod(found->above.text), above) << NumberToText(value);
     }
 }
 

@@ -169,7 +169,7 @@ TEST(ReadInput, HoldsItsPromisesOnRandomTexts) {
         std::string_view trimmed = text;
         while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
         ASSERT_EQ(reading.marked, !trimmed.empty() && !IsPlainNumber(text)) << '"' << text << '"';
-        ASSERT_EQ(reading.read, NumberToText(TextToNumber(text)).Str());
+        ASSERT_EQ(reading.read, NumberToText(TextToNumber(text)));
         ASSERT_EQ(reading.description.empty(), !reading.marked) << '"' << text << '"';
         if (!reading.suggestion.empty()) {
             ASSERT_TRUE(reading.marked) << '"' << text << '"';

@@ -337,66 +337,25 @@ TEST(LcBandpassForms, GiveTheBandfiltersTextsWithTheElementsExchanged) {
     }
 }
 
-// Runs a form by control ids with every output showing "old", and records
-// for every warning its box type and the texts the fields show meanwhile.
-struct WarningObservation {
-    std::vector<UINT> types;
-    std::vector<std::map<int, std::string>> fieldsWhileWarning;
-    std::map<int, std::string> fieldsAfter;
-};
-
-WarningObservation ObserveWarnings(unsigned number,
-                                   std::initializer_list<std::pair<int, const char*>> inputs,
-                                   int presses = 1) {
-    const FormInfo* info = FindForm(number);
-    EXPECT_NE(info, nullptr);
-    WarningObservation seen;
-    if (info == nullptr) return seen;
-    const FormFields fields = SplitFields(*info);
-    std::unique_ptr<CCalcForm> form = info->create();
-    form->OnInitDialog();
-    for (const auto& [id, text] : inputs) form->SetDlgItemText(id, text);
-    for (const FormField& output : fields.outputs) form->SetDlgItemText(output.controlId, "old");
-    const auto texts = [&] {
-        std::map<int, std::string> shown;
-        for (const FormField& field : info->fields) {
-            CString text;
-            form->GetDlgItemText(field.controlId, text);
-            shown[field.controlId] = text.Str();
-        }
-        return shown;
-    };
-    CMessageBoxRoute route([&](const CString&, const CString&, UINT type) {
-        seen.types.push_back(type);
-        seen.fieldsWhileWarning.push_back(texts());
-        return IDOK;
-    });
-    for (int i = 0; i < presses; ++i) {
-        form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
-    }
-    seen.fieldsAfter = texts();
-    return seen;
-}
-
 TEST(LcBandForms, WarnWithAnInformationBoxBeforeWritingTheResults) {
     // Form 183 through its own control ids: C2 typed into 1045, L2 read
     // from 1046 and C1 from 1052. Inputs keep what was typed, trailing
     // text included.
     const WarningObservation seen = ObserveWarnings(
         183, {{IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-              {IDC_INDUCTANCE2, "1.43239448246094e-006"}});
+              {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}});
     EXPECT_EQ(seen.types, std::vector<UINT>{MB_OK | MB_ICONINFORMATION});
     const std::map<int, std::string> whileWarning = {
         {IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-        {IDC_INDUCTANCE2, "1.43239448246094e-006"}, {IDC_RESISTANCE, "old"},
+        {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}, {IDC_IMPEDANCE, "old"},
         {IDC_BANDWIDTH, "old"}, {IDC_CENTER_FREQUENCY, "old"}, {IDC_INDUCTANCE1, "old"},
-        {IDC_CAPACITANCE1, "old"}, {IDC_CAPACITANCE1_ALT, "old"}};
+        {IDC_INDUCTANCE2_ALT, "old"}, {IDC_CAPACITANCE1_ALT, "old"}};
     EXPECT_EQ(seen.fieldsWhileWarning, (std::vector<std::map<int, std::string>>{whileWarning}));
     const std::map<int, std::string> after = {
         {IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-        {IDC_INDUCTANCE2, "1.43239448246094e-006"}, {IDC_RESISTANCE, "-50.0000000000001"},
+        {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}, {IDC_IMPEDANCE, "-50.0000000000001"},
         {IDC_BANDWIDTH, "-450."}, {IDC_CENTER_FREQUENCY, "1000."},
-        {IDC_INDUCTANCE1, "3.58098620615237e-003"}, {IDC_CAPACITANCE1, "1.76838824995179e-002"},
+        {IDC_INDUCTANCE1, "3.58098620615237e-003"}, {IDC_INDUCTANCE2_ALT, "1.76838824995179e-002"},
         {IDC_CAPACITANCE1_ALT, "7.07355299980711e-006"}};
     EXPECT_EQ(seen.fieldsAfter, after);
 }
@@ -406,7 +365,7 @@ TEST(LcBandForms, WarnAgainOnEveryPress) {
         SCOPED_TRACE(form);
         const WarningObservation seen = ObserveWarnings(
             form, {{IDC_CENTER_FREQUENCY, "1000"}, {IDC_LOWER_BORDER, "1000"},
-                   {IDC_RESISTANCE, "50"}},
+                   {IDC_IMPEDANCE, "50"}},
             2);
         ASSERT_EQ(seen.fieldsWhileWarning.size(), 2u);
         // The second box sees the first press's results, and the second

@@ -94,19 +94,19 @@ const TemplateRow kTemplateRows[] = {
     {198, kRcPass, 328, 154, {fc, R1, RcC1, RcC2}, {R2}, kRcPassPictures, false},
 };
 
-std::vector<std::string> Names(const std::vector<Field>& fields) {
+std::vector<std::string> NamesOf(const std::vector<Field>& fields) {
     std::vector<std::string> names;
     for (const Field& field : fields) names.push_back(field.name);
     return names;
 }
 
-std::vector<int> Ids(const std::vector<Field>& fields) {
+std::vector<int> IdsOf(const std::vector<Field>& fields) {
     std::vector<int> ids;
     for (const Field& field : fields) ids.push_back(field.controlId);
     return ids;
 }
 
-std::vector<std::string> Labels(const std::vector<Field>& fields) {
+std::vector<std::string> LabelsOf(const std::vector<Field>& fields) {
     std::vector<std::string> labels;
     for (const Field& field : fields) labels.push_back(field.label);
     return labels;
@@ -115,75 +115,23 @@ std::vector<std::string> Labels(const std::vector<Field>& fields) {
 TEST(BandTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-        EXPECT_EQ(data->cx, row.width);
-        EXPECT_EQ(data->cy, row.height);
-
-        // kalvex-calc's names for the fields.
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), Names(row.inputs));
-        EXPECT_EQ(Names(fields.outputs), Names(row.outputs));
+        const CheckedTemplate checked =
+            CheckFormTemplate(row.form, row.title, NamesOf(row.inputs), NamesOf(row.outputs));
+        if (checked.data == nullptr) continue;
+        EXPECT_EQ(checked.data->cx, row.width);
+        EXPECT_EQ(checked.data->cy, row.height);
+        EXPECT_EQ(Ids(checked.fields.inputs), IdsOf(row.inputs));
+        EXPECT_EQ(Ids(checked.fields.outputs), IdsOf(row.outputs));
 
         // The fields in template order, each with the label just before it.
-        std::vector<int> edits, results, tabOrder, pictures;
-        std::vector<std::string> inputLabels, outputLabels, labels;
-        const char* lastLabel = nullptr;
-        for (const DLGITEM& item : data->items) {
-            if (item.kind == DlgItemKind::RightText) {
-                labels.emplace_back(item.text);
-                lastLabel = item.text;
-            }
-            if (item.kind == DlgItemKind::EditText) {
-                edits.push_back(item.id);
-                inputLabels.emplace_back(lastLabel ? lastLabel : "");
-                lastLabel = nullptr;
-            }
-            if (item.kind == DlgItemKind::LeftText && item.id != IDC_STATIC) {
-                results.push_back(item.id);
-                outputLabels.emplace_back(lastLabel ? lastLabel : "");
-                lastLabel = nullptr;
-            }
-            if (item.kind == DlgItemKind::Bitmap) pictures.push_back(item.image);
-            if (item.style & WS_TABSTOP) tabOrder.push_back(item.id);
-        }
-        EXPECT_EQ(edits, Ids(row.inputs));
-        EXPECT_EQ(results, Ids(row.outputs));
-        EXPECT_EQ(inputLabels, Labels(row.inputs));
-        EXPECT_EQ(outputLabels, Labels(row.outputs));
-        EXPECT_EQ(labels.size(), row.inputs.size() + row.outputs.size());
-        EXPECT_EQ(pictures, row.pictures);
-
-        // The registry names the same controls.
-        std::vector<int> registryIds;
-        for (const FormField& field : fields.inputs) registryIds.push_back(field.controlId);
-        EXPECT_EQ(registryIds, Ids(row.inputs));
-        registryIds.clear();
-        for (const FormField& field : fields.outputs) registryIds.push_back(field.controlId);
-        EXPECT_EQ(registryIds, Ids(row.outputs));
+        const TemplateControls& controls = checked.controls;
+        EXPECT_EQ(controls.inputLabels, LabelsOf(row.inputs));
+        EXPECT_EQ(controls.outputLabels, LabelsOf(row.outputs));
+        EXPECT_EQ(controls.labels.size(), row.inputs.size() + row.outputs.size());
+        EXPECT_EQ(ImagesOf(controls.pictures), row.pictures);
 
         // Tab order, whose first control has the focus when the form opens.
-        std::vector<int> expectedTabOrder;
-        if (row.buttonsFirst) expectedTabOrder = {IDC_CALCULATE, IDCANCEL};
-        for (const int id : Ids(row.inputs)) expectedTabOrder.push_back(id);
-        if (!row.buttonsFirst) {
-            expectedTabOrder.push_back(IDC_CALCULATE);
-            expectedTabOrder.push_back(IDCANCEL);
-        }
-        EXPECT_EQ(tabOrder, expectedTabOrder);
-        for (const DLGITEM& item : data->items) {
-            if (item.id == IDC_CALCULATE) {
-                EXPECT_EQ(item.kind, DlgItemKind::DefPushButton);
-                EXPECT_EQ(std::string(item.text), "Calculate");
-            }
-            if (item.id == IDCANCEL) {
-                EXPECT_EQ(item.kind, DlgItemKind::PushButton);
-                EXPECT_EQ(std::string(item.text), "Close");
-            }
-        }
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(IdsOf(row.inputs), row.buttonsFirst));
     }
 }
 

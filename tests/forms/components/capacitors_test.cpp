@@ -150,7 +150,7 @@ TEST(CapacitorForms, XcAndHomebrewNeverWarn) {
 TEST(CapacitorForms, ShowTheProgramsPiNotTheLibrarys) {
     const double libraryTwoPi = 6.283185307179586;
     EXPECT_NE(RunForm(150, {{"f", "1"}, {"C", "1"}}).outputs["XC"],
-              NumberToText(1e12 / libraryTwoPi).Str());
+              NumberToText(1e12 / libraryTwoPi));
 }
 
 TEST(CapacitorForms, ParallelLineHeightChangesNothing) {
@@ -189,37 +189,11 @@ TEST(CapacitorForms, ParallelLineHeightChangesNothing) {
 // Runs a form by control ids with the output field showing an old text, and
 // records, for every warning, its box type and the output's text while the
 // box is shown.
-struct WarningObservation {
-    std::vector<UINT> types;
-    std::vector<std::string> outputWhileWarning;
-    std::string outputAfter;
-};
-
-WarningObservation ObserveWarnings(unsigned number,
-                                   std::initializer_list<std::pair<int, const char*>> inputs,
-                                   int presses = 1) {
-    const FormInfo* info = FindForm(number);
-    EXPECT_NE(info, nullptr);
-    WarningObservation seen;
-    if (info == nullptr) return seen;
-    std::unique_ptr<CCalcForm> form = info->create();
-    form->OnInitDialog();
-    for (const auto& [id, text] : inputs) form->SetDlgItemText(id, text);
-    form->SetDlgItemText(IDC_CAPACITANCE, "old");
-    CMessageBoxRoute route([&](const CString&, const CString&, UINT type) {
-        CString shown;
-        form->GetDlgItemText(IDC_CAPACITANCE, shown);
-        seen.types.push_back(type);
-        seen.outputWhileWarning.push_back(shown.Str());
-        return IDOK;
-    });
-    for (int i = 0; i < presses; ++i) {
-        form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED));
-    }
-    CString after;
-    form->GetDlgItemText(IDC_CAPACITANCE, after);
-    seen.outputAfter = after.Str();
-    return seen;
+// The texts the result (control 1033) shows while each warning is open.
+std::vector<std::string> ResultWhileWarning(const WarningObservation& seen) {
+    std::vector<std::string> shown;
+    for (const auto& fields : seen.fieldsWhileWarning) shown.push_back(fields.at(IDC_CAPACITANCE));
+    return shown;
 }
 
 TEST(CapacitorForms, WarnWithAnInformationBoxBeforeWritingTheResult) {
@@ -245,8 +219,8 @@ TEST(CapacitorForms, WarnWithAnInformationBoxBeforeWritingTheResult) {
         SCOPED_TRACE(row.name);
         const WarningObservation seen = ObserveWarnings(row.form, row.inputs);
         EXPECT_EQ(seen.types, std::vector<UINT>{MB_OK | MB_ICONINFORMATION});
-        EXPECT_EQ(seen.outputWhileWarning, std::vector<std::string>{"old"});
-        EXPECT_EQ(seen.outputAfter, row.result);
+        EXPECT_EQ(ResultWhileWarning(seen), std::vector<std::string>{"old"});
+        EXPECT_EQ(seen.fieldsAfter.at(IDC_CAPACITANCE), row.result);
     }
 }
 
@@ -254,8 +228,8 @@ TEST(CapacitorForms, WarnAgainOnEveryPress) {
     const WarningObservation seen = ObserveWarnings(
         152, {{IDC_LENGTH, "10"}, {IDC_DIAMETER, "1"}, {IDC_HEIGHT, "0.5"}}, 2);
     // The first box sees the old text, the second the first press's result.
-    EXPECT_EQ(seen.outputWhileWarning, (std::vector<std::string>{"old", "8.02138442734264"}));
-    EXPECT_EQ(seen.outputAfter, "8.02138442734264");
+    EXPECT_EQ(ResultWhileWarning(seen), (std::vector<std::string>{"old", "8.02138442734264"}));
+    EXPECT_EQ(seen.fieldsAfter.at(IDC_CAPACITANCE), "8.02138442734264");
 }
 
 }  // namespace

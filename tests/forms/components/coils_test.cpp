@@ -85,7 +85,7 @@ TEST(CoilForms, NeverWarn) {
 TEST(CoilForms, ShowTheProgramsPiNotTheLibrarys) {
     const double libraryPiSquared = 3.141592653589793 * 3.141592653589793;
     EXPECT_NE(RunForm(142, {{"D", "1"}, {"l", "1"}, {"N", "10"}}).outputs["L"],
-              NumberToText(libraryPiSquared * 100).Str());
+              NumberToText(libraryPiSquared * 100));
 }
 
 TEST(CoilForms, SquareUnlikeTheLibraryPow) {
@@ -96,7 +96,7 @@ TEST(CoilForms, SquareUnlikeTheLibraryPow) {
     const double D = 4.536;
     const double withLibraryPow = std::pow(CALC_PI, two) * std::pow(D, two) * D;
     EXPECT_NE(RunForm(142, {{"D", "4.536"}, {"l", "1"}, {"N", "1"}}).outputs["L"],
-              NumberToText(withLibraryPow).Str());
+              NumberToText(withLibraryPow));
 }
 
 TEST(CoilForms, WindingsInvertInductanceForWholeWindings) {

@@ -58,69 +58,26 @@ const TemplateRow kTemplateRows[] = {
 TEST(ComponentTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), row.inputNames);
-        EXPECT_EQ(Names(fields.outputs), row.outputNames);
+        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        if (checked.data == nullptr) continue;
 
         // The controls as the template lists them, and each one's row.
-        std::vector<int> edits, results, editRows, resultRows, pictures, focus;
-        std::vector<std::string> labels, notes;
-        std::vector<int> labelRows;
-        for (const DLGITEM& item : data->items) {
-            switch (item.kind) {
-                case DlgItemKind::EditText:
-                    edits.push_back(item.id);
-                    editRows.push_back(item.y);
-                    break;
-                case DlgItemKind::LeftText:
-                    if (item.id != IDC_STATIC) {
-                        results.push_back(item.id);
-                        resultRows.push_back(item.y);
-                    }
-                    break;
-                case DlgItemKind::RightText:
-                    labels.emplace_back(item.text);
-                    labelRows.push_back(item.y);
-                    break;
-                case DlgItemKind::CenterText: notes.emplace_back(item.text); break;
-                case DlgItemKind::Bitmap: pictures.push_back(item.image); break;
-                default: break;
-            }
-            if (item.style & WS_TABSTOP) focus.push_back(item.id);
-        }
-        EXPECT_EQ(edits, Ids(fields.inputs));
-        EXPECT_EQ(results, Ids(fields.outputs));
+        const TemplateControls& controls = checked.controls;
+        const std::vector<int> editRows = RowsOf(controls.edits);
+        const std::vector<int> labelRows = RowsOf(controls.labels);
+        const std::vector<int> resultRows = RowsOf(controls.results);
         EXPECT_TRUE(std::is_sorted(editRows.begin(), editRows.end()));
         EXPECT_TRUE(std::is_sorted(labelRows.begin(), labelRows.end()));
         ASSERT_FALSE(editRows.empty());
         ASSERT_FALSE(resultRows.empty());
         EXPECT_LT(editRows.back(), resultRows.front());
-        EXPECT_EQ(labels, row.labels);
-        EXPECT_EQ(pictures, row.pictures);
-        EXPECT_EQ(notes, row.notes);
+        EXPECT_EQ(TextsOf(controls.labels), row.labels);
+        EXPECT_EQ(ImagesOf(controls.pictures), row.pictures);
+        EXPECT_EQ(TextsOf(controls.notes), row.notes);
 
         // Focus order: the inputs, then "Calculate" (the default button),
         // then "Close".
-        std::vector<int> expectedFocus = Ids(fields.inputs);
-        expectedFocus.push_back(IDC_CALCULATE);
-        expectedFocus.push_back(IDCANCEL);
-        EXPECT_EQ(focus, expectedFocus);
-        for (const DLGITEM& item : data->items) {
-            if (item.id == IDC_CALCULATE) {
-                EXPECT_EQ(item.kind, DlgItemKind::DefPushButton);
-                EXPECT_EQ(std::string(item.text), "Calculate");
-            }
-            if (item.id == IDCANCEL) {
-                EXPECT_EQ(item.kind, DlgItemKind::PushButton);
-                EXPECT_EQ(std::string(item.text), "Close");
-            }
-        }
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(checked.fields.inputs), false));
     }
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const TwinCase kLCSectionCases[] = {
+const TwinCase kLcSectionCases[] = {
     // 157, 168: f = 1 / (sqrt(L × C) × two pi), then Z = sqrt(L / C)
     {"L = 1e-4 H and C = 1e-6 F give Z = 10 and f = 1e5 / two pi", {157, 168},
      {{"L", "1e-4"}, {"C", "1e-6"}},
@@ -94,8 +94,8 @@ const TwinCase kLCSectionCases[] = {
      {{"L", "-7.95774712478302e-006"}, {"C", "-3.18309884991321e-009"}}},
 };
 
-TEST(LCSectionForms, TwinsGiveTheirTexts) {
-    for (const TwinCase& row : kLCSectionCases) ExpectTwinCase(row);
+TEST(LcSectionForms, TwinsGiveTheirTexts) {
+    for (const TwinCase& row : kLcSectionCases) ExpectTwinCase(row);
 }
 
 }  // namespace

@@ -32,39 +32,39 @@ const std::string kf = "Frequency (Hz) :";
 const std::string kZ = "Z (Ohms) :";
 const std::string kR = "Resistance (Ohms) :";
 
-const Picture kLCHighpass = {IDB_LC_HIGHPASS, 234, 22, 73, 46};
+const Picture kLcHighpass = {IDB_LC_HIGHPASS, 234, 22, 73, 46};
 const Picture kHighpassCurve = {IDB_HIGHPASS_CURVE, 234, 70, 73, 46};
-const Picture kLCLowpass = {IDB_LC_LOWPASS, 234, 22, 73, 46};
-const Picture kLCLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 66, 44};
-const Picture kRCHighpass = {IDB_RC_HIGHPASS, 234, 22, 73, 46};
-const Picture kLRHighpass = {IDB_LR_HIGHPASS, 234, 22, 73, 46};
-const Picture kLRLowpass = {IDB_LR_LOWPASS, 234, 20, 75, 47};
-const Picture kLRLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 67, 45};
+const Picture kLcLowpass = {IDB_LC_LOWPASS, 234, 22, 73, 46};
+const Picture kLcLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 66, 44};
+const Picture kRcHighpass = {IDB_RC_HIGHPASS, 234, 22, 73, 46};
+const Picture kLrHighpass = {IDB_LR_HIGHPASS, 234, 22, 73, 46};
+const Picture kLrLowpass = {IDB_LR_LOWPASS, 234, 20, 75, 47};
+const Picture kLrLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 67, 45};
 
-const char* const kLCHigh = "Calculate L - C highpass";
-const char* const kLCLow = "Calculate L - C lowpass";
+const char* const kLcHigh = "Calculate L - C highpass";
+const char* const kLcLow = "Calculate L - C lowpass";
 
 const TemplateRow kTemplateRows[] = {
-    {157, kLCHigh, 328, 146, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {158, kLCHigh, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {159, kLCHigh, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
-     {kLCHighpass, kHighpassCurve}, false},
-    {160, kLCHigh, 328, 145, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
-     {kLCHighpass, kHighpassCurve}, true},
+    {157, kLcHigh, 328, 146, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {158, kLcHigh, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {159, kLcHigh, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
+     {kLcHighpass, kHighpassCurve}, false},
+    {160, kLcHigh, 328, 145, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
+     {kLcHighpass, kHighpassCurve}, true},
     {161, "Calculate R - C highpass", 328, 127, {"R", "C"}, {"f"}, {kR, kC, kf},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {162, "Calculate R - C highpass", 328, 127, {"R", "f"}, {"C"}, {kR, kf, kC},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {163, "Calculate R - C highpass", 328, 127, {"C", "f"}, {"R"}, {kC, kf, kR},
-     {kRCHighpass, kHighpassCurve}, true},
+     {kRcHighpass, kHighpassCurve}, true},
     {164, "Calculate L - R highpass", 328, 125, {"R", "L"}, {"f"}, {kR, kL, kf},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {165, "Calculate L - R highpass", 328, 125, {"L", "f"}, {"R"}, {kL, kf, kR},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {166, "Calculate L - R highpass", 328, 125, {"R", "f"}, {"L"}, {kR, kf, kL},
-     {kLRHighpass, kHighpassCurve}, true},
+     {kLrHighpass, kHighpassCurve}, true},
     {167, "Calculate L - C highpass doublefilter", 328, 183, {"f1", "fb", "R"},
      {"L1", "L2", "C", "Z"},
      {"Frequency 1 (Hz) :", "Border frequency (Hz) :", "Resistance at output (Ohms) :",
@@ -72,14 +72,14 @@ const TemplateRow kTemplateRows[] = {
      {{IDB_HIGHPASS_DOUBLE, 234, 24, 73, 43}, {IDB_HIGHPASS_DOUBLE_CURVE, 234, 96, 73, 46}},
      true},
     // The only form 342 wide; its pictures sit 2 units lower.
-    {168, kLCLow, 342, 145, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
+    {168, kLcLow, 342, 145, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
      {{IDB_LC_LOWPASS, 234, 24, 73, 46}, {IDB_LOWPASS_CURVE, 238, 72, 66, 44}}, true},
-    {169, kLCLow, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
-     {kLCLowpass, kLCLowpassCurve}, false},
-    {170, kLCLow, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
-     {kLCLowpass, kLCLowpassCurve}, true},
-    {171, kLCLow, 328, 146, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
-     {kLCLowpass, kLCLowpassCurve}, false},
+    {169, kLcLow, 328, 146, {"C", "f"}, {"L", "Z"}, {kC, kf, kL, kZ},
+     {kLcLowpass, kLcLowpassCurve}, false},
+    {170, kLcLow, 328, 146, {"L", "f"}, {"C", "Z"}, {kL, kf, kC, kZ},
+     {kLcLowpass, kLcLowpassCurve}, true},
+    {171, kLcLow, 328, 146, {"Z", "f"}, {"L", "C"}, {kZ, kf, kL, kC},
+     {kLcLowpass, kLcLowpassCurve}, false},
     {172, "Calculate R - C lowpass", 328, 125, {"R", "C"}, {"f"}, {kR, kC, kf},
      {{IDB_RC_LOWPASS, 236, 22, 67, 45}, {IDB_LOWPASS_CURVE, 236, 68, 66, 49}}, true},
     {173, "Calculate R - C lowpass", 328, 125, {"R", "f"}, {"C"}, {kR, kf, kC},
@@ -87,11 +87,11 @@ const TemplateRow kTemplateRows[] = {
     {174, "Calculate R - C lowpass", 328, 125, {"C", "f"}, {"R"}, {kC, kf, kR},
      {{IDB_RC_LOWPASS, 238, 20, 67, 45}, {IDB_LOWPASS_CURVE, 238, 66, 66, 49}}, true},
     {175, "Calculate L - R lowpass", 328, 125, {"R", "L"}, {"f"}, {kR, kL, kf},
-     {kLRLowpass, kLRLowpassCurve}, true},
+     {kLrLowpass, kLrLowpassCurve}, true},
     {176, "Calculate L - R lowpass", 328, 125, {"R", "f"}, {"L"}, {kR, kf, kL},
-     {kLRLowpass, kLRLowpassCurve}, true},
+     {kLrLowpass, kLrLowpassCurve}, true},
     {177, "Calculate R - L lowpass", 328, 125, {"L", "f"}, {"R"}, {kL, kf, kR},
-     {kLRLowpass, kLRLowpassCurve}, false},
+     {kLrLowpass, kLrLowpassCurve}, false},
     // Two labels with two blanks before the parenthesis; control 1045 is C2.
     {178, "Calculate L - C lowpass doublefilter", 328, 181, {"f1", "fb", "R"},
      {"L", "C1", "C2", "Z"},
@@ -104,70 +104,26 @@ const TemplateRow kTemplateRows[] = {
 TEST(FilterTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(row.form);
-        const FormInfo* info = FindForm(row.form);
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(std::string(data->caption), row.title);
-        EXPECT_EQ(data->cx, row.width);
-        EXPECT_EQ(data->cy, row.height);
-
-        const FormFields fields = SplitFields(*info);
-        EXPECT_EQ(Names(fields.inputs), row.inputNames);
-        EXPECT_EQ(Names(fields.outputs), row.outputNames);
+        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        if (checked.data == nullptr) continue;
+        EXPECT_EQ(checked.data->cx, row.width);
+        EXPECT_EQ(checked.data->cy, row.height);
 
         // The controls as the template lists them; labels, edits and results
         // each from top to bottom.
-        std::vector<int> edits, results, focus;
-        std::vector<int> editRows, resultRows, labelRows;
-        std::vector<std::string> labels;
-        std::vector<Picture> pictures;
-        for (const DLGITEM& item : data->items) {
-            switch (item.kind) {
-                case DlgItemKind::EditText:
-                    edits.push_back(item.id);
-                    editRows.push_back(item.y);
-                    break;
-                case DlgItemKind::LeftText:
-                    if (item.id != IDC_STATIC) {
-                        results.push_back(item.id);
-                        resultRows.push_back(item.y);
-                    }
-                    break;
-                case DlgItemKind::RightText:
-                    labels.emplace_back(item.text);
-                    labelRows.push_back(item.y);
-                    break;
-                case DlgItemKind::Bitmap:
-                    pictures.push_back({item.image, item.x, item.y, item.cx, item.cy});
-                    break;
-                default: break;
-            }
-            if (item.style & WS_TABSTOP) focus.push_back(item.id);
+        const TemplateControls& controls = checked.controls;
+        for (const auto& kind : {controls.edits, controls.results, controls.labels}) {
+            const std::vector<int> rows = RowsOf(kind);
+            EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
         }
-        EXPECT_EQ(edits, Ids(fields.inputs));
-        EXPECT_EQ(results, Ids(fields.outputs));
-        EXPECT_TRUE(std::is_sorted(editRows.begin(), editRows.end()));
-        EXPECT_TRUE(std::is_sorted(resultRows.begin(), resultRows.end()));
-        EXPECT_TRUE(std::is_sorted(labelRows.begin(), labelRows.end()));
-        EXPECT_EQ(labels, row.labels);
+        EXPECT_EQ(TextsOf(controls.labels), row.labels);
+        std::vector<Picture> pictures;
+        for (const DLGITEM* item : controls.pictures) {
+            pictures.push_back({item->image, item->x, item->y, item->cx, item->cy});
+        }
         EXPECT_EQ(pictures, row.pictures);
 
-        std::vector<int> expectedFocus = Ids(fields.inputs);
-        const std::vector<int> buttons = {IDC_CALCULATE, IDCANCEL};
-        expectedFocus.insert(row.buttonsFirst ? expectedFocus.begin() : expectedFocus.end(),
-                             buttons.begin(), buttons.end());
-        EXPECT_EQ(focus, expectedFocus);
-        for (const DLGITEM& item : data->items) {
-            if (item.id == IDC_CALCULATE) {
-                EXPECT_EQ(item.kind, DlgItemKind::DefPushButton);
-                EXPECT_EQ(std::string(item.text), "Calculate");
-            }
-            if (item.id == IDCANCEL) {
-                EXPECT_EQ(item.kind, DlgItemKind::PushButton);
-                EXPECT_EQ(std::string(item.text), "Close");
-            }
-        }
+        EXPECT_EQ(controls.tabOrder, FormTabOrder(Ids(checked.fields.inputs), row.buttonsFirst));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -201,19 +202,127 @@ const char* SpecialText(std::uint64_t bits) {
 }
 
 // ---------------------------------------------------------------------------
-// TextToNumber
+// TextToNumber, in two steps: read the decimal the text writes (ReadDecimal),
+// then find the double nearest to it (NearestDouble).
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::int64_t kKeptDigits = 800;  // a midpoint of two doubles has at most 767
+constexpr int kLeadingDigits = 19;         // as many as a 64-bit word always holds
+constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;  // far beyond any double
 
 // The mantissa's significant digits, from the first non-zero one to the end
-// of the mantissa, with the point skipped.
+// of the mantissa, with a point among them where the text has one.
 struct Digits {
     const char* first;
     const char* end;
 };
+
+// The number a text writes, exactly, as ReadDecimal leaves it:
+// (-1)^negative * 0.d1d2d3... * 10^point, d1 the first non-zero digit of
+// the mantissa; zero when every mantissa digit is 0 (significant == 0).
+struct Decimal {
+    std::size_t length;        // bytes read: white space and the number; 0: no number
+    bool negative;
+    Digits digits;             // d1 to the end of the mantissa; first nullptr for zero
+    std::int64_t significant;  // how many digits d1, d2, ... there are
+    std::int64_t point;        // with the exponent's value added, saturated far out of range
+    std::uint64_t leading;     // d1 to d19, or as many as there are, as an integer
+    bool inexact;              // a non-zero digit follows d19
+};
+
+// Step 1: reads white space, the sign, the mantissa and the exponent, the
+// longest prefix of the text that the grammar accepts. Any bytes will do;
+// the result meets NearestDouble's preconditions. length is 0 exactly when
+// the mantissa has no digit. Inlined into both callers, the result stays in
+// registers; returned from a call, it would cost a short text a tenth of
+// its time.
+[[gnu::always_inline]] inline Decimal ReadDecimal(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+
+    // 1.1 Leading white space.
+    while (p != end && IsBlank(*p)) ++p;
+
+    // 1.2 The sign.
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+
+    // 1.3 The mantissa: digits with at most one point among them. Zeros
+    //     before d1 only move the point, when they follow it.
+    const char* const mantissa = p;
+    bool seenPoint = false;
+    std::int64_t point = 0;
+    for (; p != end; ++p) {
+        if (*p == '0') {
+            if (seenPoint) --point;
+        } else if (*p == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+
+    // 1.4 d1 and the digits after it: the first 19 go into leading, the
+    //     others only tell whether the value is inexact. Each digit before
+    //     the point moves it up by one.
+    const char* const first = p != end && IsDigit(*p) ? p : nullptr;
+    std::int64_t significant = 0;
+    std::uint64_t leading = 0;
+    bool inexact = false;
+    const auto take = [&](char c) {
+        if (significant < kLeadingDigits) {
+            leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c != '0') {
+            inexact = true;
+        }
+        ++significant;
+    };
+    if (!seenPoint) {
+        for (; p != end && IsDigit(*p); ++p) {
+            take(*p);
+            ++point;
+        }
+        if (p != end && *p == '.') {
+            seenPoint = true;
+            ++p;
+        }
+    }
+    for (; p != end && IsDigit(*p); ++p) take(*p);
+
+    // No digit, no number: nothing but the point, if anything, was read.
+    if (first == nullptr && p - mantissa == (seenPoint ? 1 : 0)) {
+        return {0, false, {nullptr, nullptr}, 0, 0, 0, false};
+    }
+    const Digits digits{first, p};
+
+    // 1.5 The exponent, only when a digit follows the letter and its sign.
+    //     Its magnitude saturates far beyond any double.
+    if (p != end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
+        const char* q = p + 1;
+        bool exponentNegative = false;
+        if (q != end && (*q == '+' || *q == '-')) {
+            exponentNegative = *q == '-';
+            ++q;
+        }
+        if (q != end && IsDigit(*q)) {
+            std::int64_t exponent = 0;
+            for (; q != end && IsDigit(*q); ++q) {
+                if (exponent < kExponentLimit) exponent = exponent * 10 + (*q - '0');
+            }
+            point += exponentNegative ? -exponent : exponent;
+            p = q;
+        }
+    }
+
+    // 1.6 The rest of the text is ignored.
+    return {static_cast<std::size_t>(p - begin), negative, digits, significant, point, leading, inexact};
+}
 
 // Whether digits * 10^(point - count(digits)) > (2c + 1) * 2^(q - 1), the
 // midpoint of c * 2^q and (c + 1) * 2^q, exactly; at a tie whether c is odd.
@@ -267,94 +376,97 @@ double FromBits(std::uint64_t bits) {
 
 constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7ff} << 52;
 
-// The number at the start of a text, as TextToNumber reads it.
-struct ScannedNumber {
-    const char* end;  // one past the last byte read: the blanks and the number
-    bool anyDigit;    // false: no number, the text reads as +0
-    bool negative;
-    Digits digits;
-    std::int64_t significant;  // count of significant digits
-    std::int64_t point;        // the value is 0.d1d2d3... * 10^point
-    std::uint64_t leading;     // d1 to d19
-    bool inexact;              // a non-zero digit follows d19
-};
+// The bits of the double nearest to a magnitude 0.d1d2... * 10^point, or of
+// infinity beyond the largest double. The caller guarantees a non-zero
+// magnitude of at least 10^-324 and below 10^309: significant > 0 and
+// -323 <= point <= 309.
+std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
+    assert(decimal.significant > 0 && -323 <= decimal.point && decimal.point <= 309);
 
-ScannedNumber ScanNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    ScannedNumber number{};
+    // 2.1 The value lies in [w, w + 1) * 10^e (exactly w * 10^e when not
+    //     inexact), 1 <= w < 10^19, -342 <= e <= 308.
+    const int shift = std::countl_zero(decimal.leading);
+    const std::uint64_t w = decimal.leading << shift;
+    const int e = static_cast<int>(decimal.point - std::min<std::int64_t>(decimal.significant, kLeadingDigits));
+    const PowerOfTen& power = PowerOfTenAt(e);
 
-    // 1. Leading blanks.
-    while (p != end && IsBlank(*p)) ++p;
+    // 2.2 With the table the value is x * 2^z with top <= x < top + error:
+    //     error 2 for an exact w (table and dropped bottom bits), else
+    //     2^(64 + shift) + 3 with shift <= 4, since w >= 10^18.
+    const UInt128 top = Multiply(w, power).top;
+    const int z = power.exponent - shift + 64;
+    assert(!decimal.inexact || shift <= 4);
+    const UInt128 error = decimal.inexact ? (UInt128{1} << (64 + shift)) + 3 : 2;
+    const int highest = (top >> 127) != 0 ? 127 : 126;  // top >= 2^126
+    if (highest + z >= 1024) return kInfinityBits;
 
-    // 2.1 The sign.
-    if (p != end && (*p == '+' || *p == '-')) {
-        number.negative = *p == '-';
-        ++p;
-    }
-
-    // 2.2 The mantissa. Its value is 0.d1d2d3... * 10^point, d1 the first
-    //     non-zero digit; `leading` holds d1 to d19, `inexact` says whether
-    //     a non-zero digit follows them.
-    bool seenPoint = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (IsDigit(c)) {
-            number.anyDigit = true;
-            if (number.significant == 0 && c == '0') {
-                if (seenPoint) --number.point;
-                continue;
-            }
-            if (number.significant == 0) number.digits.first = p;
-            if (number.significant < 19) {
-                number.leading = number.leading * 10 + static_cast<std::uint64_t>(c - '0');
-            } else if (c != '0') {
-                number.inexact = true;
-            }
-            ++number.significant;
-            if (!seenPoint) ++number.point;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
+    // 2.3 The bit of top worth one unit in the last place: 53 significant
+    //     bits, or the unit 2^-1074 of subnormals. Since the value is at
+    //     least 10^-324 > 2^-1077, unit <= highest + 3 <= 130. Rounding to
+    //     that unit goes up when the part below it is surely above half a
+    //     unit, down when it is surely below even with the error added, and
+    //     otherwise as the exact comparison with the midpoint says.
+    const int unit = std::max(highest - 52, -1074 - z);
+    assert(unit <= highest + 3);
+    std::uint64_t c;
+    bool up;
+    if (unit <= 128) {
+        c = unit == 128 ? 0 : static_cast<std::uint64_t>(top >> unit);
+        const UInt128 below = unit == 128 ? top : top & ((UInt128{1} << unit) - 1);
+        const UInt128 half = UInt128{1} << (unit - 1);
+        assert(error < half);
+        if (below < half && half - below >= error) {
+            up = false;  // even top + error stays below the midpoint
+        } else if (below > half) {
+            up = true;   // top alone is above it
         } else {
-            break;
+            up = RoundsUp(decimal.digits, decimal.point, c, unit + z);
         }
-    }
-    number.digits.end = p;
-    // 4. No digit, no number.
-    if (!number.anyDigit) {
-        number.end = text.data();
-        return number;
+    } else {
+        c = 0;
+        up = RoundsUp(decimal.digits, decimal.point, c, -1074);  // below 2^-1074
     }
 
-    // 2.3 The exponent, only when a digit follows the letter and its sign.
-    //     Its magnitude saturates far beyond any double.
-    if (p != end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
-        const char* q = p + 1;
-        bool exponentNegative = false;
-        if (q != end && (*q == '+' || *q == '-')) {
-            exponentNegative = *q == '-';
-            ++q;
-        }
-        if (q != end && IsDigit(*q)) {
-            std::int64_t exponent = 0;
-            for (; q != end && IsDigit(*q); ++q) {
-                if (exponent < 100'000'000'000'000'000) exponent = exponent * 10 + (*q - '0');
-            }
-            number.point += exponentNegative ? -exponent : exponent;
-            p = q;
-        }
-    }
-    // 3. The rest of the text is ignored.
-    number.end = p;
-    return number;
+    // 2.4 c * 2^(unit + z); a carry out of 53 bits moves into the exponent
+    //     field, up to infinity.
+    if (up) ++c;
+    assert(unit + z >= -1074);
+    const auto exponentField = static_cast<std::uint64_t>(unit + z + 1074);
+    return (exponentField << 52) + c;
 }
 
+// What ReadDecimal guarantees for a text with a number: d1 to d19 (or as
+// many digits as there are) in leading, and an inexact value only when more
+// digits follow.
+[[maybe_unused]] bool IsWellFormed(const Decimal& decimal) {
+    if (decimal.length == 0) return false;
+    if (decimal.significant == 0) {
+        return decimal.digits.first == nullptr && decimal.leading == 0 && !decimal.inexact;
+    }
+    const auto counted = static_cast<int>(std::min<std::int64_t>(decimal.significant, kLeadingDigits));
+    return decimal.digits.first != nullptr && decimal.digits.first < decimal.digits.end &&
+           kTenTo[counted - 1] <= decimal.leading &&
+           (counted == kLeadingDigits || decimal.leading < kTenTo[counted]) &&
+           (!decimal.inexact || decimal.significant > kLeadingDigits);
+}
+
+// Step 2: the double nearest to the decimal, with its sign; a signed zero
+// or infinity where the magnitude lies beyond the double range. The caller
+// guarantees a decimal as ReadDecimal makes it for a text with a number.
+double NearestDouble(const Decimal& decimal) {
+    assert(IsWellFormed(decimal));
+    const std::uint64_t sign = decimal.negative ? std::uint64_t{1} << 63 : 0;
+    if (decimal.significant == 0) return FromBits(sign);
+    if (decimal.point > 309) return FromBits(sign | kInfinityBits);  // at least 10^309
+    if (decimal.point < -323) return FromBits(sign);                 // below 10^-324 < 2^-1075
+    return FromBits(sign | NearestMagnitudeBits(decimal));
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
-CString NumberToText(double value, int digits) {
+std::string NumberToText(double value, int digits) {
     const int n = std::clamp(digits, 1, 17);
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -421,75 +533,13 @@ CString NumberToText(double value, int digits) {
         WriteDigits(static_cast<std::uint64_t>(magnitude), 3, out);
         out += 3;
     }
-    return CString(std::string_view(text, static_cast<std::size_t>(out - text)));
+    return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 double TextToNumber(std::string_view text) {
-    // 1. to 4.
-    const ScannedNumber number = ScanNumber(text);
-    if (!number.anyDigit) return 0.0;
-    const bool negative = number.negative;
-    const Digits digits = number.digits;
-    const std::int64_t significant = number.significant;
-    const std::int64_t point = number.point;
-    const std::uint64_t leading = number.leading;
-    const bool inexact = number.inexact;
-
-    // 5. The double nearest to 0.d1d2... * 10^point, with the sign.
-    const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
-    if (significant == 0) return FromBits(sign);
-    if (point > 309) return FromBits(sign | kInfinityBits);  // at least 10^309
-    if (point < -323) return FromBits(sign);                 // below 10^-324 < 2^-1075
-
-    // 5.1 The value lies in [w, w + 1) * 10^e (exactly w * 10^e when not
-    //     inexact), 1 <= w < 10^19, -342 <= e <= 308.
-    const int shift = std::countl_zero(leading);
-    const std::uint64_t w = leading << shift;
-    const int e = static_cast<int>(point - std::min<std::int64_t>(significant, 19));
-    const PowerOfTen& power = PowerOfTenAt(e);
-
-    // 5.2 With the table the value is x * 2^z with top <= x < top + error:
-    //     error 2 for an exact w (table and dropped bottom bits), else
-    //     2^(64 + shift) + 3 with shift <= 4, since w >= 10^18.
-    const UInt128 top = Multiply(w, power).top;
-    const int z = power.exponent - shift + 64;
-    assert(!inexact || shift <= 4);
-    const UInt128 error = inexact ? (UInt128{1} << (64 + shift)) + 3 : 2;
-    const int highest = (top >> 127) != 0 ? 127 : 126;  // top >= 2^126
-    if (highest + z >= 1024) return FromBits(sign | kInfinityBits);
-
-    // 5.3 The bit of top worth one unit in the last place: 53 significant
-    //     bits, or the unit 2^-1074 of subnormals. Since the value is at
-    //     least 10^-324 > 2^-1077, unit <= highest + 3 <= 130.
-    const int unit = std::max(highest - 52, -1074 - z);
-    assert(unit <= highest + 3);
-    std::uint64_t c;
-    bool up;
-    if (unit <= 128) {
-        c = unit == 128 ? 0 : static_cast<std::uint64_t>(top >> unit);
-        const UInt128 below = unit == 128 ? top : top & ((UInt128{1} << unit) - 1);
-        const UInt128 half = UInt128{1} << (unit - 1);
-        assert(error < half);
-        if (below < half && half - below >= error) {
-            up = false;  // even top + error stays below the midpoint
-        } else if (below > half) {
-            up = true;   // top alone is above it
-        } else {
-            up = RoundsUp(digits, point, c, unit + z);  // 5.4
-        }
-    } else {
-        c = 0;
-        up = RoundsUp(digits, point, c, -1074);  // 5.4, below 2^-1074
-    }
-
-    // 5.5 c * 2^(unit + z); a carry out of 53 bits moves into the exponent
-    //     field, up to infinity.
-    if (up) ++c;
-    assert(unit + z >= -1074);
-    const auto exponentField = static_cast<std::uint64_t>(unit + z + 1074);
-    return FromBits(sign | ((exponentField << 52) + c));
+    const Decimal decimal = ReadDecimal(text);
+    if (decimal.length == 0) return 0.0;  // no digit, no number: +0
+    return NearestDouble(decimal);
 }
 
-std::size_t TextToNumberLength(std::string_view text) {
-    return static_cast<std::size_t>(ScanNumber(text).end - text.data());
-}
+std::size_t TextToNumberLength(std::string_view text) { return ReadDecimal(text).length; }

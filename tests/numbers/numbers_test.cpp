@@ -12,10 +12,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST(NumberToText, WritesTheWorkedConversions) {
         {0.25, 1, "0.3"},  // a tie rounds up,
     };
     for (const DisplayCase& c : cases) {
-        EXPECT_EQ(NumberToText(c.value, c.digits).Str(), c.text) << "value " << c.value << " digits " << c.digits;
+        EXPECT_EQ(NumberToText(c.value, c.digits), c.text) << "value " << c.value << " digits " << c.digits;
     }
 }
 
@@ -92,8 +94,8 @@ TEST(NumberToText, RoundsTwiceFirstToSeventeenDigits) {
     // the 17-digit text ends in ...50 and the 15-digit one rounds up, where
     // a single rounding (printf's) rounds down.
     const double value = 0.5653828689232725;
-    EXPECT_EQ(NumberToText(value, 17).Str(), "0.5653828689232725");
-    EXPECT_EQ(NumberToText(value, 15).Str(), "0.565382868923273");
+    EXPECT_EQ(NumberToText(value, 17), "0.5653828689232725");
+    EXPECT_EQ(NumberToText(value, 15), "0.565382868923273");
     char once[64];
     std::snprintf(once, sizeof once, "%.15g", value);
     EXPECT_STREQ(once, "0.565382868923272");
@@ -123,15 +125,15 @@ TEST(NumberToText, NamesTheSpecialValuesBySignAndPayload) {
     };
     for (const auto& c : cases) {
         for (int digits : {1, 5, 15, 17}) {
-            EXPECT_EQ(NumberToText(c.value, digits).Str(), c.text) << std::hex << Bits(c.value);
+            EXPECT_EQ(NumberToText(c.value, digits), c.text) << std::hex << Bits(c.value);
         }
     }
 }
 
 TEST(NumberToText, KeepsDigitCountsInRange) {
     // Outside 1 to 17 the count is taken at the nearest end.
-    EXPECT_EQ(NumberToText(2.5, 0).Str(), NumberToText(2.5, 1).Str());
-    EXPECT_EQ(NumberToText(1.0 / 3, 40).Str(), NumberToText(1.0 / 3, 17).Str());
+    EXPECT_EQ(NumberToText(2.5, 0), NumberToText(2.5, 1));
+    EXPECT_EQ(NumberToText(1.0 / 3, 40), NumberToText(1.0 / 3, 17));
 }
 
 struct ReadCase {
@@ -162,6 +164,86 @@ TEST(TextToNumber, ReadsTheWorkedTexts) {
     }
 }
 
+struct LengthCase {
+    const char* name;
+    std::string text;
+    std::size_t length;
+};
+
+TEST(TextToNumberLength, CountsTheWhiteSpaceAndTheNumber) {
+    const LengthCase cases[] = {
+        {"nothing", "", 0},
+        {"only blanks", " \t\n\v\f\r", 0},
+        {"letters", "abc", 0},
+        {"a sign alone", "  -", 0},
+        {"a sign and a blank", "- 5", 0},
+        {"a point alone", ".", 0},
+        {"a signed point", "+.", 0},
+        {"hexadecimal reads its zero", "0x1A", 1},
+        {"infinity is no number", "inf", 0},
+        {"a digit", "5", 1},
+        {"blanks before", "  7.5", 5},
+        {"blanks after", "7.5  ", 3},
+        {"a unit after", "  12.5 mH", 6},
+        {"a comma ends it", "-.5,0", 3},
+        {"a second point ends it", "3.3.3", 3},
+        {"a trailing point", "5.", 2},
+        {"zeros before", "005.250", 7},
+        {"an exponent", "\t-3e2", 5},
+        {"a d exponent", "2d3", 3},
+        {"a signed exponent", "1E+3x", 4},
+        {"a letter without digits", "1e", 1},
+        {"a letter and a sign without digits", "1e+", 1},
+        {"a letter, a sign and no digit", "1e+x", 1},
+        {"a letter and no digit", "1ex3", 1},
+        {"a long exponent", "1e999999999999999999999", 23},
+        {"many digits", std::string(5000, '9') + " ", 5000},
+        {"an embedded NUL ends it", std::string("4\0" "2", 3), 1},
+        {"a signed d exponent", "1D-3x", 4},
+        {"a comma ends it, no point before", "1,25", 1},
+        {"a blank ends it", "1 000", 1},
+        {"a point first", ".5", 2},
+        {"negative zero", "-0", 2},
+        {"the text of infinity reads its 1.", "1.#INF", 2},
+        {"beyond the double range", "1e400", 5},
+        {"a resistor code reads its first digit", "4k7", 1},
+        {"blanks on both sides", "  7 ", 3},
+        {"every part", "+.5e+0001", 9},
+    };
+    for (const LengthCase& c : cases) {
+        EXPECT_EQ(TextToNumberLength(c.text), c.length) << c.name;
+        // What the length leaves out changes nothing.
+        EXPECT_EQ(Bits(TextToNumber(std::string_view(c.text).substr(0, c.length))), Bits(TextToNumber(c.text)))
+            << c.name;
+    }
+}
+
+// Up to 29 bytes of what numbers are written with, and of what ends them.
+std::string RandomGrammarText(std::mt19937_64& random) {
+    const std::string_view alphabet = "0123456789.eEdD+- \t,kx59000";
+    std::string text;
+    const int length = static_cast<int>(random() % 30);
+    for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+    return text;
+}
+
+TEST(TextToNumberLength, EndsWhereStrtodEndsOnRandomTexts) {
+    // strtod reads the same grammar where "d" and "D" are "e" and no "x"
+    // makes hexadecimal; the "C" locale is pinned by the tests' main.
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 300000; ++i) {
+        const std::string text = RandomGrammarText(random);
+        std::string spelled = text;
+        for (char& c : spelled) {
+            if (c == 'd' || c == 'D') c = 'e';
+            if (c == 'x') c = '#';
+        }
+        char* end = nullptr;
+        std::strtod(spelled.c_str(), &end);
+        ASSERT_EQ(TextToNumberLength(text), static_cast<std::size_t>(end - spelled.c_str())) << '"' << text << '"';
+    }
+}
+
 TEST(TextToNumber, KeepsTheSignOfZero) {
     for (const char* text : {"-0", "-0.0", "-0e5", "-1e-400", "-.0"}) {
         EXPECT_TRUE(std::signbit(TextToNumber(text))) << text;
@@ -182,47 +264,13 @@ TEST(TextToNumber, RoundsVeryLongDigitStringsExactly) {
     EXPECT_EQ(TextToNumber(std::string(400, '9')), HUGE_VAL);
 }
 
-struct LengthCase {
-    const char* text;
-    std::size_t length;
-};
-
-TEST(TextToNumberLength, CountsTheBlanksAndTheNumberRead) {
-    const LengthCase cases[] = {
-        {"", 0},          {"   ", 0},      {"abc", 0},      {"-", 0},         {"- 5", 0},
-        {".", 0},         {"+.", 0},       {"  7.5", 5},    {"7.5  ", 3},     {"\t-3e2", 5},
-        {"1e", 1},        {"1e+", 1},      {"1e+x", 1},     {"1ex3", 1},      {"2d3", 3},
-        {"1D-3x", 4},     {"0x1A", 1},     {"inf", 0},      {"1,25", 1},      {"12.5 mH", 4},
-        {"3.3.3", 3},     {"1 000", 1},    {"5.", 2},       {".5", 2},        {"-0", 2},
-        {"1.#INF", 2},    {"1e400", 5},    {"4k7", 1},      {"  7 ", 3},      {"+.5e+0001", 9},
-    };
-    for (const LengthCase& c : cases) {
-        EXPECT_EQ(TextToNumberLength(c.text), c.length) << '"' << c.text << '"';
-    }
-}
-
-TEST(TextToNumberLength, EndsWhereStrtodEnds) {
-    // Without "d", "x", "n" and "i", strtod knows exactly the same grammar;
-    // the "C" locale is pinned by the tests' main.
-    std::mt19937_64 random(17);
-    const std::string alphabet = "0123456789.eE+- ,\tk00";
-    for (int i = 0; i < 300000; ++i) {
-        std::string text;
-        const int length = static_cast<int>(random() % 20);
-        for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
-        char* end = nullptr;
-        std::strtod(text.c_str(), &end);
-        ASSERT_EQ(TextToNumberLength(text), static_cast<std::size_t>(end - text.c_str())) << '"' << text << '"';
-    }
-}
-
 TEST(Conversions, IgnoreTheLocaleAndTheRoundingMode) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
         EXPECT_EQ(TextToNumber("1.25"), 1.25);
         EXPECT_EQ(TextToNumber("1,25"), 1.0);
-        EXPECT_EQ(NumberToText(2.5).Str(), "2.5");
+        EXPECT_EQ(NumberToText(2.5), "2.5");
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
     const int previousRounding = std::fegetround();
@@ -230,8 +278,8 @@ TEST(Conversions, IgnoreTheLocaleAndTheRoundingMode) {
         std::fesetround(mode);
         EXPECT_EQ(TextToNumber("0.1"), 0.1);
         EXPECT_EQ(TextToNumber("2.4703282292062328e-324"), 4.9406564584124654e-324);
-        EXPECT_EQ(NumberToText(2.0 / 3).Str(), "0.666666666666667");
-        EXPECT_EQ(NumberToText(1.0 / 3, 17).Str(), "0.33333333333333331");
+        EXPECT_EQ(NumberToText(2.0 / 3), "0.666666666666667");
+        EXPECT_EQ(NumberToText(1.0 / 3, 17), "0.33333333333333331");
     }
     std::fesetround(previousRounding);
 }
@@ -247,11 +295,11 @@ TEST(Conversions, AgreeWithThePlainReferenceOnRandomValues) {
         default: value = FromBits(random() % 0x0010000000000000); break;                // subnormals
         }
         const int digits = 1 + i % 17;
-        const CString text = NumberToText(value, digits);
-        ASSERT_EQ(text.Str(), ReferenceNumberToText(value, digits).Str()) << std::hexfloat << value << " digits " << digits;
+        const std::string text = NumberToText(value, digits);
+        ASSERT_EQ(text, ReferenceNumberToText(value, digits)) << std::hexfloat << value << " digits " << digits;
         char printed[64];
         std::snprintf(printed, sizeof printed, "%.*e", static_cast<int>(random() % 25), value);
-        for (const std::string& written : {text.Str(), std::string(printed)}) {
+        for (const std::string& written : {text, std::string(printed)}) {
             ASSERT_EQ(Bits(TextToNumber(written)), Bits(ReferenceTextToNumber(written))) << written;
         }
     }
@@ -287,11 +335,8 @@ TEST(Conversions, ReadTheMidpointsBetweenDoublesLikeTheReference) {
 
 TEST(Conversions, ReadRandomTextsOfTheGrammarLikeTheReference) {
     std::mt19937_64 random(11);
-    const std::string alphabet = "0123456789.eEdD+- x59000";
     for (int i = 0; i < 300000; ++i) {
-        std::string text;
-        const int length = static_cast<int>(random() % 30);
-        for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        const std::string text = RandomGrammarText(random);
         ASSERT_EQ(Bits(TextToNumber(text)), Bits(ReferenceTextToNumber(text))) << '"' << text << '"';
     }
 }

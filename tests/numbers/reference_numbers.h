@@ -1,9 +1,8 @@
 // The slow, plain conversions the tests hold the program's against.
 #pragma once
 
-#include "afxstr.h"
-
+#include <string>
 #include <string_view>
 
 double ReferenceTextToNumber(std::string_view text);
-CString ReferenceNumberToText(double value, int digits);
+std::string ReferenceNumberToText(double value, int digits);

@@ -1,12 +1,14 @@
 // Number entry and display: the conversions between field texts and doubles,
 // and the program's constants.
 //
-// Both conversions are pure functions, independent of the locale and of the
-// floating-point rounding mode.
+// A library of its own that needs nothing but the standard library, so that
+// the fuzz targets, the benchmarks and any other front end use it alone; the
+// forms reach it through framework/fieldtext.h, which adds the CString of a
+// field. Both conversions are pure functions, independent of the locale and
+// of the floating-point rounding mode.
 #pragma once
 
-#include "afxstr.h"
-
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,14 +30,10 @@ inline constexpr double CALC_ONE_OVER_TWO_PI = 0.15915494249566037;
 //   "2d3"     -> 2000       "1e+"     -> 1         "0x1A" -> 0
 //   "-0"      -> -0.0       "1e400"   -> +inf      "inf"  -> 0
 double TextToNumber(std::string_view text);
-inline double TextToNumber(const CString& text) { return TextToNumber(text.View()); }
-// A NUL-terminated text (without this, a string literal would be ambiguous).
-inline double TextToNumber(const char* text) { return TextToNumber(std::string_view(text)); }
-inline double TextToNumber(const std::string& text) { return TextToNumber(std::string_view(text)); }
 
 // How many bytes of the text TextToNumber reads: the leading white space and
-// the number's text; 0 when the text holds no number. The rest is what
-// TextToNumber ignores.
+// the number's text; 0 when the text holds no number (no mantissa digit).
+// The rest is what TextToNumber ignores.
 //
 //   "12.5 mH" -> 4      "  7 " -> 3      "1e" -> 1      "1e+5x" -> 4
 //   "2,5"     -> 1      "abc"  -> 0      ""   -> 0      "  -"   -> 0
@@ -51,4 +49,4 @@ std::size_t TextToNumberLength(std::string_view text);
 //
 //   12 -> "12."     2.5 -> "2.5"    0.05 -> "5.e-002"    1e15 -> "1.e+015"
 //   1.0/3 -> "0.333333333333333"    -0.0 -> "0."         123456 (5) -> "1.2346e+005"
-CString NumberToText(double value, int digits = 15);
+std::string NumberToText(double value, int digits = 15);

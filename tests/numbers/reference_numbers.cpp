@@ -84,7 +84,7 @@ double ReferenceTextToNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-CString ReferenceNumberToText(double value, int digits) {
+std::string ReferenceNumberToText(double value, int digits) {
     if (digits < 1) digits = 1;
     if (digits > 17) digits = 17;
     std::uint64_t bits;
@@ -157,5 +157,5 @@ CString ReferenceNumberToText(double value, int digits) {
             out += fraction;
         }
     }
-    return CString(out);
+    return out;
 }

@@ -73,7 +73,19 @@ struct DLGTEMPLATEDATA {
 };
 
 // The program's dialog templates, found by id; nullptr for an unknown id.
+// The class layer calls it; the program's resources define it (a test of
+// the layer defines its own).
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
+
+// The template with this id among `templates`; nullptr when none has it.
+constexpr const DLGTEMPLATEDATA* AfxFindTemplateIn(std::span<const DLGTEMPLATEDATA> templates, unsigned id) {
+    for (const DLGTEMPLATEDATA& data : templates) {
+        if (data.id == id) {
+            return &data;
+        }
+    }
+    return nullptr;
+}
 
 // A static text: LTEXT, RTEXT or CTEXT.
 constexpr bool AfxIsStaticText(const DLGITEM& item) {
@@ -90,7 +102,7 @@ constexpr bool AfxIsProgramText(const DLGITEM& item) {
 // text without an id that ends left of the field and shares the most of the
 // field's height, that is the text on the field's row; of two that share as
 // much, the one that ends nearer the field. nullptr when no text qualifies.
-// Every window layer names a field after it.
+// Every window layer names a field after it (kalvex_platform defines it).
 //   form 142, edit 1017 at (110, 22) 40 x 12  ->  "Diameter of winding (cm) :"
 //     at (12, 22) 94 x 12
 const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);

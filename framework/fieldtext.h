@@ -1,0 +1,16 @@
+// Field texts as numbers: the number library (numbers.h) on the CString a
+// field holds. NumberToText's text becomes a field's CString as it is
+// assigned: m_strResult = NumberToText(result).
+#pragma once
+
+#include "afxstr.h"
+#include "numbers.h"
+
+#include <string>
+#include <string_view>
+
+inline double TextToNumber(const CString& text) { return TextToNumber(text.View()); }
+// A NUL-terminated text and a std::string, which would otherwise match both
+// the CString and the std::string_view overload.
+inline double TextToNumber(const char* text) { return TextToNumber(std::string_view(text)); }
+inline double TextToNumber(const std::string& text) { return TextToNumber(std::string_view(text)); }
