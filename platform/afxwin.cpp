@@ -142,7 +142,8 @@ UINT CMenu::GetMenuItemID(int nPos) const {
 }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
-    ASSERT(pWnd != nullptr && g_windowSystem != nullptr);  // a menu is shown by a window system, for a window
+    ASSERT(pWnd != nullptr &&
+           g_windowSystem != nullptr);  // a menu is shown by a window system, for a window
     const UINT chosen = g_windowSystem->TrackPopupMenu(*this, CPoint(x, y), pWnd);
     if (nFlags & TPM_RETURNCMD) {
         return static_cast<BOOL>(chosen);
@@ -494,13 +495,16 @@ void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
 
 void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
     m_nContextMenuItem = 0;
-    if (pWnd != nullptr && pWnd != this && pWnd->GetParent() == this && IsResultItem(pWnd->GetDlgCtrlID())) {
+    if (pWnd != nullptr && pWnd != this && pWnd->GetParent() == this &&
+        IsResultItem(pWnd->GetDlgCtrlID())) {
         m_nContextMenuItem = pWnd->GetDlgCtrlID();
         const LRESULT selection = pWnd->SendMessage(EM_GETSEL);
-        const bool selected = LOWORD(static_cast<WPARAM>(selection)) != HIWORD(static_cast<WPARAM>(selection));
+        const bool selected =
+            LOWORD(static_cast<WPARAM>(selection)) != HIWORD(static_cast<WPARAM>(selection));
         CString text;
         GetDlgItemText(pWnd->GetDlgCtrlID(), text);
-        menu.AppendMenu(MF_STRING | (selected ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY, "&Copy\tCtrl+C");
+        menu.AppendMenu(MF_STRING | (selected ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY,
+                        "&Copy\tCtrl+C");
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), ID_EDIT_SELECT_ALL,
                         "Select &All\tCtrl+A");
@@ -517,20 +521,22 @@ void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
         }
     }
     if (hasResults) {
-        menu.AppendMenu(MF_STRING | (anyShown ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY_RESULTS, "Copy &results");
+        menu.AppendMenu(MF_STRING | (anyShown ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY_RESULTS,
+                        "Copy &results");
     }
 }
 
 void CDialog::OnEditCopy() {
     if (m_hWnd != nullptr) {
-        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(), WM_COPY);
+        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
+                           WM_COPY);
     }
 }
 
 void CDialog::OnEditSelectAll() {
     if (m_hWnd != nullptr) {
-        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(), EM_SETSEL, 0,
-                           -1);
+        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
+                           EM_SETSEL, 0, -1);
     }
 }
 

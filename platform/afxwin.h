@@ -85,12 +85,15 @@ constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
     return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
 constexpr LPARAM MAKELPARAM(int low, int high) {
-    return static_cast<LPARAM>(static_cast<std::uint32_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
+    return static_cast<LPARAM>(
+        static_cast<std::uint32_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
 }
 constexpr LRESULT MAKELRESULT(int low, int high) { return MAKELPARAM(low, high); }
 // The signed coordinates packed into a message's lParam.
 constexpr int GET_X_LPARAM(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
-constexpr int GET_Y_LPARAM(LPARAM value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
+constexpr int GET_Y_LPARAM(LPARAM value) {
+    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+}
 
 struct CPoint {
     int x = 0;
@@ -153,7 +156,8 @@ LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
         (object->*F)(reinterpret_cast<NMHDR*>(lParam), result);
         return *result;
     } else if constexpr (std::is_same_v<decltype(F), void (Class::*)(CWnd*, CPoint)>) {
-        (object->*F)(reinterpret_cast<CWnd*>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        (object->*F)(reinterpret_cast<CWnd*>(wParam),
+                     CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     } else {
         static_assert(std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>,
@@ -288,7 +292,8 @@ public:
     // Adds an item before the one at position nPosition (MF_BYPOSITION; the
     // item count appends) or before the item with id nPosition
     // (MF_BYCOMMAND); FALSE when there is no such item.
-    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, const CString& text = CString());
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    const CString& text = CString());
     // Greys (MF_GRAYED) or enables (MF_ENABLED) the item with the id
     // (MF_BYCOMMAND) or at the position (MF_BYPOSITION); returns its
     // previous state, or -1 (as UINT) when there is no such item.

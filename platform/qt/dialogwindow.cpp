@@ -10,8 +10,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -255,15 +255,15 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
     }
     const int length = static_cast<int>(text ? text->text().size() : edit->text().size());
     const QString selected = text ? text->selectedText() : edit->selectedText();
-    const int start = selected.isEmpty() ? 0 : (text ? text->selectionStart() : edit->selectionStart());
+    const int start =
+        selected.isEmpty() ? 0 : (text ? text->selectionStart() : edit->selectionStart());
     switch (message) {
     case WM_COPY:
         if (!selected.isEmpty()) {
             QGuiApplication::clipboard()->setText(selected);
         }
         return 0;
-    case EM_GETSEL:
-        return MAKELRESULT(start, start + static_cast<int>(selected.size()));
+    case EM_GETSEL: return MAKELRESULT(start, start + static_cast<int>(selected.size()));
     case EM_SETSEL: {
         // 0, -1 selects all; a start of -1 selects nothing.
         const int from = static_cast<int>(static_cast<LPARAM>(wParam));
@@ -276,8 +276,7 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
         }
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -314,8 +313,9 @@ void CQtDialogWindow::requestKeyboardContextMenu() {
     QPoint at = mapToGlobal(QPoint(0, 0));
     if (focused != nullptr) {
         const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        at = focused->mapToGlobal(caret.isValid() && focused->rect().intersects(caret) ? caret.bottomLeft() + QPoint(0, 1)
-                                                                                      : QPoint(0, focused->height()));
+        at = focused->mapToGlobal(caret.isValid() && focused->rect().intersects(caret)
+                                      ? caret.bottomLeft() + QPoint(0, 1)
+                                      : QPoint(0, focused->height()));
     }
     requestContextMenu(target, at);
 }

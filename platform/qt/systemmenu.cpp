@@ -18,6 +18,7 @@ CQtSystemMenu::~CQtSystemMenu() { delete m_shortcut; }
 void CQtSystemMenu::popup(const QPoint& globalPosition) {
     CDialog& dialog = m_window.dialog();
     if (CMenu* systemMenu = dialog.GetSystemMenu(FALSE)) {
-        systemMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, globalPosition.x(), globalPosition.y(), &dialog);
+        systemMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, globalPosition.x(),
+                                   globalPosition.y(), &dialog);
     }
 }

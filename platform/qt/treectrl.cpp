@@ -93,7 +93,8 @@ CQtTreeCtrl::CQtTreeCtrl(const DLGITEM& item, CWnd& notifyWindow, QWidget* paren
     setCurrentIndex(QModelIndex());
     setItemDelegate(new CTreeItemDelegate(this));
     connect(this, &QTreeWidget::currentItemChanged, this, &CQtTreeCtrl::keepSelectionOnCaret);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CQtTreeCtrl::keepSelectionOnCaret);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQtTreeCtrl::keepSelectionOnCaret);
 }
 
 CQtTreeCtrl::~CQtTreeCtrl() = default;
@@ -292,7 +293,8 @@ void CQtTreeCtrl::keepSelectionOnCaret() {
     // away from the caret item gives it back.
     const QModelIndex caret = currentIndex();
     if (caret.isValid() && !selectionModel()->isSelected(caret)) {
-        selectionModel()->select(caret, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->select(caret,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }
 

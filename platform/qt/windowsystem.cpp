@@ -51,7 +51,8 @@ public:
         }
         m_wasEnabled = false;
         m_owner->setEnabled(true);
-        if (!m_focus || m_focus->window() != m_owner || !m_focus->isEnabled() || !m_focus->isVisible()) {
+        if (!m_focus || m_focus->window() != m_owner || !m_focus->isEnabled() ||
+            !m_focus->isVisible()) {
             return;
         }
         // On a window that is not active yet this only names the control
@@ -61,8 +62,9 @@ public:
             if (m_selectionStart >= 0 && m_selectionLength > 0) {
                 // The caret stays at the end of the selection it was at.
                 const bool caretAtStart = m_cursor == m_selectionStart;
-                edit->setSelection(caretAtStart ? m_selectionStart + m_selectionLength : m_selectionStart,
-                                   caretAtStart ? -m_selectionLength : m_selectionLength);
+                edit->setSelection(
+                    caretAtStart ? m_selectionStart + m_selectionLength : m_selectionStart,
+                    caretAtStart ? -m_selectionLength : m_selectionLength);
             } else {
                 edit->setCursorPosition(m_cursor);
             }
@@ -226,7 +228,8 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
+        QAction* action =
+            popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
         action->setEnabled((item.flags & MF_GRAYED) == 0);
         action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
     }

@@ -68,10 +68,12 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             const std::string& log) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    for (const std::string& variable : environment)
+        envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -104,14 +106,16 @@ void Stop(pid_t& pid) {
     }
     kill(pid, SIGTERM);
     int status = 0;
-    if (!WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(5))) {
+    if (!WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; },
+                   std::chrono::seconds(5))) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
     pid = -1;
 }
 
-int RunAndWait(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+int RunAndWait(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment) {
     pid_t pid = Spawn(arguments, environment, std::string());
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) {
@@ -193,7 +197,8 @@ std::vector<const StateLine*> State::All(const std::string& kind) const {
     return found;
 }
 
-const StateLine* State::Find(const std::string& kind, const std::string& key, const std::string& value) const {
+const StateLine* State::Find(const std::string& kind, const std::string& key,
+                             const std::string& value) const {
     for (const StateLine& line : lines) {
         if (line.kind == kind && line[key] == value) {
             return &line;
@@ -219,8 +224,8 @@ XSession::XSession() {
         throw std::runtime_error("cannot make a pipe");
     }
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-    m_xvfb = Spawn({XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", "-noreset"},
+    m_xvfb = Spawn({XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                    "1280x1024x24", "-nolisten", "tcp", "-noreset"},
                    EnvironmentWith({}), m_scratch + "/xvfb.log");
     close(pipeFds[1]);
     std::string number;
@@ -262,8 +267,9 @@ XSession::XSession() {
             int format = 0;
             unsigned long count = 0, after = 0;
             unsigned char* data = nullptr;
-            found = XGetWindowProperty(m_x, DefaultRootWindow(m_x), property, 0, 16, False, AnyPropertyType, &type,
-                                       &format, &count, &after, &data) == Success &&
+            found = XGetWindowProperty(m_x, DefaultRootWindow(m_x), property, 0, 16, False,
+                                       AnyPropertyType, &type, &format, &count, &after,
+                                       &data) == Success &&
                     count > 0;
             if (data != nullptr) XFree(data);
             if (!found) break;
@@ -296,8 +302,8 @@ std::vector<unsigned long> CardinalProperty(Display* x, Window window, const cha
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data) == Success &&
         data != nullptr && format == 32) {
         const auto* items = reinterpret_cast<const unsigned long*>(data);
         values.assign(items, items + count);
@@ -316,7 +322,8 @@ std::string TitleOf(Display* x, Window window) {
     unsigned char* data = nullptr;
     std::string title;
     if (XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+                           XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after,
+                           &data) == Success &&
         data != nullptr) {
         title.assign(reinterpret_cast<const char*>(data), count);
     }
@@ -327,7 +334,8 @@ std::string TitleOf(Display* x, Window window) {
 }  // namespace
 
 unsigned long XSession::FindClient(const std::string& title) const {
-    for (const unsigned long window : CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_CLIENT_LIST")) {
+    for (const unsigned long window :
+         CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_CLIENT_LIST")) {
         if (TitleOf(m_x, window) == title) {
             return window;
         }
@@ -336,9 +344,11 @@ unsigned long XSession::FindClient(const std::string& title) const {
 }
 
 XSession::Rect XSession::WorkArea() const {
-    const std::vector<unsigned long> area = CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_WORKAREA");
+    const std::vector<unsigned long> area =
+        CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_WORKAREA");
     if (area.size() < 4) {
-        return {0, 0, DisplayWidth(m_x, DefaultScreen(m_x)), DisplayHeight(m_x, DefaultScreen(m_x))};
+        return {0, 0, DisplayWidth(m_x, DefaultScreen(m_x)),
+                DisplayHeight(m_x, DefaultScreen(m_x))};
     }
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
             static_cast<int>(area[3])};
@@ -358,17 +368,20 @@ std::optional<XSession::Rect> XSession::ClientOf(const std::string& title) const
 
 std::optional<XSession::Rect> XSession::FrameOf(const std::string& title) const {
     const std::optional<Rect> client = ClientOf(title);
-    const std::vector<unsigned long> extents = CardinalProperty(m_x, FindClient(title), "_NET_FRAME_EXTENTS");
+    const std::vector<unsigned long> extents =
+        CardinalProperty(m_x, FindClient(title), "_NET_FRAME_EXTENTS");
     if (!client || extents.size() != 4) {
         return std::nullopt;
     }
     const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
     const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
-    return Rect{client->x - left, client->y - top, client->width + left + right, client->height + top + bottom};
+    return Rect{client->x - left, client->y - top, client->width + left + right,
+                client->height + top + bottom};
 }
 
 std::string XSession::ActiveTitle() const {
-    const std::vector<unsigned long> active = CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_ACTIVE_WINDOW");
+    const std::vector<unsigned long> active =
+        CardinalProperty(m_x, DefaultRootWindow(m_x), "_NET_ACTIVE_WINDOW");
     return active.empty() || active[0] == 0 ? std::string() : TitleOf(m_x, active[0]);
 }
 
@@ -391,8 +404,8 @@ std::optional<std::string> XSession::Clipboard() const {
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_x, window, target, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count,
-                               &after, &data) == Success &&
+        if (XGetWindowProperty(m_x, window, target, 0, 1 << 20, True, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
             data != nullptr && format == 8) {
             text = std::string(reinterpret_cast<const char*>(data), count);
         }
@@ -442,8 +455,8 @@ Program::Program(XSession& session) {
     // reads its strings in a way the strict string checks take for an
     // overflow, so they are left to the windowless tests.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string asanOptions =
-        (asan ? std::string(asan) + ":" : std::string()) + "verify_asan_link_order=0:strict_string_checks=0";
+    const std::string asanOptions = (asan ? std::string(asan) + ":" : std::string()) +
+                                    "verify_asan_link_order=0:strict_string_checks=0";
     m_pid = Spawn({KALVEX_PROGRAM},
                   EnvironmentWith({{"DISPLAY", session.Display()},
                                    {"QT_QPA_PLATFORM", "xcb"},

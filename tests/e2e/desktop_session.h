@@ -23,7 +23,8 @@ using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::seconds kPatience{20};
 
 // Waits until `condition` holds, polling; false when `timeout` ran out.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kPatience);
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = kPatience);
 
 // One line of the probe's state: its kind and its fields.
 struct StateLine {
@@ -45,7 +46,8 @@ struct State {
     static State Parse(const std::string& text);
     // The lines of a kind, optionally with a field of a given value.
     std::vector<const StateLine*> All(const std::string& kind) const;
-    const StateLine* Find(const std::string& kind, const std::string& key, const std::string& value) const;
+    const StateLine* Find(const std::string& kind, const std::string& key,
+                          const std::string& value) const;
 };
 
 // Xvfb and openbox, for as long as the object lives.

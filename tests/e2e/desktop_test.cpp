@@ -58,8 +58,8 @@ Expect Active(const std::string& title) {
                 const std::string program = ActiveWindowOf(seen.state);
                 const std::string manager = seen.x.ActiveTitle();
                 if (program == title && manager == title) return {};
-                return "the program's active window is " + Quoted(program) + ", the window manager's " +
-                       Quoted(manager);
+                return "the program's active window is " + Quoted(program) +
+                       ", the window manager's " + Quoted(manager);
             }};
 }
 
@@ -70,7 +70,8 @@ Expect Windows(std::vector<std::string> titles) {
     for (const std::string& title : titles) names += Quoted(title) + " ";
     return {"open windows " + names, [titles](Observation& seen) -> std::string {
                 std::vector<std::string> open;
-                for (const StateLine* window : seen.state.All("window")) open.push_back((*window)["title"]);
+                for (const StateLine* window : seen.state.All("window"))
+                    open.push_back((*window)["title"]);
                 std::sort(open.begin(), open.end());
                 if (open == titles) return {};
                 std::string shown;
@@ -83,7 +84,8 @@ Expect Windows(std::vector<std::string> titles) {
 // "result", "button" or "tree", named by its label (an edit or a result),
 // its text (a button) or "tree".
 Expect Focus(const std::string& kind, const std::string& name) {
-    return {"focus on " + kind + " " + Quoted(name), [kind, name](Observation& seen) -> std::string {
+    return {"focus on " + kind + " " + Quoted(name),
+            [kind, name](Observation& seen) -> std::string {
                 const StateLine* focus = FocusOf(seen.state);
                 if (focus == nullptr) return "no control has the focus";
                 if ((*focus)["kind"] == kind && (*focus)["name"] == name &&
@@ -101,7 +103,8 @@ Expect FocusResult(const std::string& name) { return Focus("result", name); }
 
 // An edit or a result of the active window shows this text.
 Expect Text(const std::string& name, const std::string& text) {
-    return {Quoted(name) + " reads " + Quoted(text), [name, text](Observation& seen) -> std::string {
+    return {Quoted(name) + " reads " + Quoted(text),
+            [name, text](Observation& seen) -> std::string {
                 const std::string window = ActiveWindowOf(seen.state);
                 for (const char* kind : {"edit", "result"}) {
                     for (const StateLine* field : seen.state.All(kind)) {
@@ -117,25 +120,31 @@ Expect Text(const std::string& name, const std::string& text) {
 
 // The selected part of a result's text.
 Expect Selected(const std::string& name, const std::string& text) {
-    return {Quoted(name) + " has " + Quoted(text) + " selected", [name, text](Observation& seen) -> std::string {
+    return {Quoted(name) + " has " + Quoted(text) + " selected",
+            [name, text](Observation& seen) -> std::string {
                 const StateLine* result = seen.state.Find("result", "name", name);
                 if (result == nullptr) return "no such result";
-                return (*result)["selected"] == text ? std::string() : "selected " + Quoted((*result)["selected"]);
+                return (*result)["selected"] == text ? std::string()
+                                                     : "selected " + Quoted((*result)["selected"]);
             }};
 }
 
 // An edit's caret position and selection (start and length; -1 and 0 for none).
-Expect Caret(const std::string& name, int cursor, int selectionStart = -1, int selectionLength = 0) {
+Expect Caret(const std::string& name, int cursor, int selectionStart = -1,
+             int selectionLength = 0) {
     std::ostringstream what;
-    what << Quoted(name) << " caret " << cursor << ", selection " << selectionStart << "+" << selectionLength;
+    what << Quoted(name) << " caret " << cursor << ", selection " << selectionStart << "+"
+         << selectionLength;
     return {what.str(), [=](Observation& seen) -> std::string {
                 const StateLine* edit = seen.state.Find("edit", "name", name);
                 if (edit == nullptr) return "no such edit";
-                if (edit->Number("cursor") == cursor && edit->Number("selstart") == selectionStart &&
+                if (edit->Number("cursor") == cursor &&
+                    edit->Number("selstart") == selectionStart &&
                     edit->Number("sellen") == selectionLength) {
                     return {};
                 }
-                return "caret " + (*edit)["cursor"] + ", selection " + (*edit)["selstart"] + "+" + (*edit)["sellen"];
+                return "caret " + (*edit)["cursor"] + ", selection " + (*edit)["selstart"] + "+" +
+                       (*edit)["sellen"];
             }};
 }
 
@@ -160,7 +169,8 @@ Expect TreeCaret(const std::string& label) {
                 if (trees.empty()) return "no tree";
                 const StateLine& tree = *trees.front();
                 if (tree["current"] == label && tree["selected"] == label) return {};
-                return "current " + Quoted(tree["current"]) + ", selected " + Quoted(tree["selected"]);
+                return "current " + Quoted(tree["current"]) + ", selected " +
+                       Quoted(tree["selected"]);
             }};
 }
 
@@ -175,7 +185,8 @@ Expect Menu(std::vector<std::string> items) {
                 std::string described;
                 for (const StateLine* item : seen.state.All("menuitem")) {
                     shown.push_back((*item)["text"]);
-                    described += Quoted((*item)["text"]) + ((*item)["enabled"] == "1" ? " " : " (greyed) ");
+                    described +=
+                        Quoted((*item)["text"]) + ((*item)["enabled"] == "1" ? " " : " (greyed) ");
                 }
                 return shown == items ? std::string() : "menu " + described;
             }};
@@ -202,7 +213,8 @@ Expect Ended() {
                       if (!seen.program.HasEnded()) return "it still runs";
                       return seen.program.ExitStatus() == 0
                                  ? std::string()
-                                 : "it ended with status " + std::to_string(seen.program.ExitStatus());
+                                 : "it ended with status " +
+                                       std::to_string(seen.program.ExitStatus());
                   }};
     expect.endsProgram = true;
     return expect;
@@ -211,20 +223,21 @@ Expect Ended() {
 // The window's frame, title bar included, is centred on the work area
 // (`owner` empty) or over the owner's frame, to the pixel.
 Expect FrameCentred(const std::string& title, const std::string& owner = {}) {
-    return {Quoted(title) + " centred with its frame" + (owner.empty() ? "" : " over " + Quoted(owner)),
-            [title, owner](Observation& seen) -> std::string {
-                const std::optional<XSession::Rect> frame = seen.x.FrameOf(title);
-                std::optional<XSession::Rect> around = seen.x.WorkArea();
-                if (!owner.empty()) around = seen.x.FrameOf(owner);
-                if (!frame || !around) return "no frame known yet";
-                const int dx = 2 * (frame->x - around->x) + frame->width - around->width;
-                const int dy = 2 * (frame->y - around->y) + frame->height - around->height;
-                if (std::abs(dx) <= 1 && std::abs(dy) <= 1) return {};
-                std::ostringstream out;
-                out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << "," << frame->y
-                    << " is off centre by " << dx / 2.0 << "," << dy / 2.0 << " px";
-                return out.str();
-            }};
+    return {
+        Quoted(title) + " centred with its frame" + (owner.empty() ? "" : " over " + Quoted(owner)),
+        [title, owner](Observation& seen) -> std::string {
+            const std::optional<XSession::Rect> frame = seen.x.FrameOf(title);
+            std::optional<XSession::Rect> around = seen.x.WorkArea();
+            if (!owner.empty()) around = seen.x.FrameOf(owner);
+            if (!frame || !around) return "no frame known yet";
+            const int dx = 2 * (frame->x - around->x) + frame->width - around->width;
+            const int dy = 2 * (frame->y - around->y) + frame->height - around->height;
+            if (std::abs(dx) <= 1 && std::abs(dy) <= 1) return {};
+            std::ostringstream out;
+            out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                << frame->y << " is off centre by " << dx / 2.0 << "," << dy / 2.0 << " px";
+            return out.str();
+        }};
 }
 
 // ---------------------------------------------------------------------------
@@ -246,7 +259,8 @@ Target Control(const std::string& kind, const std::string& name) {
     return {kind + " " + Quoted(name), [kind, name](const State& state, const XSession&) {
                 const std::string window = ActiveWindowOf(state);
                 for (const StateLine* line : state.All(kind)) {
-                    if ((*line)["name"] == name && (*line)["window"] == window) return CentreOf(line);
+                    if ((*line)["name"] == name && (*line)["window"] == window)
+                        return CentreOf(line);
                 }
                 return std::optional<std::pair<int, int>>();
             }};
@@ -256,24 +270,28 @@ Target Edit(const std::string& name) { return Control("edit", name); }
 Target Result(const std::string& name) { return Control("result", name); }
 
 Target Item(const std::string& label) {
-    return {"tree item " + Quoted(label),
-            [label](const State& state, const XSession&) { return CentreOf(state.Find("treeitem", "label", label)); }};
+    return {"tree item " + Quoted(label), [label](const State& state, const XSession&) {
+                return CentreOf(state.Find("treeitem", "label", label));
+            }};
 }
 
 Target MenuItem(const std::string& text) {
-    return {"menu item " + Quoted(text),
-            [text](const State& state, const XSession&) { return CentreOf(state.Find("menuitem", "text", text)); }};
+    return {"menu item " + Quoted(text), [text](const State& state, const XSession&) {
+                return CentreOf(state.Find("menuitem", "text", text));
+            }};
 }
 
 // Blank space in the tree, below its last item.
 Target TreeBlank() {
-    return {"blank space in the tree", [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+    return {"blank space in the tree",
+            [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
                 const std::vector<const StateLine*> trees = state.All("tree");
                 const std::vector<const StateLine*> items = state.All("treeitem");
                 if (trees.empty() || items.empty()) return std::nullopt;
                 const StateLine& last = *items.back();
                 const int y = last.Number("y") + last.Number("h") + 20;
-                if (y >= trees.front()->Number("y") + trees.front()->Number("h")) return std::nullopt;
+                if (y >= trees.front()->Number("y") + trees.front()->Number("h"))
+                    return std::nullopt;
                 return std::make_pair(last.Number("x") + 40, y);
             }};
 }
@@ -281,7 +299,8 @@ Target TreeBlank() {
 // A free spot of the active window: near its bottom right corner, where no
 // control lies in any of the program's windows.
 Target WindowBlank() {
-    return {"free space of the window", [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+    return {"free space of the window",
+            [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
                 const StateLine* window = state.Find("window", "active", "1");
                 if (window == nullptr) return std::nullopt;
                 return std::make_pair(window->Number("x") + window->Number("w") - 4,
@@ -298,7 +317,8 @@ Target CloseBox(const std::string& title) {
                 const std::optional<XSession::Rect> client = x.ClientOf(title);
                 if (!frame || !client) return std::nullopt;
                 const int titleBar = client->y - frame->y;
-                return std::make_pair(frame->x + frame->width - titleBar / 2 - 2, frame->y + titleBar / 2);
+                return std::make_pair(frame->x + frame->width - titleBar / 2 - 2,
+                                      frame->y + titleBar / 2);
             }};
 }
 
@@ -360,15 +380,18 @@ Action Key(const std::string& keys) {
 }
 
 Action Type(const std::string& text) {
-    return {"type " + Quoted(text), static_cast<int>(text.size()), 0,
-            [text](Driver& driver) { return XdoTool(driver.X(), {"type", "--delay", "40", text}); }};
+    return {"type " + Quoted(text), static_cast<int>(text.size()), 0, [text](Driver& driver) {
+                return XdoTool(driver.X(), {"type", "--delay", "40", text});
+            }};
 }
 
-Action Mouse(const std::string& verb, const Target& target, std::vector<std::string> buttons, int clicks) {
+Action Mouse(const std::string& verb, const Target& target, std::vector<std::string> buttons,
+             int clicks) {
     return {verb + " " + target.describe, 0, clicks, [target, buttons](Driver& driver) {
                 const std::optional<std::pair<int, int>> where = driver.Locate(target);
                 if (!where) return false;
-                std::vector<std::string> arguments{"mousemove", "--sync", std::to_string(where->first),
+                std::vector<std::string> arguments{"mousemove", "--sync",
+                                                   std::to_string(where->first),
                                                    std::to_string(where->second)};
                 arguments.insert(arguments.end(), buttons.begin(), buttons.end());
                 return XdoTool(driver.X(), arguments);
@@ -387,11 +410,12 @@ Action Drag(const Target& from, const Target& to) {
                 const std::optional<std::pair<int, int>> end = driver.Locate(to);
                 if (!start || !end) return false;
                 const int middleY = (start->second + end->second) / 2;
-                return XdoTool(driver.X(), {"mousemove", "--sync", std::to_string(start->first),
-                                            std::to_string(start->second), "mousedown", "1", "mousemove",
-                                            "--sync", std::to_string(start->first), std::to_string(middleY),
-                                            "mousemove", "--sync", std::to_string(end->first),
-                                            std::to_string(end->second), "mouseup", "1"});
+                return XdoTool(
+                    driver.X(),
+                    {"mousemove", "--sync", std::to_string(start->first),
+                     std::to_string(start->second), "mousedown", "1", "mousemove", "--sync",
+                     std::to_string(start->first), std::to_string(middleY), "mousemove", "--sync",
+                     std::to_string(end->first), std::to_string(end->second), "mouseup", "1"});
             }};
 }
 
@@ -405,10 +429,11 @@ Action Look() {
 
 // Opens a leaf's form from the tree by keyboard: `path` moves the caret
 // from nothing selected to the leaf.
-std::vector<Step> OpenByKeyboard(const std::string& path, const std::string& leaf, const std::string& form,
-                                 Expect firstFocus) {
+std::vector<Step> OpenByKeyboard(const std::string& path, const std::string& leaf,
+                                 const std::string& form, Expect firstFocus) {
     return {{Key(path), {TreeCaret(leaf), FocusTree()}},
-            {Key("Return"), {Active(form), Windows({kMain, form}), firstFocus, FrameCentred(form, kMain)}}};
+            {Key("Return"),
+             {Active(form), Windows({kMain, form}), firstFocus, FrameCentred(form, kMain)}}};
 }
 
 std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& second) {
@@ -423,14 +448,17 @@ const std::string kToParallelLine = "Home Down Down Right Down Down";
 const std::string kResistance = "INPUT: Length,diameter - OUTPUT: Resistance";  // form 155
 const std::string kResistanceTitle = "Calculate resistance";
 const std::string kToResistance = "End Right Down Down";
-const std::string kCoil = "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance";  // form 142
+const std::string kCoil =
+    "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance";  // form 142
 const std::string kCoilTitle = "Inductance of coils";
 const std::string kToCoil = "Home Down Down Down Right Down Down Down Down Down";
-const std::string kDoublefilter = "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z";
+const std::string kDoublefilter =
+    "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z";
 const std::string kDoublefilterTitle = "Calculate L - C highpass doublefilter";  // form 167
 const std::string kToHighpassDoublefilter = "Home Down Down Down Down Right Down Right Down";
 const std::string kBandfilter =
-    "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,bandwidth,L1,L2,C1,C2";
+    "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
+    "borderfrequency,bandwidth,L1,L2,C1,C2";
 const std::string kBandfilterTitle = "Calculate L - C bandfilter";  // form 179
 const std::string kToBandfilter = "Home Right Down Right Down";
 
@@ -450,44 +478,53 @@ const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtr
 const Row kRows[] = {
     // The main paths.
     {"StartsWithTheTreeFocusedAndCentredWithItsFrame",
-     {{Look(), {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(""), FrameCentred(kMain)}}}},
+     {{Look(),
+       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(""), FrameCentred(kMain)}}}},
     {"OpensAFormByKeyboardAndEscapeReturnsToTheSameItem",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
-         std::vector<Step>{{Key("Escape"), {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}},
-                           {Key("Return"), {Active(kResistanceTitle), FocusEdit(kWireLength),
-                                            Text(kWireLength, "")}}}},
+         std::vector<Step>{
+             {Key("Escape"),
+              {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}},
+             {Key("Return"),
+              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}}},
     {"OpensAFormByDoubleClick",
      {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
       {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
-      {Click(Button("Close")), {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}}},
+      {Click(Button("Close")),
+       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}}},
     {"TypeEnterOkAndGoOnTypingInTheSameField",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
-         std::vector<Step>{
-             {Type("100"), {Text(kLineLength, "100")}},
-             {Key("Tab"), {FocusEdit("Diameter of wires (cm) :")}},
-             {Type("0.2"), {}},
-             {Key("Tab"), {}},
-             {Type("1"), {}},
-             {Key("Tab"), {}},
-             {Type("1"), {}},
-             {Key("Tab"), {FocusEdit(kWireDistance)}},
-             {Type("0.4"), {Text(kWireDistance, "0.4")}},
-             {Key("Return"), {Active(kWarning), Windows({kMain, kParallelLineTitle, kWarning}), FocusButton("OK")}},
-             {Key("Return"), {Active(kParallelLineTitle), Windows({kMain, kParallelLineTitle}),
-                              FocusEdit(kWireDistance), Caret(kWireDistance, 3), ResultsFilled()}},
-             {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}}}},
-    {"FormOpeningOnCalculateKeepsTheInputAfterAWarning",
-     OpenByKeyboard(kToHighpassDoublefilter, kDoublefilter, kDoublefilterTitle, FocusButton("Calculate")) +
-         std::vector<Step>{{Key("Tab Tab"), {FocusEdit("Frequency 1 (Hz) :")}},
-                           {Type("2000"), {}},
+         std::vector<Step>{{Type("100"), {Text(kLineLength, "100")}},
+                           {Key("Tab"), {FocusEdit("Diameter of wires (cm) :")}},
+                           {Type("0.2"), {}},
                            {Key("Tab"), {}},
-                           {Type("1000"), {}},
-                           {Key("Tab"), {FocusEdit("Resistance at output (Ohms) :")}},
-                           {Type("50"), {}},
-                           {Key("Return"), {Active(kWarning)}},
-                           {Key("Return"), {Active(kDoublefilterTitle), FocusEdit("Resistance at output (Ohms) :")}},
-                           {Type("0"), {Text("Resistance at output (Ohms) :", "500"),
-                                        Text("Frequency 1 (Hz) :", "2000")}}}},
+                           {Type("1"), {}},
+                           {Key("Tab"), {}},
+                           {Type("1"), {}},
+                           {Key("Tab"), {FocusEdit(kWireDistance)}},
+                           {Type("0.4"), {Text(kWireDistance, "0.4")}},
+                           {Key("Return"),
+                            {Active(kWarning), Windows({kMain, kParallelLineTitle, kWarning}),
+                             FocusButton("OK")}},
+                           {Key("Return"),
+                            {Active(kParallelLineTitle), Windows({kMain, kParallelLineTitle}),
+                             FocusEdit(kWireDistance), Caret(kWireDistance, 3), ResultsFilled()}},
+                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}}}},
+    {"FormOpeningOnCalculateKeepsTheInputAfterAWarning",
+     OpenByKeyboard(kToHighpassDoublefilter, kDoublefilter, kDoublefilterTitle,
+                    FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Frequency 1 (Hz) :")}},
+             {Type("2000"), {}},
+             {Key("Tab"), {}},
+             {Type("1000"), {}},
+             {Key("Tab"), {FocusEdit("Resistance at output (Ohms) :")}},
+             {Type("50"), {}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("Return"),
+              {Active(kDoublefilterTitle), FocusEdit("Resistance at output (Ohms) :")}},
+             {Type("0"),
+              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}}}},
     {"BandfilterOpeningOnCalculateKeepsTheInputAfterAWarning",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          std::vector<Step>{{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
@@ -495,19 +532,22 @@ const Row kRows[] = {
                            {Key("Tab"), {}},
                            {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
                            {Key("Return"), {Active(kWarning)}},
-                           {Key("space"), {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
-                                           Caret("Lower borderfrequency (Hz) :", 4)}},
+                           {Key("space"),
+                            {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
+                             Caret("Lower borderfrequency (Hz) :", 4)}},
                            {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}}}},
     {"WarningClosedByMouseGivesTheFocusBack",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
-         std::vector<Step>{{Type("12"), {}},
-                           {Key("Left"), {Caret(kLineLength, 1)}},
-                           {Click(Button("Calculate")), {Active(kWarning)}},
-                           {Click(Button("OK")), {Active(kParallelLineTitle), FocusButton("Calculate")}},
-                           {Key("Return"), {Active(kWarning)}}}},
+         std::vector<Step>{
+             {Type("12"), {}},
+             {Key("Left"), {Caret(kLineLength, 1)}},
+             {Click(Button("Calculate")), {Active(kWarning)}},
+             {Click(Button("OK")), {Active(kParallelLineTitle), FocusButton("Calculate")}},
+             {Key("Return"), {Active(kWarning)}}}},
     {"AboutByKeyboardTwiceInARow",
      {{Key("Tab Tab"), {FocusButton("About")}},
-      {Key("Return"), {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"), FrameCentred(kAbout, kMain)}},
+      {Key("Return"),
+       {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"), FrameCentred(kAbout, kMain)}},
       {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
       {Key("Return"), {Active(kAbout)}},
       {Key("Escape"), {Active(kMain), FocusButton("About")}}}},
@@ -516,17 +556,19 @@ const Row kRows[] = {
       {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}}},
     {"TreeFocusComesBackAfterAForm",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
-         std::vector<Step>{{Click(Button("Close")), {Active(kMain), FocusTree(), TreeCaret(kResistance)}},
-                           {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
+         std::vector<Step>{
+             {Click(Button("Close")), {Active(kMain), FocusTree(), TreeCaret(kResistance)}},
+             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
 
     // Calculate leaves an input that did not change as it was: caret and
     // selection.
     {"CalculateKeepsTheCaretOfAnUnchangedInput",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
-         std::vector<Step>{{Type("123"), {Caret(kWireLength, 3)}},
-                           {Key("Left"), {Caret(kWireLength, 2)}},
-                           {Key("Return"), {ResultsFilled(), FocusEdit(kWireLength), Caret(kWireLength, 2)}},
-                           {Type("X"), {Text(kWireLength, "12X3")}}}},
+         std::vector<Step>{
+             {Type("123"), {Caret(kWireLength, 3)}},
+             {Key("Left"), {Caret(kWireLength, 2)}},
+             {Key("Return"), {ResultsFilled(), FocusEdit(kWireLength), Caret(kWireLength, 2)}},
+             {Type("X"), {Text(kWireLength, "12X3")}}}},
     {"CalculateKeepsTheSelectionOfAnUnchangedInput",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{{Type("123"), {}},
@@ -620,21 +662,24 @@ const Row kRows[] = {
                              FocusEdit(kSpecificResistance)}}}},
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
-         std::vector<Step>{{Key("shift+F10"), {Menu({"Copy &results"})}},
-                           {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
-                           {Key("Menu"), {Menu({"Copy &results"})}},
-                           {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
+         std::vector<Step>{
+             {Key("shift+F10"), {Menu({"Copy &results"})}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
+             {Key("Menu"), {Menu({"Copy &results"})}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
     {"ResultMenuCopiesTheResultAndSelectsAll",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
-         std::vector<Step>{{Type("2"), {}},
-                           {Key("Return"), {ResultsFilled()}},
-                           {RightClick(Result(kWireResistance)), {Menu(kResultMenu), FocusResult(kWireResistance)}},
-                           {Key("a"), {NoMenu(), Selected(kWireResistance, "-1.#IND")}},
-                           {Key("ctrl+c"), {Clipboard("-1.#IND")}},
-                           {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
-                           {RightClick(Result(kWireResistance)), {Menu(kResultMenu)}},
-                           {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
-                           {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+         std::vector<Step>{
+             {Type("2"), {}},
+             {Key("Return"), {ResultsFilled()}},
+             {RightClick(Result(kWireResistance)),
+              {Menu(kResultMenu), FocusResult(kWireResistance)}},
+             {Key("a"), {NoMenu(), Selected(kWireResistance, "-1.#IND")}},
+             {Key("ctrl+c"), {Clipboard("-1.#IND")}},
+             {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
+             {RightClick(Result(kWireResistance)), {Menu(kResultMenu)}},
+             {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
 
     // The three ways to end the program.
     {"EscapeEndsTheProgram", {{Key("Escape"), {Ended()}}}},
@@ -678,10 +723,12 @@ TEST_P(Desktop, Row) {
     int clicks = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
-        const std::string where = "step " + std::to_string(index) + " (" + step.action.describe + ")";
-        ASSERT_TRUE(step.action.run(driver)) << where << ": the action could not be done; evidence in "
-                                             << SaveEvidence(program);
-        const bool ends = std::any_of(step.expect.begin(), step.expect.end(), [](const Expect& e) { return e.endsProgram; });
+        const std::string where =
+            "step " + std::to_string(index) + " (" + step.action.describe + ")";
+        ASSERT_TRUE(step.action.run(driver))
+            << where << ": the action could not be done; evidence in " << SaveEvidence(program);
+        const bool ends = std::any_of(step.expect.begin(), step.expect.end(),
+                                      [](const Expect& e) { return e.endsProgram; });
         keys += step.action.keys;
         clicks += step.action.clicks;
         if (!ends) {
@@ -692,8 +739,9 @@ TEST_P(Desktop, Row) {
                 return !input.empty() && input.front()->Number("keys") >= keys &&
                        input.front()->Number("clicks") >= clicks;
             });
-            ASSERT_TRUE(received) << where << ": the program did not receive " << keys << " key strokes and "
-                                  << clicks << " clicks; evidence in " << SaveEvidence(program);
+            ASSERT_TRUE(received) << where << ": the program did not receive " << keys
+                                  << " key strokes and " << clicks << " clicks; evidence in "
+                                  << SaveEvidence(program);
         }
         std::string differences;
         const bool holds = WaitUntil([&] {
@@ -706,11 +754,14 @@ TEST_P(Desktop, Row) {
             }
             return differences.empty();
         });
-        ASSERT_TRUE(holds) << where << ":" << differences << "\nevidence in " << SaveEvidence(program);
+        ASSERT_TRUE(holds) << where << ":" << differences << "\nevidence in "
+                           << SaveEvidence(program);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kalvex, Desktop, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<Row>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace

@@ -23,6 +23,7 @@
 //   menu x= y= w= h=
 //   menuitem text=S enabled=0|1 x= y= w= h=
 // Coordinates are global (screen) pixels.
+#include <QtGui/qguiapplication_platform.h>
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAction>
@@ -41,7 +42,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -67,7 +67,8 @@ QString Field(const char* key, long long value) { return Field(key, QString::num
 
 QString Rect(const QWidget* widget, const QRect& local) {
     const QPoint origin = widget->mapToGlobal(local.topLeft());
-    return Field("x", origin.x()) + Field("y", origin.y()) + Field("w", local.width()) + Field("h", local.height());
+    return Field("x", origin.x()) + Field("y", origin.y()) + Field("w", local.width()) +
+           Field("h", local.height());
 }
 
 QString Rect(const QWidget* widget) { return Rect(widget, widget->rect()); }
@@ -126,7 +127,8 @@ public:
             m_connectionKnown = true;
         }
         if (kind == XCB_KEY_PRESS) {
-            if (m_modifiers.count(reinterpret_cast<const xcb_key_press_event_t*>(event)->detail) == 0) {
+            if (m_modifiers.count(reinterpret_cast<const xcb_key_press_event_t*>(event)->detail) ==
+                0) {
                 countLater(m_keys);
             }
         } else if (kind == XCB_BUTTON_RELEASE) {
@@ -164,11 +166,8 @@ protected:
         case QEvent::EnabledChange:
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            schedule();
-            break;
-        default:
-            break;
+        case QEvent::MouseButtonDblClick: schedule(); break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -176,7 +175,8 @@ protected:
 private:
     bool isInputExtension(const xcb_generic_event_t* event) const {
         return m_inputExtension != 0 &&
-               reinterpret_cast<const xcb_ge_generic_event_t*>(event)->extension == m_inputExtension;
+               reinterpret_cast<const xcb_ge_generic_event_t*>(event)->extension ==
+                   m_inputExtension;
     }
 
     // A release can come twice, as a core and an XInput 2 event (while a
@@ -226,7 +226,8 @@ private:
     }
 
     QString describe() const {
-        QString out = QStringLiteral("input") + Field("keys", m_keys) + Field("clicks", m_clicks) + QLatin1Char('\n');
+        QString out = QStringLiteral("input") + Field("keys", m_keys) + Field("clicks", m_clicks) +
+                      QLatin1Char('\n');
         const QWidget* active = QApplication::activeWindow();
         const QWidget* modal = QApplication::activeModalWidget();
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -240,8 +241,8 @@ private:
                         continue;
                     }
                     out += QStringLiteral("menuitem") + Field("text", action->text()) +
-                           Field("enabled", action->isEnabled()) + Rect(menu, menu->actionGeometry(action)) +
-                           QLatin1Char('\n');
+                           Field("enabled", action->isEnabled()) +
+                           Rect(menu, menu->actionGeometry(action)) + QLatin1Char('\n');
                 }
                 continue;
             }
@@ -293,35 +294,38 @@ private:
                 continue;
             }
             if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-                out += QStringLiteral("edit") + Field("window", title) + Field("name", edit->accessibleName()) +
-                       Field("text", edit->text()) + Field("cursor", edit->cursorPosition()) +
-                       Field("selstart", edit->selectionStart()) + Field("sellen", edit->selectionLength()) +
-                       Rect(edit) + QLatin1Char('\n');
+                out += QStringLiteral("edit") + Field("window", title) +
+                       Field("name", edit->accessibleName()) + Field("text", edit->text()) +
+                       Field("cursor", edit->cursorPosition()) +
+                       Field("selstart", edit->selectionStart()) +
+                       Field("sellen", edit->selectionLength()) + Rect(edit) + QLatin1Char('\n');
             } else if (auto* label = qobject_cast<QLabel*>(child)) {
-                if (label->accessibleName().isEmpty() || !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                if (label->accessibleName().isEmpty() ||
+                    !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
                     continue;
                 }
-                out += QStringLiteral("result") + Field("window", title) + Field("name", label->accessibleName()) +
-                       Field("text", label->text()) + Field("selected", label->selectedText()) + Rect(label) +
-                       QLatin1Char('\n');
+                out += QStringLiteral("result") + Field("window", title) +
+                       Field("name", label->accessibleName()) + Field("text", label->text()) +
+                       Field("selected", label->selectedText()) + Rect(label) + QLatin1Char('\n');
             } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-                out += QStringLiteral("button") + Field("window", title) + Field("name", button->text()) +
-                       Rect(button) + QLatin1Char('\n');
+                out += QStringLiteral("button") + Field("window", title) +
+                       Field("name", button->text()) + Rect(button) + QLatin1Char('\n');
             } else if (auto* tree = qobject_cast<QTreeWidget*>(child)) {
                 const QTreeWidgetItem* current = tree->currentItem();
                 const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-                out += QStringLiteral("tree") + Field("window", title) +
-                       Field("current", current ? current->text(0) : QString()) +
-                       Field("selected", selected.isEmpty() ? QString() : selected.first()->text(0)) +
-                       Rect(tree->viewport()) + QLatin1Char('\n');
+                out +=
+                    QStringLiteral("tree") + Field("window", title) +
+                    Field("current", current ? current->text(0) : QString()) +
+                    Field("selected", selected.isEmpty() ? QString() : selected.first()->text(0)) +
+                    Rect(tree->viewport()) + QLatin1Char('\n');
                 for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
                     const QRect rect = tree->visualItemRect(*it);
                     if (rect.isEmpty() || !tree->viewport()->rect().intersects(rect)) {
                         continue;
                     }
-                    out += QStringLiteral("treeitem") + Field("window", title) + Field("label", (*it)->text(0)) +
-                           Field("expanded", (*it)->isExpanded()) + Rect(tree->viewport(), rect) +
-                           QLatin1Char('\n');
+                    out += QStringLiteral("treeitem") + Field("window", title) +
+                           Field("label", (*it)->text(0)) + Field("expanded", (*it)->isExpanded()) +
+                           Rect(tree->viewport(), rect) + QLatin1Char('\n');
                 }
             }
         }

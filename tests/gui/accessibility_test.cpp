@@ -127,7 +127,8 @@ TEST_P(FormAccessibility, PicturesAndButtonsAreDescribed) {
 TEST_P(FormAccessibility, TabAloneReachesEveryInputAndButtonButNoResult) {
     const FormInfo& info = form();
     const FormFields fields = SplitFields(info);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { box->close(); }, CModalWatcher::Mode::Repeatedly);
+    CModalWatcher boxes(
+        IsMessageBox(), [](QWidget* box) { box->close(); }, CModalWatcher::Mode::Repeatedly);
     RunForm(info, [&](CQtDialogWindow& window) {
         const FieldWidgets widgets = FieldsOf(window, fields);
         // Calculated, so that every result shows a text to stop at.

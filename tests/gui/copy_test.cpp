@@ -35,7 +35,8 @@ QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
 // Runs form `number` and, once it is calculated with plausible inputs,
 // `action` on its window and field widgets; the form ends afterwards.
-void WithCalculatedForm(unsigned number, const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
+void WithCalculatedForm(unsigned number,
+                        const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
     RunFormWithFields(*FindForm(number), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Calculate(widgets);
         action(window, widgets);
@@ -81,7 +82,9 @@ struct ResultsCase {
 };
 const ResultsCase kResultsCases[] = {
     {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n"},
-    {"six results", 179, {"1000", "800", "50"},
+    {"six results",
+     179,
+     {"1000", "800", "50"},
      "Upper borderfrequency (Hz)\t1250.\n"
      "Bandwidth (Hz)\t450.\n"
      "Inductance 1 (H)\t3.58098620615236e-003\n"
@@ -97,25 +100,28 @@ using MenuItems = std::vector<std::pair<QString, bool>>;
 // Runs `open`, which opens a pop-up menu and waits for it, and returns the
 // menu's items. Chooses the first enabled item that `choose` accepts (by its
 // text, with "&" and shortcut); closes the menu when there is none.
-MenuItems UseMenu(const std::function<void()>& open,
-                  const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
+MenuItems UseMenu(
+    const std::function<void()>& open,
+    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
     MenuItems shown;
-    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                       [&](QWidget* widget) {
-                           auto* popup = qobject_cast<QMenu*>(widget);
-                           QAction* chosen = nullptr;
-                           for (QAction* action : popup->actions()) {
-                               if (action->isSeparator()) continue;
-                               shown.emplace_back(action->text(), action->isEnabled());
-                               if (chosen == nullptr && action->isEnabled() && choose(action->text())) chosen = action;
-                           }
-                           if (chosen == nullptr) {
-                               popup->close();
-                               return;
-                           }
-                           popup->setActiveAction(chosen);
-                           QTest::keyClick(popup, Qt::Key_Return);
-                       });
+    CModalWatcher menu(
+        [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+        [&](QWidget* widget) {
+            auto* popup = qobject_cast<QMenu*>(widget);
+            QAction* chosen = nullptr;
+            for (QAction* action : popup->actions()) {
+                if (action->isSeparator()) continue;
+                shown.emplace_back(action->text(), action->isEnabled());
+                if (chosen == nullptr && action->isEnabled() && choose(action->text()))
+                    chosen = action;
+            }
+            if (chosen == nullptr) {
+                popup->close();
+                return;
+            }
+            popup->setActiveAction(chosen);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
     open();
     EXPECT_EQ(menu.timesFired(), 1) << "no menu";
     return shown;
@@ -130,13 +136,15 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
         SCOPED_TRACE(row.name);
         const FormInfo& info = *FindForm(row.form);
         RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
-            for (std::size_t i = 0; i < row.typed.size(); ++i) QTest::keyClicks(widgets.inputs[i], row.typed[i]);
+            for (std::size_t i = 0; i < row.typed.size(); ++i)
+                QTest::keyClicks(widgets.inputs[i], row.typed[i]);
             QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
             QLineEdit* last = widgets.inputs[row.typed.size() - 1];
             last->setFocus(Qt::MouseFocusReason);
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-            const MenuItems shown = UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
-                                            Named(QStringLiteral("Copy &results")));
+            const MenuItems shown =
+                UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
+                        Named(QStringLiteral("Copy &results")));
             EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), true}}));
             EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
             EXPECT_EQ(window.focusWidget(), last);
@@ -150,7 +158,8 @@ TEST(CopyResults, IsGreyedWhileEveryResultIsEmpty) {
     RunForm(info, [&](CQtDialogWindow& window) {
         // The Menu key, from "Calculate", where the form opens.
         QWidget* focused = window.focusWidget();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                  focused->mapToGlobal(QPoint(2, 2)));
         const MenuItems shown = UseMenu([&] { QApplication::sendEvent(focused, &request); });
         EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), false}}));
         window.dialog().EndDialog(IDCANCEL);

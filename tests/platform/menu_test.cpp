@@ -43,7 +43,9 @@ public:
 std::vector<std::string> Texts(const std::vector<CMenu::Item>& items) {
     std::vector<std::string> texts;
     for (const CMenu::Item& item : items) {
-        texts.push_back(item.flags == MF_SEPARATOR ? "-" : item.text.Str() + ((item.flags & MF_GRAYED) ? " (greyed)" : ""));
+        texts.push_back(item.flags == MF_SEPARATOR
+                            ? "-"
+                            : item.text.Str() + ((item.flags & MF_GRAYED) ? " (greyed)" : ""));
     }
     return texts;
 }
@@ -59,16 +61,20 @@ TEST(CMenu, InsertsByPositionAndByCommandAndGreysItems) {
     menu.AppendMenu(MF_STRING, 30, "thirty");
     EXPECT_TRUE(menu.InsertMenu(1, MF_BYPOSITION | MF_STRING, 20, "twenty"));
     EXPECT_TRUE(menu.InsertMenu(10, MF_BYCOMMAND | MF_SEPARATOR));
-    EXPECT_TRUE(menu.InsertMenu(4, MF_BYPOSITION | MF_STRING | MF_GRAYED, 40, "forty"));  // at the end
+    EXPECT_TRUE(
+        menu.InsertMenu(4, MF_BYPOSITION | MF_STRING | MF_GRAYED, 40, "forty"));  // at the end
     EXPECT_FALSE(menu.InsertMenu(99, MF_BYCOMMAND | MF_STRING, 50, "no such item"));
     EXPECT_FALSE(menu.InsertMenu(6, MF_BYPOSITION | MF_STRING, 50, "past the end"));
-    EXPECT_EQ(Texts(menu.GetItems()), (std::vector<std::string>{"-", "ten", "twenty", "thirty", "forty (greyed)"}));
+    EXPECT_EQ(Texts(menu.GetItems()),
+              (std::vector<std::string>{"-", "ten", "twenty", "thirty", "forty (greyed)"}));
 
     EXPECT_EQ(menu.EnableMenuItem(20, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
     EXPECT_EQ(menu.EnableMenuItem(4, MF_BYPOSITION | MF_ENABLED), MF_GRAYED);
     EXPECT_EQ(menu.EnableMenuItem(99, MF_BYCOMMAND | MF_GRAYED), static_cast<UINT>(-1));
-    EXPECT_EQ(menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED), static_cast<UINT>(-1));  // a separator
-    EXPECT_EQ(Texts(menu.GetItems()), (std::vector<std::string>{"-", "ten", "twenty (greyed)", "thirty", "forty"}));
+    EXPECT_EQ(menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED),
+              static_cast<UINT>(-1));  // a separator
+    EXPECT_EQ(Texts(menu.GetItems()),
+              (std::vector<std::string>{"-", "ten", "twenty (greyed)", "thirty", "forty"}));
 
     menu.CreatePopupMenu();
     EXPECT_EQ(menu.GetMenuItemCount(), 0);
@@ -102,7 +108,8 @@ TEST(CMenu, TrackPopupMenuSendsTheChoiceOrReturnsIt) {
 TEST(ContextMenu, OfTheDialogOffersCopyResultsGreyedWhileEveryResultIsEmpty) {
     CRecordingWindowSystem system;
     CProbeDialog dialog;
-    AskForTheMenu(dialog, &dialog, CPoint(-5, 1200));  // coordinates left of and below the first screen
+    AskForTheMenu(dialog, &dialog,
+                  CPoint(-5, 1200));  // coordinates left of and below the first screen
     dialog.m_result = "1.25";
     dialog.UpdateData(FALSE);
     AskForTheMenu(dialog, &dialog);
@@ -128,8 +135,9 @@ TEST(ContextMenu, OfAResultOffersCopyAndSelectAll) {
     AskForTheMenu(dialog, result);
     ASSERT_EQ(system.shown.size(), 2u);
     // Nothing selected without a window: Copy is greyed; Select All needs a text.
-    EXPECT_EQ(Texts(system.shown[0].items),
-              (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A (greyed)"}));
+    EXPECT_EQ(
+        Texts(system.shown[0].items),
+        (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A (greyed)"}));
     EXPECT_EQ(Texts(system.shown[1].items),
               (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A"}));
     EXPECT_EQ(system.shown[1].items[0].id, ID_EDIT_COPY);
@@ -185,12 +193,15 @@ END_MESSAGE_MAP()
 TEST(ContextMenu, ADerivedDialogAddsEntriesAndHandlesThem) {
     CRecordingWindowSystem system;
     CExtendedDialog dialog;
-    system.choose = [](const CMenu& menu) { return menu.GetMenuItemID(menu.GetMenuItemCount() - 1); };
+    system.choose = [](const CMenu& menu) {
+        return menu.GetMenuItemID(menu.GetMenuItemCount() - 1);
+    };
     AskForTheMenu(dialog, &dialog);
     system.choose = [](const CMenu& menu) { return menu.GetMenuItemID(1); };
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeResult));
     ASSERT_EQ(system.shown.size(), 2u);
-    EXPECT_EQ(Texts(system.shown[0].items), (std::vector<std::string>{"Copy &results (greyed)", "&Own entry..."}));
+    EXPECT_EQ(Texts(system.shown[0].items),
+              (std::vector<std::string>{"Copy &results (greyed)", "&Own entry..."}));
     EXPECT_EQ(Texts(system.shown[1].items),
               (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "Copy as &something", "-",
                                         "Select &All\tCtrl+A (greyed)"}));
@@ -235,8 +246,12 @@ TEST(MnemonicPrefix, IsResolvedAsAStaticControlShowsIt) {
         const char* text;
         const char* shown;
     };
-    const Case cases[] = {{"&About", "About"}, {"R && D", "R & D"}, {"end&", "end"},
-                          {"&&&x", "&x"},      {"\xc2\xb5&\xc2\xb5", "\xc2\xb5\xc2\xb5"}, {"", ""}};
+    const Case cases[] = {{"&About", "About"},
+                          {"R && D", "R & D"},
+                          {"end&", "end"},
+                          {"&&&x", "&x"},
+                          {"\xc2\xb5&\xc2\xb5", "\xc2\xb5\xc2\xb5"},
+                          {"", ""}};
     for (const Case& row : cases) {
         EXPECT_EQ(AfxStripMnemonicPrefix(row.text), row.shown) << row.text;
     }

@@ -167,7 +167,9 @@ TEST_P(FocusBack, ToTheControlThatHadItWithItsCaret) {
             EXPECT_EQ(box.timesFired(), 1);
         } else {
             CProbeDialog inner(&outer);
-            RunModal(inner, [&](CQtDialogWindow& innerWindow) { QTest::keyClick(innerWindow.focusWidget(), Qt::Key_Escape); });
+            RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+                QTest::keyClick(innerWindow.focusWidget(), Qt::Key_Escape);
+            });
         }
         after = window.focusWidget();
         if (auto* edit = Edit(window, row.focusId)) {
@@ -189,13 +191,16 @@ TEST_P(FocusBack, ToTheControlThatHadItWithItsCaret) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FocusBack,
-    testing::Values(FocusBackCase{"CaretInTheSecondEditAfterAMessageBox", kProbeSecond, -1, 0, 2, true},
-                    FocusBackCase{"SelectionAfterAMessageBox", kProbeSecond, 1, 2, 3, true},
-                    FocusBackCase{"SelectionMadeBackwardsAfterAMessageBox", kProbeFirst, 3, -2, 1, true},
-                    FocusBackCase{"ButtonAfterAMessageBox", IDCANCEL, -1, 0, 0, true},
-                    FocusBackCase{"CaretAfterADialog", kProbeSecond, -1, 0, 1, false},
-                    FocusBackCase{"ButtonAfterADialog", kProbeCalculate, -1, 0, 0, false}),
-    [](const testing::TestParamInfo<FocusBackCase>& entry) { return std::string(entry.param.name); });
+    testing::Values(
+        FocusBackCase{"CaretInTheSecondEditAfterAMessageBox", kProbeSecond, -1, 0, 2, true},
+        FocusBackCase{"SelectionAfterAMessageBox", kProbeSecond, 1, 2, 3, true},
+        FocusBackCase{"SelectionMadeBackwardsAfterAMessageBox", kProbeFirst, 3, -2, 1, true},
+        FocusBackCase{"ButtonAfterAMessageBox", IDCANCEL, -1, 0, 0, true},
+        FocusBackCase{"CaretAfterADialog", kProbeSecond, -1, 0, 1, false},
+        FocusBackCase{"ButtonAfterADialog", kProbeCalculate, -1, 0, 0, false}),
+    [](const testing::TestParamInfo<FocusBackCase>& entry) {
+        return std::string(entry.param.name);
+    });
 
 TEST(Owner, TheMainWindowOwnsADialogWithoutParent) {
     CWinApp app("Kalvex Probe");
@@ -311,8 +316,9 @@ TEST(Focus, TabFollowsTheTemplatesTabStopsOnly) {
         ASSERT_FALSE(window.GetItemText(kProbeResult).IsEmpty());
         // The two edits, "Calculate" and "Close" are the template's tab
         // stops, then round again; the result is none of them.
-        expected = {window.control(kProbeFirst), window.control(kProbeSecond), window.control(kProbeCalculate),
-                    window.control(IDCANCEL), window.control(kProbeFirst)};
+        expected = {window.control(kProbeFirst), window.control(kProbeSecond),
+                    window.control(kProbeCalculate), window.control(IDCANCEL),
+                    window.control(kProbeFirst)};
         forward.push_back(window.focusWidget());
         for (int i = 1; i < 5; ++i) {
             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);

@@ -58,8 +58,10 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {kProbeLargeTemplate, FORM_DIALOG_STYLE, 0, 0, 342, 215, "Large probe", kFont, 8, kFieldsFirst},
     {kProbeSystemMenuTemplate, FORM_DIALOG_STYLE | WS_SYSMENU, 0, 0, 328, 127, "Probe with system menu",
      kFont, 8, kFieldsFirst},
-    {kProbeResultsTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of results", kFont, 8, kResults},
-    {kProbeButtonsOnlyTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of buttons", kFont, 8, kButtons},
+    {kProbeResultsTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of results", kFont, 8,
+     kResults},
+    {kProbeButtonsOnlyTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of buttons", kFont, 8,
+     kButtons},
 };
 
 constexpr STRINGRESOURCE kStrings[] = {

@@ -131,7 +131,9 @@ TEST(DataExchangeWithWindow, LoadingKeepsCaretAndSelectionOfAnUnchangedEdit) {
         int selectionLength;  // negative: made backwards
         int cursor;
     };
-    const Case cases[] = {{"caret inside", -1, 0, 2}, {"caret at the end", -1, 0, 3}, {"selection", 0, 2, 2},
+    const Case cases[] = {{"caret inside", -1, 0, 2},
+                          {"caret at the end", -1, 0, 3},
+                          {"selection", 0, 2, 2},
                           {"selection made backwards", 3, -2, 1}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -149,8 +151,9 @@ TEST(DataExchangeWithWindow, LoadingKeepsCaretAndSelectionOfAnUnchangedEdit) {
             EXPECT_EQ(dialog.m_calculations, 1);
             EXPECT_EQ(edit->text(), QStringLiteral("123"));
             EXPECT_EQ(edit->cursorPosition(), row.cursor);
-            const int expectedStart =
-                row.selectionLength < 0 ? row.selectionStart + row.selectionLength : row.selectionStart;
+            const int expectedStart = row.selectionLength < 0
+                                          ? row.selectionStart + row.selectionLength
+                                          : row.selectionStart;
             EXPECT_EQ(edit->selectionStart(), expectedStart);
             EXPECT_EQ(edit->selectionLength(), std::abs(row.selectionLength));
             dialog.EndDialog(IDCANCEL);

@@ -290,7 +290,9 @@ void PrintTo(const CaretCase& row, std::ostream* out) { *out << row.name; }
 QPoint CentreOf(CQtTreeCtrl& tree, int row) {
     return tree.visualItemRect(tree.topLevelItem(row)).center();
 }
-QPoint BelowTheItems(CQtTreeCtrl& tree) { return QPoint(tree.viewport()->width() / 2, tree.viewport()->height() - 3); }
+QPoint BelowTheItems(CQtTreeCtrl& tree) {
+    return QPoint(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+}
 
 void SendMouse(CQtTreeCtrl& tree, QEvent::Type type, QPoint point, Qt::MouseButtons held,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -310,15 +312,19 @@ class TreeCaretTest : public TreeControlTest, public testing::WithParamInterface
 
 TEST_P(TreeCaretTest, StaysUnlessAnItemIsChosen) {
     const CaretCase& row = GetParam();
-    Run([](CTreeTestDlg& dialog) {
+    Run(
+        [](CTreeTestDlg& dialog) {
             for (const char* label : {"a", "b", "c"}) Insert(dialog.m_tree, label);
         },
         [&](CTreeTestDlg& dialog, CQtTreeCtrl& tree) {
             tree.setFocus(Qt::OtherFocusReason);
-            if (row.selectMiddleFirst) dialog.m_tree.SelectItem(dialog.m_tree.GetNextSiblingItem(dialog.m_tree.GetRootItem()));
+            if (row.selectMiddleFirst)
+                dialog.m_tree.SelectItem(
+                    dialog.m_tree.GetNextSiblingItem(dialog.m_tree.GetRootItem()));
             row.act(tree);
             const HTREEITEM caret = dialog.m_tree.GetSelectedItem();
-            EXPECT_EQ(caret ? dialog.m_tree.GetItemText(caret).Str() : std::string(), row.caretAfter);
+            EXPECT_EQ(caret ? dialog.m_tree.GetItemText(caret).Str() : std::string(),
+                      row.caretAfter);
             if (caret != nullptr) {
                 EXPECT_EQ(dialog.m_tree.GetItemState(caret, TVIS_SELECTED), TVIS_SELECTED);
                 EXPECT_EQ(tree.selectedItems().size(), 1);
@@ -330,19 +336,25 @@ INSTANTIATE_TEST_SUITE_P(
     , TreeCaretTest,
     testing::Values(
         CaretCase{"ClickOnBlankSpace", true,
-                  [](CQtTreeCtrl& tree) { QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree)); },
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
+                  },
                   "b"},
         CaretCase{"DragFromTheCaretOntoBlankSpace", true,
-                  [](CQtTreeCtrl& tree) { Drag(tree, CentreOf(tree, 1), BelowTheItems(tree)); }, "b"},
+                  [](CQtTreeCtrl& tree) { Drag(tree, CentreOf(tree, 1), BelowTheItems(tree)); },
+                  "b"},
         CaretCase{"DragFromAnItemAcrossAnother", true,
                   [](CQtTreeCtrl& tree) { Drag(tree, CentreOf(tree, 0), CentreOf(tree, 2)); }, "a"},
         CaretCase{"ControlClickOnTheCaret", true,
                   [](CQtTreeCtrl& tree) {
-                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, CentreOf(tree, 1));
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                        CentreOf(tree, 1));
                   },
                   "b"},
-        CaretCase{"ControlSpace", true, [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Space, Qt::ControlModifier); },
-                  "b"},
+        CaretCase{
+            "ControlSpace", true,
+            [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Space, Qt::ControlModifier); },
+            "b"},
         CaretCase{"ArrowFromTheCaretAfterABlankClick", true,
                   [](CQtTreeCtrl& tree) {
                       QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
@@ -350,11 +362,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "a"},
         CaretCase{"ClickOnBlankSpaceWithNothingSelected", false,
-                  [](CQtTreeCtrl& tree) { QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree)); },
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
+                  },
                   ""},
-        CaretCase{"EndWithNothingSelected", false, [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_End); }, "c"},
-        CaretCase{"HomeWithNothingSelected", false, [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Home); },
-                  "a"}),
+        CaretCase{"EndWithNothingSelected", false,
+                  [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_End); }, "c"},
+        CaretCase{"HomeWithNothingSelected", false,
+                  [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Home); }, "a"}),
     [](const testing::TestParamInfo<CaretCase>& entry) { return std::string(entry.param.name); });
 
 }  // namespace
