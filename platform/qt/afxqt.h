@@ -16,8 +16,8 @@
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
 //   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
 //   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject,
-//   QMargins, QNativeInterface::QX11Application (and, on X11, xcb's
-//   property and client-message calls).
+//   QNativeInterface::QX11Application (and, on X11, xcb's property and
+//   client-message calls).
 #pragma once
 
 #include "afxwin.h"
