@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -97,6 +98,24 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
         _exit(127);
     }
     return pid;
+}
+
+// The error code of the last X request that failed.
+int g_lastErrorCode = Success;
+
+// Whether another client holds a grab of the key on the root window.
+bool KeyIsTaken(::Display* x, KeySym key, unsigned modifiers) {
+    const int code = XKeysymToKeycode(x, key);
+    XSync(x, False);
+    g_lastErrorCode = Success;
+    XGrabKey(x, code, modifiers, DefaultRootWindow(x), False, GrabModeAsync, GrabModeAsync);
+    XSync(x, False);
+    if (g_lastErrorCode == BadAccess) {
+        return true;
+    }
+    XUngrabKey(x, code, modifiers, DefaultRootWindow(x));
+    XSync(x, False);
+    return false;
 }
 
 // Ends a child: SIGTERM, then SIGKILL if it does not go in time.
@@ -246,7 +265,10 @@ XSession::XSession() {
     // A window can go between being listed and being asked about: such a
     // request fails, and its caller sees no answer, instead of Xlib ending
     // this process.
-    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    XSetErrorHandler([](::Display*, XErrorEvent* error) {
+        g_lastErrorCode = error->error_code;
+        return 0;
+    });
 
     // openbox with its default configuration, whatever the user has.
     const std::string config = m_scratch + "/config";
@@ -257,7 +279,9 @@ XSession::XSession() {
                                        {"XDG_CACHE_HOME", m_scratch + "/cache"},
                                        {"XDG_DATA_HOME", m_scratch + "/data"}}),
                       m_scratch + "/openbox.log");
-    // openbox manages the screen once it names itself on the root window.
+    // openbox manages the screen once it names itself on the root window,
+    // and takes its key bindings once it holds Alt+F4: until then a grab of
+    // that key of ours succeeds.
     const Atom check = XInternAtom(m_x, "_NET_SUPPORTING_WM_CHECK", False);
     const Atom workArea = XInternAtom(m_x, "_NET_WORKAREA", False);
     const bool managed = WaitUntil([&] {
@@ -274,7 +298,7 @@ XSession::XSession() {
             if (data != nullptr) XFree(data);
             if (!found) break;
         }
-        return found;
+        return found && KeyIsTaken(m_x, XK_F4, Mod1Mask);
     });
     if (!managed) {
         throw std::runtime_error("openbox did not start: " + ReadFile(m_scratch + "/openbox.log"));
