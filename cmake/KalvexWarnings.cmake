@@ -14,9 +14,12 @@ function(kalvex_target_settings target)
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -UNDEBUG)
     target_compile_definitions(${target} PRIVATE KALVEX_CHECKED_BUILD=1)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  else()
+  elseif(NOT EMSCRIPTEN)
     # Debian's hardening: checked string and memory functions (they need the
     # optimiser), a stack protector, and relocations made read-only at start.
+    # (WebAssembly keeps return addresses out of the program's memory and
+    # has no relocations to protect; emscripten's C library offers neither
+    # a stack protector nor checked functions.)
     target_compile_options(${target} PRIVATE
       -fstack-protector-strong
       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")

@@ -42,7 +42,10 @@ public:
     friend CString operator+(CString left, const CString& right) { left += right; return left; }
 
     friend bool operator==(const CString&, const CString&) = default;
-    friend auto operator<=>(const CString&, const CString&) = default;
+    // Byte order; written out, as not every standard library orders strings with <=>.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
+        return a.m_text.compare(b.m_text) <=> 0;
+    }
 
 private:
     std::string m_text;

@@ -656,13 +656,17 @@ CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
 CString AfxGetAppName() {
     // The file that is running, not the name it was started under, so that
-    // renaming the file renames the program.
+    // renaming the file renames the program. A browser runs no program file
+    // (the web edition is the module kalvex.wasm), so there the name is the
+    // program's own, as when the file cannot be read.
+#ifndef __EMSCRIPTEN__
     std::error_code error;
     std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return CString("kalvex");
+    if (!error) {
+        return CString(file.stem().string());
     }
-    return CString(file.stem().string());
+#endif
+    return CString("kalvex");
 }
 
 // ---------------------------------------------------------------------------
