@@ -1,5 +1,6 @@
 #include "afxwin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,22 +62,101 @@ void CWindowImpl::SetIcon(HICON, BOOL) {
     AfxAssertFailed("a window that shows an icon", __FILE__, __LINE__);
 }
 
+LRESULT CWindowImpl::SendItemMessage(int, UINT, WPARAM, LPARAM) { return 0; }
+
+int CWindowImpl::GetFocusItemId() const { return 0; }
+
+UINT CWindowSystem::TrackPopupMenu(const CMenu&, CPoint, CWnd*) {
+    AfxAssertFailed("a window system that shows pop-up menus", __FILE__, __LINE__);
+}
+
+void CWindowSystem::SetClipboardText(const CString&) {
+    AfxAssertFailed("a window system with a clipboard", __FILE__, __LINE__);
+}
+
 // ---------------------------------------------------------------------------
 // CMenu
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
-    ASSERT(nFlags == MF_STRING || nFlags == MF_SEPARATOR);  // no pop-ups, checks or bitmaps
-    if (nFlags == MF_SEPARATOR) {
-        m_items.push_back({MF_SEPARATOR, 0, CString()});
-    } else {
-        m_items.push_back({MF_STRING, nIDNewItem, text});
-    }
+BOOL CMenu::CreatePopupMenu() {
+    m_items.clear();
+    m_bSystemMenu = false;
     return TRUE;
+}
+
+CMenu::Item CMenu::MakeItem(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
+    // Strings, greyed or not, and separators; no pop-ups, checks or bitmaps.
+    ASSERT(nFlags == MF_SEPARATOR || (nFlags & ~MF_GRAYED) == MF_STRING);
+    if (nFlags == MF_SEPARATOR) {
+        return {MF_SEPARATOR, 0, CString()};
+    }
+    return {nFlags, nIDNewItem, text};
+}
+
+int CMenu::FindItem(UINT nItem, UINT nFlags) const {
+    if (nFlags & MF_BYPOSITION) {
+        return nItem < m_items.size() ? static_cast<int>(nItem) : -1;
+    }
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].flags != MF_SEPARATOR && m_items[i].id == nItem) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
+    m_items.push_back(MakeItem(nFlags, nIDNewItem, text));
+    return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
+    const bool byPosition = (nFlags & MF_BYPOSITION) != 0;
+    const Item item = MakeItem(nFlags & ~MF_BYPOSITION, nIDNewItem, text);
+    if (byPosition && nPosition == m_items.size()) {
+        m_items.push_back(item);
+        return TRUE;
+    }
+    const int before = FindItem(nPosition, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    if (before < 0) {
+        return FALSE;
+    }
+    m_items.insert(m_items.begin() + before, item);
+    return TRUE;
+}
+
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
+    ASSERT((nEnable & ~(MF_GRAYED | MF_BYPOSITION)) == 0);
+    const int index = FindItem(nIDEnableItem, nEnable & MF_BYPOSITION);
+    if (index < 0 || m_items[static_cast<std::size_t>(index)].flags == MF_SEPARATOR) {
+        return static_cast<UINT>(-1);
+    }
+    UINT& flags = m_items[static_cast<std::size_t>(index)].flags;
+    const UINT previous = flags & MF_GRAYED;
+    flags = (flags & ~MF_GRAYED) | (nEnable & MF_GRAYED);
+    return previous;
 }
 
 UINT CMenu::GetMenuItemID(int nPos) const {
     ASSERT(nPos >= 0 && nPos < GetMenuItemCount());
     return static_cast<UINT>(m_items[static_cast<std::size_t>(nPos)].id);
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
+    ASSERT(pWnd != nullptr &&
+           g_windowSystem != nullptr);  // a menu is shown by a window system, for a window
+    const UINT chosen = g_windowSystem->TrackPopupMenu(*this, CPoint(x, y), pWnd);
+    if (nFlags & TPM_RETURNCMD) {
+        return static_cast<BOOL>(chosen);
+    }
+    if (chosen == 0) {
+        return FALSE;
+    }
+    if (m_bSystemMenu) {
+        pWnd->SendMessage(WM_SYSCOMMAND, chosen);
+    } else {
+        pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(chosen, BN_CLICKED));
+    }
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------
@@ -136,10 +216,25 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_hWnd ? m_hWnd->DefWindowProc(message, wParam, lParam) : 0;
+    if (m_hWnd != nullptr) {
+        return m_hWnd->DefWindowProc(message, wParam, lParam);
+    }
+    // A control of a dialog: its own processing is the live control's.
+    if (m_nDlgCtrlID != 0 && m_pParentWnd != nullptr) {
+        return m_pParentWnd->SendDlgItemMessage(m_nDlgCtrlID, message, wParam, lParam);
+    }
+    return 0;
+}
+
+LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd ? m_hWnd->SendItemMessage(nID, message, wParam, lParam) : 0;
 }
 
 void CWnd::OnSysCommand(UINT nID, LPARAM lParam) { DefWindowProc(WM_SYSCOMMAND, nID, lParam); }
+
+void CWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
+    DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pWnd), MAKELPARAM(point.x, point.y));
+}
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
     ASSERT(m_hWnd != nullptr);  // an icon needs a live window
@@ -156,7 +251,14 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     if (pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
-    } else {
+        return;
+    }
+    // As the class library's data exchange (AfxSetWindowText): a control
+    // that already shows the text is left alone, so that an input the user
+    // is editing keeps its caret and selection.
+    CString shown;
+    pDX->m_pDlgWnd->GetDlgItemText(nIDC, shown);
+    if (shown != value) {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
     }
 }
@@ -185,6 +287,10 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_COMMAND(ID_EDIT_COPY_RESULTS, OnEditCopyResults)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate) {
@@ -331,9 +437,158 @@ CMenu* CDialog::GetSystemMenu(BOOL bRevert) {
     }
     if (bRevert || m_pSystemMenu == nullptr) {
         m_pSystemMenu = std::make_unique<CMenu>();
+        m_pSystemMenu->m_bSystemMenu = true;
         m_pSystemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
     }
     return bRevert ? nullptr : m_pSystemMenu.get();
+}
+
+CWnd* CDialog::GetDlgItem(int nID) const {
+    if (nID == IDC_STATIC) {
+        return nullptr;
+    }
+    for (CWnd* control : m_boundControls) {
+        if (control->m_nDlgCtrlID == nID) {
+            return control;
+        }
+    }
+    for (const std::unique_ptr<CWnd>& control : m_itemWindows) {
+        if (control->m_nDlgCtrlID == nID) {
+            return control.get();
+        }
+    }
+    if (m_hWnd != nullptr ? !m_hWnd->HasItem(nID) : StoredText(nID) == nullptr) {
+        return nullptr;
+    }
+    auto control = std::make_unique<CWnd>();
+    control->m_nDlgCtrlID = nID;
+    control->m_pParentWnd = const_cast<CDialog*>(this);
+    m_itemWindows.push_back(std::move(control));
+    return m_itemWindows.back().get();
+}
+
+bool CDialog::IsResultItem(int nID) const {
+    if (nID == IDC_STATIC) {
+        return false;
+    }
+    // As the store: the first control of the template with the id.
+    for (const DLGITEM& item : GetTemplate().items) {
+        if (item.id == nID) {
+            return AfxIsProgramText(item);
+        }
+    }
+    return false;
+}
+
+void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    BuildContextMenu(menu, pWnd);
+    if (menu.GetMenuItemCount() > 0) {
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    } else if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        // Nothing of its own: the window menu, which the window manager
+        // would otherwise keep to itself.
+        systemMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    }
+}
+
+void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
+    m_nContextMenuItem = 0;
+    if (pWnd != nullptr && pWnd != this && pWnd->GetParent() == this &&
+        IsResultItem(pWnd->GetDlgCtrlID())) {
+        m_nContextMenuItem = pWnd->GetDlgCtrlID();
+        const LRESULT selection = pWnd->SendMessage(EM_GETSEL);
+        const bool selected =
+            LOWORD(static_cast<WPARAM>(selection)) != HIWORD(static_cast<WPARAM>(selection));
+        CString text;
+        GetDlgItemText(pWnd->GetDlgCtrlID(), text);
+        menu.AppendMenu(MF_STRING | (selected ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY,
+                        "&Copy\tCtrl+C");
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), ID_EDIT_SELECT_ALL,
+                        "Select &All\tCtrl+A");
+        return;
+    }
+    bool hasResults = false;
+    bool anyShown = false;
+    for (const DLGITEM& item : GetTemplate().items) {
+        if (AfxIsProgramText(item)) {
+            hasResults = true;
+            CString text;
+            GetDlgItemText(item.id, text);
+            anyShown = anyShown || !text.IsEmpty();
+        }
+    }
+    if (hasResults) {
+        menu.AppendMenu(MF_STRING | (anyShown ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY_RESULTS,
+                        "Copy &results");
+    }
+}
+
+void CDialog::OnEditCopy() {
+    if (m_hWnd != nullptr) {
+        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
+                           WM_COPY);
+    }
+}
+
+void CDialog::OnEditSelectAll() {
+    if (m_hWnd != nullptr) {
+        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
+                           EM_SETSEL, 0, -1);
+    }
+}
+
+namespace {
+
+// A label as a name: without the blanks and the colon that close it.
+std::string_view WithoutClosingColon(std::string_view label) {
+    auto trimBlanks = [](std::string_view text) {
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        return text;
+    };
+    label = trimBlanks(label);
+    if (!label.empty() && label.back() == ':') {
+        label.remove_suffix(1);
+    }
+    return trimBlanks(label);
+}
+
+}  // namespace
+
+CString CDialog::GetResultsText() const {
+    // Top to bottom, and left to right on one row; each id once.
+    const DLGTEMPLATEDATA& dialog = GetTemplate();
+    std::vector<const DLGITEM*> results;
+    for (const DLGITEM& item : dialog.items) {
+        const bool seen = std::any_of(results.begin(), results.end(),
+                                      [&](const DLGITEM* result) { return result->id == item.id; });
+        if (AfxIsProgramText(item) && !seen) {
+            results.push_back(&item);
+        }
+    }
+    std::stable_sort(results.begin(), results.end(), [](const DLGITEM* a, const DLGITEM* b) {
+        return a->y != b->y ? a->y < b->y : a->x < b->x;
+    });
+    std::string lines;
+    for (const DLGITEM* result : results) {
+        const DLGITEM* label = AfxFindFieldLabel(dialog, *result);
+        CString text;
+        GetDlgItemText(result->id, text);
+        const std::string name = label ? AfxStripMnemonicPrefix(label->text) : std::string();
+        lines += WithoutClosingColon(name);
+        lines += '\t';
+        lines += text.Str();
+        lines += '\n';
+    }
+    return CString(std::move(lines));
+}
+
+void CDialog::OnEditCopyResults() {
+    CWindowSystem* system = AfxGetWindowSystem();
+    ASSERT(system != nullptr);  // a clipboard needs a window system
+    system->SetClipboardText(GetResultsText());
 }
 
 void CDialog::AttachWindow(CWindowImpl* window) {
@@ -349,6 +604,8 @@ void CDialog::DetachWindow() {
         control->m_hWnd = nullptr;
     }
     m_boundControls.clear();
+    m_itemWindows.clear();
+    m_nContextMenuItem = 0;
     m_pSystemMenu.reset();
     m_hBigIcon = nullptr;
     m_hSmallIcon = nullptr;

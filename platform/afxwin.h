@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,6 +53,10 @@ inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT EM_GETSEL = 0x00B0;  // answers MAKELRESULT(start, end) of the selection
+inline constexpr UINT EM_SETSEL = 0x00B1;  // wParam start, lParam end; 0, -1 selects all
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
@@ -58,7 +64,16 @@ inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
 // Menu items.
 inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_ENABLED = 0x0000;
+inline constexpr UINT MF_GRAYED = 0x0001;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+
+// TrackPopupMenu flags.
+inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
 // Message box types.
 inline constexpr UINT MB_OK = 0x0000;
@@ -69,6 +84,24 @@ constexpr UINT HIWORD(WPARAM value) { return static_cast<UINT>((value >> 16) & 0
 constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
     return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16));
 }
+constexpr LPARAM MAKELPARAM(int low, int high) {
+    return static_cast<LPARAM>(
+        static_cast<std::uint32_t>((low & 0xFFFF) | ((high & 0xFFFF) << 16)));
+}
+constexpr LRESULT MAKELRESULT(int low, int high) { return MAKELPARAM(low, high); }
+// The signed coordinates packed into a message's lParam.
+constexpr int GET_X_LPARAM(LPARAM value) { return static_cast<std::int16_t>(value & 0xFFFF); }
+constexpr int GET_Y_LPARAM(LPARAM value) {
+    return static_cast<std::int16_t>((value >> 16) & 0xFFFF);
+}
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    constexpr CPoint() = default;
+    constexpr CPoint(int initX, int initY) : x(initX), y(initY) {}
+    friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
+};
 
 class CWnd;
 class CDialog;
@@ -110,7 +143,7 @@ struct AfxMemberClass<Result (Class::*)(Args...)> {
 };
 
 // Calls the member handler F with the message's parameters, by its signature:
-// void (), void (NMHDR*, LRESULT*) or void (UINT, LPARAM).
+// void (), void (NMHDR*, LRESULT*), void (UINT, LPARAM) or void (CWnd*, CPoint).
 template <auto F>
 LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
     using Class = typename AfxMemberClass<decltype(F)>::type;
@@ -122,6 +155,10 @@ LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
         auto* result = reinterpret_cast<LRESULT*>(wParam);
         (object->*F)(reinterpret_cast<NMHDR*>(lParam), result);
         return *result;
+    } else if constexpr (std::is_same_v<decltype(F), void (Class::*)(CWnd*, CPoint)>) {
+        (object->*F)(reinterpret_cast<CWnd*>(wParam),
+                     CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
     } else {
         static_assert(std::is_same_v<decltype(F), void (Class::*)(UINT, LPARAM)>,
                       "unsupported message handler signature");
@@ -155,6 +192,7 @@ protected:                                          \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), \
      &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxInvokeHandler<&ThisClass::OnSysCommand>},
+#define ON_WM_CONTEXTMENU() {WM_CONTEXTMENU, 0, 0, &AfxInvokeHandler<&ThisClass::OnContextMenu>},
 
 class CCmdTarget {
 public:
@@ -201,6 +239,11 @@ public:
     // The icon of the window's title bar and task bar entry; the big one
     // and the small one.
     virtual void SetIcon(HICON icon, BOOL bigIcon);
+    // A message to child control `id`: WM_COPY, EM_GETSEL and EM_SETSEL for
+    // an edit or a text the program writes; 0 for anything else.
+    virtual LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam);
+    // The id of the child control that has the keyboard focus; 0 for none.
+    virtual int GetFocusItemId() const;
 };
 
 class CWindowSystem {
@@ -211,6 +254,11 @@ public:
     virtual INT_PTR RunModalDialog(CDialog& dialog, CWnd* owner) = 0;
     // A modal message box owned by the active window.
     virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+    // Shows a pop-up menu at a screen position over the window of `owner`
+    // and waits; returns the chosen item's id, 0 when none was chosen.
+    virtual UINT TrackPopupMenu(const class CMenu& menu, CPoint screenPoint, CWnd* owner);
+    // Puts a text (UTF-8) on the clipboard.
+    virtual void SetClipboardText(const CString& text);
 };
 
 void AfxSetWindowSystem(CWindowSystem* system);
@@ -219,24 +267,58 @@ CWindowSystem* AfxGetWindowSystem();
 // ---------------------------------------------------------------------------
 // A menu as the program builds it: items in order, each a command with its
 // text or a separator. The window layer shows it.
+//
+// A pop-up menu is built and shown in one go, as the class library's:
+//   CMenu menu;
+//   menu.CreatePopupMenu();
+//   menu.AppendMenu(MF_STRING, ID_SOMETHING, "&Something");
+//   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+// and the chosen item reaches the window as WM_COMMAND with its id (a
+// message-map ON_COMMAND entry), or as WM_SYSCOMMAND for a system menu.
 
 class CMenu {
 public:
     struct Item {
-        UINT flags;  // MF_STRING or MF_SEPARATOR
+        UINT flags;  // MF_STRING, optionally MF_GRAYED, or MF_SEPARATOR
         UINT_PTR id;
         CString text;  // with its "&" mnemonic and an optional tab and shortcut
     };
 
-    // Adds an item at the end; only MF_STRING and MF_SEPARATOR.
+    // Makes this an empty pop-up menu.
+    BOOL CreatePopupMenu();
+    // Adds an item at the end: MF_STRING (MF_GRAYED for a greyed one) or
+    // MF_SEPARATOR.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const CString& text = CString());
+    // Adds an item before the one at position nPosition (MF_BYPOSITION; the
+    // item count appends) or before the item with id nPosition
+    // (MF_BYCOMMAND); FALSE when there is no such item.
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    const CString& text = CString());
+    // Greys (MF_GRAYED) or enables (MF_ENABLED) the item with the id
+    // (MF_BYCOMMAND) or at the position (MF_BYPOSITION); returns its
+    // previous state, or -1 (as UINT) when there is no such item.
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
     int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
     // The command id of the item at a position; 0 for a separator.
     UINT GetMenuItemID(int nPos) const;
     const std::vector<Item>& GetItems() const { return m_items; }
+    // Whether this is a window's system menu (its choices are system commands).
+    bool IsSystemMenu() const { return m_bSystemMenu; }
+
+    // Shows the menu at screen position x, y and waits for a choice, which
+    // is sent to pWnd (WM_COMMAND, or WM_SYSCOMMAND for a system menu) once
+    // the menu is gone. With TPM_RETURNCMD nothing is sent and the chosen
+    // id is returned; otherwise TRUE. 0 when nothing was chosen. Needs a
+    // window system.
+    BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
 private:
+    static Item MakeItem(UINT nFlags, UINT_PTR nIDNewItem, const CString& text);
+    int FindItem(UINT nItem, UINT nFlags) const;
+
     std::vector<Item> m_items;
+    bool m_bSystemMenu = false;
+    friend class CDialog;
 };
 
 // ---------------------------------------------------------------------------
@@ -265,9 +347,16 @@ public:
     // had before (nullptr at first).
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
+    // A message to child control nID of the live window; 0 without one.
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
 protected:
     // Default processing: closing by SC_CLOSE and the like.
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    // WM_CONTEXTMENU: the user asks for the context menu of pWnd (this
+    // window or one of its controls) at screen position point. Default
+    // processing does nothing.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
 
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -297,7 +386,9 @@ public:
     CWnd* m_pDlgWnd;
 };
 
-// Moves a text between a member and the control nIDC.
+// Moves a text between a member and the control nIDC. Loading leaves a
+// control that already shows the member's text untouched (its caret and
+// selection stay).
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // Binds a member object to the control nIDC (once; later calls do nothing).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
@@ -331,6 +422,16 @@ public:
     // WM_SYSCOMMAND. bRevert TRUE restores that start and returns nullptr.
     CMenu* GetSystemMenu(BOOL bRevert);
 
+    // The control nID as a window object: the member bound to it by
+    // DDX_Control, or one the dialog keeps for it while its window lives;
+    // nullptr when the template has no such control.
+    CWnd* GetDlgItem(int nID) const;
+    // Whether control nID is a text the program writes (a static text with
+    // an id: a result).
+    bool IsResultItem(int nID) const;
+    // What "Copy results" puts on the clipboard (OnEditCopyResults).
+    CString GetResultsText() const;
+
     // For the window layer: the live window appears and goes away.
     void AttachWindow(CWindowImpl* window);
     void DetachWindow();
@@ -339,6 +440,30 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual void OnOK();
     virtual void OnCancel();
+
+    // The dialog's context menu: right click on its free area, a label, a
+    // group box, a picture or a result, or Shift+F10 or the Menu key
+    // wherever the focus is. pWnd is the result pointed at (or focused) or
+    // the dialog itself. The default builds the menu with BuildContextMenu
+    // and shows it; when that is empty, a dialog with a system menu shows
+    // its system menu instead.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // Fills the context menu for pWnd. For a result: "&Copy" (greyed
+    // without a selection), a separator and "Select &All"; for the dialog:
+    // "Copy &results" when it has results (greyed while they are all
+    // empty). A derived dialog adds its own entries by overriding this,
+    // calling the base first and appending or inserting items; their
+    // commands reach its message map as WM_COMMAND (ON_COMMAND).
+    virtual void BuildContextMenu(CMenu& menu, CWnd* pWnd);
+    // ID_EDIT_COPY and ID_EDIT_SELECT_ALL act on the result the last
+    // context menu was built for, else on the focused control.
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditSelectAll();
+    // ID_EDIT_COPY_RESULTS: every result on the clipboard, top to bottom,
+    // one line "name<TAB>text" each, where the name is the label on the
+    // result's row without its closing " :".
+    afx_msg void OnEditCopyResults();
+
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, UINT nCode) override;
     // WM_INITDIALOG runs OnInitDialog and answers its result, as the window
@@ -360,6 +485,8 @@ private:
     mutable std::vector<std::pair<int, CString>> m_controls;
     mutable bool m_controlsLoaded = false;
     std::vector<CWnd*> m_boundControls;
+    mutable std::vector<std::unique_ptr<CWnd>> m_itemWindows;  // GetDlgItem's for unbound controls
+    int m_nContextMenuItem = 0;  // the result of the last context menu, 0 for none
     std::unique_ptr<CMenu> m_pSystemMenu;
 
     friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);

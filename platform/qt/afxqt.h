@@ -15,7 +15,9 @@
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
 //   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
-//   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject.
+//   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject,
+//   QNativeInterface::QX11Application (and, on X11, xcb's property and
+//   client-message calls).
 #pragma once
 
 #include "afxwin.h"
@@ -41,6 +43,8 @@ public:
     INT_PTR RunModalDialog(CDialog& dialog, CWnd* owner) override;
     // Supports MB_OK with or without MB_ICONINFORMATION; returns IDOK.
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
+    UINT TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
+    void SetClipboardText(const CString& text) override;
 
 private:
     void applyProgramStyle();

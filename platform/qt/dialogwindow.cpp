@@ -7,8 +7,11 @@
 #include "statictext.h"
 #include "treectrl.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,18 +72,6 @@ CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
             previousTabStop = widget;
         }
     }
-    // The texts the program writes (results) come after every tab stop of the
-    // template, so that the keyboard reaches them too without changing the
-    // order of the template's own tab stops.
-    for (const Control& entry : m_controls) {
-        if (AfxIsProgramText(*entry.item)) {
-            entry.widget->setFocusPolicy(Qt::StrongFocus);
-            if (previousTabStop != nullptr) {
-                setTabOrder(previousTabStop, entry.widget);
-            }
-            previousTabStop = entry.widget;
-        }
-    }
     labelFields();
 }
 
@@ -138,8 +129,8 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         auto* text = new CQtStaticText(horizontal, (item.style & SS_CENTERIMAGE) != 0, this);
         if (AfxIsProgramText(item)) {
             // A text the program writes (a result) can be selected and
-            // copied, by mouse and by keyboard, and has the standard
-            // context menu (Copy, Select All). It stays read-only.
+            // copied: a click gives it the focus, and then the keyboard
+            // selects too. It stays read-only and outside the Tab chain.
             text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             text->setFocusPolicy(Qt::ClickFocus);
         }
@@ -154,6 +145,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         edit->setAlignment(((item.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text, any length
         edit->setFocusPolicy(FocusPolicyOf(item));
+        edit->installEventFilter(this);  // the Menu key asks for the dialog's menu
         return edit;
     }
     case DlgItemKind::Bitmap:
@@ -253,6 +245,111 @@ void CQtDialogWindow::SetIcon(HICON icon, BOOL) {
     setWindowIcon(AfxQtIcon(icon));
 }
 
+LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The selection of a result or an edit, in characters of its text.
+    QWidget* widget = control(id);
+    auto* text = dynamic_cast<CQtStaticText*>(widget);
+    auto* edit = dynamic_cast<QLineEdit*>(widget);
+    if ((text == nullptr || !text->isSelectable()) && edit == nullptr) {
+        return 0;
+    }
+    const int length = static_cast<int>(text ? text->text().size() : edit->text().size());
+    const QString selected = text ? text->selectedText() : edit->selectedText();
+    const int start =
+        selected.isEmpty() ? 0 : (text ? text->selectionStart() : edit->selectionStart());
+    switch (message) {
+    case WM_COPY:
+        if (!selected.isEmpty()) {
+            QGuiApplication::clipboard()->setText(selected);
+        }
+        return 0;
+    case EM_GETSEL: return MAKELRESULT(start, start + static_cast<int>(selected.size()));
+    case EM_SETSEL: {
+        // 0, -1 selects all; a start of -1 selects nothing.
+        const int from = static_cast<int>(static_cast<LPARAM>(wParam));
+        const int to = lParam < 0 ? length : std::min(static_cast<int>(lParam), length);
+        const int first = std::clamp(from, 0, length);
+        if (from < 0 || to <= first) {
+            text ? text->setSelection(0, 0) : edit->deselect();
+        } else {
+            text ? text->setSelection(first, to - first) : edit->setSelection(first, to - first);
+        }
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+int CQtDialogWindow::GetFocusItemId() const {
+    const Control* focused = controlOf(focusWidget());
+    return focused != nullptr && focused->item->id != IDC_STATIC ? focused->item->id : 0;
+}
+
+const CQtDialogWindow::Control* CQtDialogWindow::controlOf(const QWidget* widget) const {
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        for (const Control& entry : m_controls) {
+            if (entry.widget == widget) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CQtDialogWindow::requestContextMenu(CWnd* target, const QPoint& globalPosition) {
+    m_dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target),
+                         MAKELPARAM(globalPosition.x(), globalPosition.y()));
+}
+
+void CQtDialogWindow::requestKeyboardContextMenu() {
+    QWidget* focused = focusWidget();
+    const Control* entry = controlOf(focused);
+    CWnd* target = &m_dialog;
+    if (entry != nullptr && AfxIsProgramText(*entry->item)) {
+        target = m_dialog.GetDlgItem(entry->item->id);
+    }
+    // Below the caret of an edit or the caret item of the tree, else below
+    // the focused control's left end.
+    QPoint at = mapToGlobal(QPoint(0, 0));
+    if (focused != nullptr) {
+        const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        at = focused->mapToGlobal(caret.isValid() && focused->rect().intersects(caret)
+                                      ? caret.bottomLeft() + QPoint(0, 1)
+                                      : QPoint(0, focused->height()));
+    }
+    requestContextMenu(target, at);
+}
+
+void CQtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        requestKeyboardContextMenu();
+        return;
+    }
+    const Control* entry = controlOf(childAt(event->pos()));
+    if (entry != nullptr && AfxIsProgramText(*entry->item)) {
+        requestContextMenu(m_dialog.GetDlgItem(entry->item->id), event->globalPos());
+        return;
+    }
+    // Controls that take the focus (the tree, the buttons) keep their right
+    // click to themselves; everything else belongs to the dialog.
+    if (entry != nullptr && entry->widget->focusPolicy() != Qt::NoFocus) {
+        return;
+    }
+    requestContextMenu(&m_dialog, event->globalPos());
+}
+
+bool CQtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    // An edit keeps its own menu for a right click; the keyboard asks for
+    // the dialog's.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        requestKeyboardContextMenu();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CQtDialogWindow::onButtonClicked(int id) {
     m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED));
 }
@@ -275,6 +372,11 @@ void CQtDialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CQtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        requestKeyboardContextMenu();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         // Enter: the focused push button, else the default button, else the

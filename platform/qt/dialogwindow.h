@@ -2,10 +2,20 @@
 //
 // Controls are created in template order, which is also their tab order;
 // each addressable control (id other than IDC_STATIC) is found by its id.
-// The static texts the program writes (results, the texts with an id) are
-// selectable and copyable, and Tab reaches them after the template's tab
-// stops. Every edit and result takes the text of the label on its row as its
-// accessible name.
+// The static texts the program writes (results, the texts with an id) can be
+// selected and copied once clicked, but Tab passes them by: the tab order is
+// exactly the template's tab stops. Every edit and result takes the text of
+// the label on its row as its accessible name.
+//
+// Context menus are the CDialog's (WM_CONTEXTMENU, CDialog::OnContextMenu):
+// a right click on a result, or on the dialog where no control that takes
+// the focus lies (its free area, a label, a group box, a picture), and
+// Shift+F10 or the Menu key wherever the focus is. The message names the
+// result, or else the dialog, and the screen position: the pointer's, or
+// for the keyboard just below the caret of the focused edit or tree, or
+// below the focused control. An edit
+// keeps its own editing menu on a right click; the tree and the buttons
+// have none.
 // Texts cross the widget boundary here and only here: CString holds UTF-8.
 //
 // Only EndModalLoop (from CDialog::EndDialog) ends the modal loop. Escape
@@ -38,6 +48,8 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     CControlImpl* GetItemImpl(int id) const override;
     void SetIcon(HICON icon, BOOL bigIcon) override;
+    LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
+    int GetFocusItemId() const override;
 
     CDialog& dialog() const { return m_dialog; }
     const DLGTEMPLATEDATA& dialogTemplate() const { return m_template; }
@@ -57,11 +69,19 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createControl(const DLGITEM& item);
     void labelFields();
     void onButtonClicked(int id);
+    // The control entry a widget belongs to (the widget or one of its
+    // parents), or nullptr.
+    const Control* controlOf(const QWidget* widget) const;
+    // Sends WM_CONTEXTMENU for `target` (a result's window or the dialog).
+    void requestContextMenu(CWnd* target, const QPoint& globalPosition);
+    void requestKeyboardContextMenu();
 
     CDialog& m_dialog;
     const DLGTEMPLATEDATA& m_template;

@@ -5,15 +5,9 @@
 #include "qtstring.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QKeySequence>
-#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -56,33 +50,9 @@ bool CQtStaticText::isSelectable() const {
     return (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
 }
 
-void CQtStaticText::focusInEvent(QFocusEvent* event) {
-    QLabel::focusInEvent(event);
-    if (isSelectable() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
-        setSelection(0, static_cast<int>(text().size()));
-    }
-}
-
 void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
-    if (!isSelectable()) {
-        QLabel::contextMenuEvent(event);
-        return;
-    }
-    auto shortcut = [](QKeySequence::StandardKey key) {
-        return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-    };
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("&Copy") + shortcut(QKeySequence::Copy), this, [this] {
-        QGuiApplication::clipboard()->setText(selectedText());
-    });
-    copy->setEnabled(hasSelectedText());
-    menu->addSeparator();
-    QAction* selectAll = menu->addAction(QStringLiteral("Select All") + shortcut(QKeySequence::SelectAll), this,
-                                         [this] { setSelection(0, static_cast<int>(text().size())); });
-    selectAll->setEnabled(!text().isEmpty());
-    event->accept();
-    menu->popup(event->globalPos());
+    // The dialog shows the menu, for this text if it is a result.
+    event->ignore();
 }
 
 void CQtStaticText::paintEvent(QPaintEvent* event) {

@@ -9,11 +9,10 @@
 // instead of being cut off at its start or end; so is a wrapped text whose
 // lines would run out of its rectangle at the bottom.
 //
-// A selectable text (a result) that gets the focus from Tab has its whole
-// text selected, as an edit has, so Ctrl+C copies it at once; while it has
-// the focus it shows the focus rectangle. Its context menu is the standard
-// one of a read-only text: Copy and Select All (QLabel itself offers a menu
-// only for links).
+// A selectable text (a result) gets the focus from a click and shows the
+// focus rectangle while it has it; the keyboard then selects and Ctrl+C
+// copies. Its context menu is the dialog's (a text leaves the request to its
+// parent, the dialog window).
 #pragma once
 
 #include <QLabel>
@@ -35,7 +34,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

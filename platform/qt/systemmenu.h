@@ -1,11 +1,13 @@
-// The system menu of a dialog whose template gives it one (WS_SYSMENU).
+// The system menu of a dialog whose template gives it one (WS_SYSMENU), by
+// Alt+Space.
 //
 // Qt gives a program no access to the window manager's window menu, so the
-// dialog shows the menu itself: a right click on the dialog where no control
-// takes the click (its free area, a group box, a text) or Alt+Space opens
-// it, and choosing an item sends WM_SYSCOMMAND with the item's id to the
-// CDialog, as the window menu does. The items are the dialog's own
-// (CDialog::GetSystemMenu), read each time the menu opens.
+// dialog shows a menu of its own: the items are the dialog's
+// (CDialog::GetSystemMenu), read each time the menu opens, and choosing one
+// sends WM_SYSCOMMAND with the item's id to the CDialog, as the window menu
+// does. A right click on the dialog, Shift+F10 and the Menu key reach the
+// same menu through the dialog's context menu (CDialog::OnContextMenu);
+// Alt+Space works where the window manager leaves that key to the program.
 #pragma once
 
 #include <QObject>
@@ -22,9 +24,6 @@ public:
 
     // Shows the menu at a global position and waits for a choice.
     void popup(const QPoint& globalPosition);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CQtDialogWindow& m_window;

@@ -92,6 +92,9 @@ CQtTreeCtrl::CQtTreeCtrl(const DLGITEM& item, CWnd& notifyWindow, QWidget* paren
     // when the tree first gets the focus.
     setCurrentIndex(QModelIndex());
     setItemDelegate(new CTreeItemDelegate(this));
+    connect(this, &QTreeWidget::currentItemChanged, this, &CQtTreeCtrl::keepSelectionOnCaret);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQtTreeCtrl::keepSelectionOnCaret);
 }
 
 CQtTreeCtrl::~CQtTreeCtrl() = default;
@@ -137,8 +140,8 @@ HTREEITEM CQtTreeCtrl::InsertItem(HTREEITEM hParent, HTREEITEM hAfter, const CSt
 
 HTREEITEM CQtTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     if (nCode == TVGN_CARET) {
-        const QList<QTreeWidgetItem*> selected = selectedItems();
-        return selected.isEmpty() ? nullptr : handleOf(selected.first());
+        QTreeWidgetItem* caret = currentItem();
+        return caret != nullptr && m_items.count(caret) == 1 ? handleOf(caret) : nullptr;
     }
     if (nCode == TVGN_CHILD) {
         const QTreeWidgetItem* parent = hItem ? itemOf(hItem) : invisibleRootItem();
@@ -283,6 +286,59 @@ LRESULT CQtTreeCtrl::notify(UINT code) {
     NMHDR header{nullptr, static_cast<UINT_PTR>(m_id), code};
     return m_notifyWindow.SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_id),
                                       reinterpret_cast<LPARAM>(&header));
+}
+
+void CQtTreeCtrl::keepSelectionOnCaret() {
+    // The caret item and the selection are one: whatever took the selection
+    // away from the caret item gives it back.
+    const QModelIndex caret = currentIndex();
+    if (caret.isValid() && !selectionModel()->isSelected(caret)) {
+        selectionModel()->select(caret,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+QItemSelectionModel::SelectionFlags CQtTreeCtrl::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // An item pressed or moved to becomes the only selected one; blank space,
+    // a release, Ctrl or Space change nothing.
+    if (!index.isValid() || (event != nullptr && event->type() == QEvent::MouseButtonRelease)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+QModelIndex CQtTreeCtrl::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // Qt starts every move from nothing at the first item; End goes to the
+    // last one shown.
+    if (!currentIndex().isValid() && cursorAction == MoveEnd && topLevelItemCount() > 0) {
+        QTreeWidgetItem* last = topLevelItem(topLevelItemCount() - 1);
+        while (last->isExpanded() && last->childCount() > 0) {
+            last = last->child(last->childCount() - 1);
+        }
+        return indexFromItem(last);
+    }
+    return QTreeWidget::moveCursor(cursorAction, modifiers);
+}
+
+void CQtTreeCtrl::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (itemAt(point) == nullptr) {
+        // Blank space: the focus, nothing else.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CQtTreeCtrl::mouseMoveEvent(QMouseEvent* event) {
+    // Nothing is dragged and the selection does not follow the pointer.
+    if (event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
 }
 
 void CQtTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {

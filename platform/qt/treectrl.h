@@ -13,7 +13,13 @@
 //   the button;
 // - Enter is left to the dialog (its default button);
 // - nothing is selected until the user or the program selects an item, and
-//   the selection is not highlighted while the tree lacks the focus.
+//   the selection is not highlighted while the tree lacks the focus;
+// - the selected item is the caret item (TVGN_CARET), the one the arrow
+//   keys move from: once there is one, there always is. A click on blank
+//   space only gives the tree the focus; a press on an item selects it and
+//   moving the mouse with the button down selects nothing else; Ctrl and
+//   Space never take the selection away;
+// - End with nothing selected selects the last item shown.
 #pragma once
 
 #include "afxcmn.h"
@@ -54,6 +60,11 @@ public:
     bool isOnExpandButton(const QTreeWidgetItem* item, const QPoint& viewportPoint) const;
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -62,6 +73,7 @@ protected:
 
 private:
     LRESULT notify(UINT code);
+    void keepSelectionOnCaret();
     void updateIcon(QTreeWidgetItem* item);
     void fitColumn();
 

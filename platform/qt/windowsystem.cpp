@@ -2,11 +2,16 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
+#include "frameextents.h"
 #include "qtstring.h"
 #include "systemmenu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -18,20 +23,52 @@ namespace {
 // Disables a window for as long as a modal window it owns runs, and enables
 // it again afterwards, but only if it was enabled before (as the class
 // library does, so nested modal windows restore correctly).
+//
+// As the dialog manager does when a window it left becomes active again, the
+// control that had the focus in the owner gets it back, with the caret and
+// selection an edit had: Qt takes the focus away from a window it disables,
+// and would otherwise give it to the first tab stop.
 class COwnerDisabler {
 public:
     explicit COwnerDisabler(QWidget* owner)
         : m_owner(owner), m_wasEnabled(owner != nullptr && owner->isEnabled()) {
-        if (m_wasEnabled) {
-            m_owner->setEnabled(false);
+        if (!m_wasEnabled) {
+            return;
         }
+        m_focus = m_owner->focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data())) {
+            m_cursor = edit->cursorPosition();
+            m_selectionStart = edit->selectionStart();
+            m_selectionLength = edit->selectionLength();
+        }
+        m_owner->setEnabled(false);
     }
     ~COwnerDisabler() { restore(); }
     void restore() {
-        if (m_wasEnabled && m_owner) {
-            m_owner->setEnabled(true);
+        if (!m_wasEnabled || !m_owner) {
+            m_wasEnabled = false;
+            return;
         }
         m_wasEnabled = false;
+        m_owner->setEnabled(true);
+        if (!m_focus || m_focus->window() != m_owner || !m_focus->isEnabled() ||
+            !m_focus->isVisible()) {
+            return;
+        }
+        // On a window that is not active yet this only names the control
+        // that gets the focus once it is.
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(m_focus.data())) {
+            if (m_selectionStart >= 0 && m_selectionLength > 0) {
+                // The caret stays at the end of the selection it was at.
+                const bool caretAtStart = m_cursor == m_selectionStart;
+                edit->setSelection(
+                    caretAtStart ? m_selectionStart + m_selectionLength : m_selectionStart,
+                    caretAtStart ? -m_selectionLength : m_selectionLength);
+            } else {
+                edit->setCursorPosition(m_cursor);
+            }
+        }
     }
     COwnerDisabler(const COwnerDisabler&) = delete;
     COwnerDisabler& operator=(const COwnerDisabler&) = delete;
@@ -39,6 +76,10 @@ public:
 private:
     QPointer<QWidget> m_owner;
     bool m_wasEnabled;
+    QPointer<QWidget> m_focus;
+    int m_cursor = 0;
+    int m_selectionStart = -1;
+    int m_selectionLength = 0;
 };
 
 // The window that owns a new modal window: the given owner, or when that is
@@ -147,14 +188,21 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
                                         AfxDialogUnitsToPixelsY(data.y, window.baseUnits())));
         } else {
             const QWidget* around = (data.style & DS_CENTER) ? nullptr : ownerWidget;
-            QSize frameSize = window.size();
-            if (around != nullptr) {
-                // The frame the window manager will add, judged by the owner's.
-                const QRect ownerFrame = around->frameGeometry();
-                const QRect ownerClient = around->geometry();
-                frameSize += ownerFrame.size() - ownerClient.size();
+            // Centred with the frame the window manager will add: as it
+            // says, or else judged by the owner's.
+            if (const std::optional<QMargins> frame = AfxExpectedFrameMargins(window)) {
+                // The client area inside that frame, placed as it is.
+                const QRect placed = AfxCenteredFrame(window.size().grownBy(*frame), around);
+                window.setGeometry(placed.marginsRemoved(*frame));
+            } else {
+                QSize frameSize = window.size();
+                if (around != nullptr) {
+                    const QRect ownerFrame = around->frameGeometry();
+                    const QRect ownerClient = around->geometry();
+                    frameSize += ownerFrame.size() - ownerClient.size();
+                }
+                window.move(AfxCenteredFrame(frameSize, around).topLeft());  // the frame's corner
             }
-            window.move(AfxCenteredFrame(frameSize, around).topLeft());
         }
         window.exec();
     }
@@ -167,6 +215,30 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
     }
     dialog.DetachWindow();
     return window.endResult();
+}
+
+UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) {
+    QWidget* parent = AfxQtWindowOf(owner);
+    if (parent == nullptr) {
+        parent = QApplication::activeModalWidget();
+    }
+    QMenu popup(parent);
+    for (const CMenu::Item& item : menu.GetItems()) {
+        if (item.flags == MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action =
+            popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
+        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
+    }
+    const QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
+    return chosen ? static_cast<UINT>(chosen->data().toULongLong()) : 0;
+}
+
+void CQtWindowSystem::SetClipboardText(const CString& text) {
+    QGuiApplication::clipboard()->setText(AfxQtString(text));
 }
 
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {

@@ -10,6 +10,11 @@ using UINT = unsigned;
 inline constexpr UINT ID_APP_ABOUT = 0xE140;
 inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_HELP = 0xE146;
+inline constexpr UINT ID_EDIT_COPY = 0xE122;
+inline constexpr UINT ID_EDIT_SELECT_ALL = 0xE12A;
+// The layer's own, beside the class library's edit commands: copies every
+// result of a dialog (CDialog::OnEditCopyResults).
+inline constexpr UINT ID_EDIT_COPY_RESULTS = 0xE12F;
 
 // One entry of a string table.
 struct STRINGRESOURCE {

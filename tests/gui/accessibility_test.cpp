@@ -124,13 +124,16 @@ TEST_P(FormAccessibility, PicturesAndButtonsAreDescribed) {
     });
 }
 
-TEST_P(FormAccessibility, TabAloneReachesEveryFieldAndButton) {
+TEST_P(FormAccessibility, TabAloneReachesEveryInputAndButtonButNoResult) {
     const FormInfo& info = form();
     const FormFields fields = SplitFields(info);
+    CModalWatcher boxes(
+        IsMessageBox(), [](QWidget* box) { box->close(); }, CModalWatcher::Mode::Repeatedly);
     RunForm(info, [&](CQtDialogWindow& window) {
         const FieldWidgets widgets = FieldsOf(window, fields);
+        // Calculated, so that every result shows a text to stop at.
+        QTest::mouseClick(window.control(IDC_CALCULATE), Qt::LeftButton);
         std::vector<QWidget*> wanted(widgets.inputs.begin(), widgets.inputs.end());
-        wanted.insert(wanted.end(), widgets.outputs.begin(), widgets.outputs.end());
         wanted.push_back(window.control(IDC_CALCULATE));
         wanted.push_back(window.control(IDCANCEL));
 

@@ -1,6 +1,7 @@
 // Copying results: a result text can be selected and copied with the
-// keyboard or the standard context menu, exactly as shown; results stay
-// read-only and copying changes nothing in the form.
+// keyboard or its context menu, exactly as shown; the form's menu copies
+// every result at once; results stay read-only and copying changes nothing
+// in the form.
 #include "form_window_support.h"
 #include "resource.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -29,6 +32,17 @@ void Calculate(const FieldWidgets& widgets) {
 }
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+// Runs form `number` and, once it is calculated with plausible inputs,
+// `action` on its window and field widgets; the form ends afterwards.
+void WithCalculatedForm(unsigned number,
+                        const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
+    RunFormWithFields(*FindForm(number), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
+        Calculate(widgets);
+        action(window, widgets);
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
 
 TEST_P(ResultCopy, CtrlAThenCtrlCCopiesTheWholeResult) {
     const FormInfo& info = form();
@@ -56,31 +70,116 @@ struct CopyCase {
 };
 const CopyCase kForms[] = {{"one result", 145}, {"six results", 179}};
 
-TEST(CopyResult, TabSelectsTheResultSoCtrlCCopiesIt) {
-    for (const CopyCase& row : kForms) {
+// The form's own menu, asked for from the keyboard with the focus in an
+// input: "Copy results" puts every result on the clipboard, top to bottom,
+// one "name<TAB>text" line each, the name being the label without its
+// closing " :". The focus stays where it was.
+struct ResultsCase {
+    const char* name;
+    unsigned form;
+    std::vector<const char*> typed;
+    const char* copied;
+};
+const ResultsCase kResultsCases[] = {
+    {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n"},
+    {"six results",
+     179,
+     {"1000", "800", "50"},
+     "Upper borderfrequency (Hz)\t1250.\n"
+     "Bandwidth (Hz)\t450.\n"
+     "Inductance 1 (H)\t3.58098620615236e-003\n"
+     "Inductance 2 (H)\t1.76838824995178e-002\n"
+     "Capacitance 1 (F)\t7.07355299980713e-006\n"
+     "Capacitance 2 (F)\t1.43239448246094e-006\n"},
+};
+
+// The items of a pop-up menu, each with whether it is enabled; separators
+// left out.
+using MenuItems = std::vector<std::pair<QString, bool>>;
+
+// Runs `open`, which opens a pop-up menu and waits for it, and returns the
+// menu's items. Chooses the first enabled item that `choose` accepts (by its
+// text, with "&" and shortcut); closes the menu when there is none.
+MenuItems UseMenu(
+    const std::function<void()>& open,
+    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
+    MenuItems shown;
+    CModalWatcher menu(
+        [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+        [&](QWidget* widget) {
+            auto* popup = qobject_cast<QMenu*>(widget);
+            QAction* chosen = nullptr;
+            for (QAction* action : popup->actions()) {
+                if (action->isSeparator()) continue;
+                shown.emplace_back(action->text(), action->isEnabled());
+                if (chosen == nullptr && action->isEnabled() && choose(action->text()))
+                    chosen = action;
+            }
+            if (chosen == nullptr) {
+                popup->close();
+                return;
+            }
+            popup->setActiveAction(chosen);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+    open();
+    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
+    return shown;
+}
+
+std::function<bool(const QString&)> Named(const QString& text) {
+    return [text](const QString& item) { return item == text; };
+}
+
+TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
+    for (const ResultsCase& row : kResultsCases) {
         SCOPED_TRACE(row.name);
         const FormInfo& info = *FindForm(row.form);
         RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
-            Calculate(widgets);
-            // Tab round to the first result.
-            for (int step = 0; step < 20 && window.focusWidget() != widgets.outputs.front(); ++step) {
-                QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
-            }
-            ASSERT_EQ(window.focusWidget(), widgets.outputs.front());
-            EXPECT_EQ(widgets.outputs.front()->selectedText(), widgets.outputs.front()->text());
-            QTest::keyClick(widgets.outputs.front(), Qt::Key_C, Qt::ControlModifier);
-            EXPECT_EQ(Clipboard(), widgets.outputs.front()->controlText());
-            QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+            for (std::size_t i = 0; i < row.typed.size(); ++i)
+                QTest::keyClicks(widgets.inputs[i], row.typed[i]);
+            QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
+            QLineEdit* last = widgets.inputs[row.typed.size() - 1];
+            last->setFocus(Qt::MouseFocusReason);
+            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+            const MenuItems shown =
+                UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
+                        Named(QStringLiteral("Copy &results")));
+            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), true}}));
+            EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
+            EXPECT_EQ(window.focusWidget(), last);
+            window.dialog().EndDialog(IDCANCEL);
         });
     }
 }
 
-TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
+TEST(CopyResults, IsGreyedWhileEveryResultIsEmpty) {
     const FormInfo& info = *FindForm(179);
-    const FormFields fields = SplitFields(info);
     RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
-        Calculate(widgets);
+        // The Menu key, from "Calculate", where the form opens.
+        QWidget* focused = window.focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                  focused->mapToGlobal(QPoint(2, 2)));
+        const MenuItems shown = UseMenu([&] { QApplication::sendEvent(focused, &request); });
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), false}}));
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
+    WithCalculatedForm(145, [](CQtDialogWindow&, const FieldWidgets& widgets) {
+        CQtStaticText* output = widgets.outputs.front();
+        const QPoint inside = output->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
+        const MenuItems shown = UseMenu([&] { QApplication::sendEvent(output, &event); });
+        // Nothing selected yet: Copy is greyed.
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Copy\tCtrl+C"), false},
+                                    {QStringLiteral("Select &All\tCtrl+A"), true}}));
+    });
+}
+
+TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
+    WithCalculatedForm(179, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         CQtStaticText* output = widgets.outputs[2];  // L1, a long text
         output->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(output, Qt::Key_Home);
@@ -91,37 +190,31 @@ TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
         for (int i = 0; i < 3; ++i) QTest::keyClick(output, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), output->controlText().right(3));
-        window.dialog().EndDialog(IDCANCEL);
     });
 }
 
-// Opens the result's context menu and triggers the action whose text
-// (without its "&" and shortcut) is `name`; false when it has none.
+// Opens the result's context menu and chooses the item whose text (without
+// its "&" and shortcut) is `name`; false when it has none or it is greyed.
+QString Bare(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.section(QLatin1Char('\t'), 0, 0);
+}
+
 bool TriggerContextAction(CQtStaticText* output, const QString& name, QStringList* seen) {
     const QPoint inside = output->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
-    QApplication::sendEvent(output, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return false;
-    QAction* found = nullptr;
-    for (QAction* action : menu->actions()) {
-        QString text = action->text();
-        text.remove(QLatin1Char('&'));
-        text = text.section(QLatin1Char('\t'), 0, 0);
-        if (seen && !action->isSeparator()) seen->append(text);
-        if (text == name && action->isEnabled()) found = action;
+    const MenuItems shown = UseMenu([&] { QApplication::sendEvent(output, &event); },
+                                    [&](const QString& text) { return Bare(text) == name; });
+    bool found = false;
+    for (const auto& [text, enabled] : shown) {
+        if (seen) seen->append(Bare(text));
+        found = found || (enabled && Bare(text) == name);
     }
-    if (found) found->trigger();
-    menu->close();
-    return found != nullptr;
+    return found;
 }
 
 TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
-    const FormInfo& info = *FindForm(145);
-    const FormFields fields = SplitFields(info);
-    RunForm(info, [&](CQtDialogWindow& window) {
-        const FieldWidgets widgets = FieldsOf(window, fields);
-        Calculate(widgets);
+    WithCalculatedForm(145, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         CQtStaticText* output = widgets.outputs.front();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QStringList actions;
@@ -130,7 +223,6 @@ TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
         EXPECT_TRUE(TriggerContextAction(output, QStringLiteral("Copy"), nullptr));
         EXPECT_EQ(Clipboard(), output->controlText());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        window.dialog().EndDialog(IDCANCEL);
     });
 }
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -125,6 +128,80 @@ TEST(Owner, StaysDisabledWhenItWasDisabledBefore) {
     });
 }
 
+// When a modal box it owns closes, the owner's focus goes back to the
+// control that had it, with an edit's caret and selection as they were.
+struct FocusBackCase {
+    const char* name;
+    int focusId;
+    int selectionStart;   // -1: only a caret
+    int selectionLength;  // negative: made backwards, the caret at its start
+    int cursor;
+    bool messageBox;  // else a dialog
+};
+
+void PrintTo(const FocusBackCase& row, std::ostream* out) { *out << row.name; }
+
+class FocusBack : public testing::TestWithParam<FocusBackCase> {};
+
+TEST_P(FocusBack, ToTheControlThatHadItWithItsCaret) {
+    const FocusBackCase& row = GetParam();
+    CProbeDialog outer;
+    outer.m_first = "1234";
+    outer.m_second = "5678";
+    QWidget* before = nullptr;
+    QWidget* after = nullptr;
+    int cursor = -1, selectionStart = -2, selectionLength = -2;
+    RunModal(outer, [&](CQtDialogWindow& window) {
+        before = window.control(row.focusId);
+        before->setFocus(Qt::MouseFocusReason);
+        if (auto* edit = Edit(window, row.focusId)) {
+            if (row.selectionStart >= 0) {
+                edit->setSelection(row.selectionStart, row.selectionLength);
+            } else {
+                edit->setCursorPosition(row.cursor);
+            }
+        }
+        if (row.messageBox) {
+            CModalWatcher box(IsMessageBox(), [](QWidget* widget) { widget->close(); });
+            AfxMessageBox("a warning");
+            EXPECT_EQ(box.timesFired(), 1);
+        } else {
+            CProbeDialog inner(&outer);
+            RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+                QTest::keyClick(innerWindow.focusWidget(), Qt::Key_Escape);
+            });
+        }
+        after = window.focusWidget();
+        if (auto* edit = Edit(window, row.focusId)) {
+            cursor = edit->cursorPosition();
+            selectionStart = edit->selectionStart();
+            selectionLength = edit->selectionLength();
+        }
+        outer.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(after, before);
+    if (row.focusId == kProbeFirst || row.focusId == kProbeSecond) {
+        EXPECT_EQ(cursor, row.cursor);
+        const int expectedStart =
+            row.selectionLength < 0 ? row.selectionStart + row.selectionLength : row.selectionStart;
+        EXPECT_EQ(selectionStart, expectedStart);
+        EXPECT_EQ(selectionLength, std::abs(row.selectionLength));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FocusBack,
+    testing::Values(
+        FocusBackCase{"CaretInTheSecondEditAfterAMessageBox", kProbeSecond, -1, 0, 2, true},
+        FocusBackCase{"SelectionAfterAMessageBox", kProbeSecond, 1, 2, 3, true},
+        FocusBackCase{"SelectionMadeBackwardsAfterAMessageBox", kProbeFirst, 3, -2, 1, true},
+        FocusBackCase{"ButtonAfterAMessageBox", IDCANCEL, -1, 0, 0, true},
+        FocusBackCase{"CaretAfterADialog", kProbeSecond, -1, 0, 1, false},
+        FocusBackCase{"ButtonAfterADialog", kProbeCalculate, -1, 0, 0, false}),
+    [](const testing::TestParamInfo<FocusBackCase>& entry) {
+        return std::string(entry.param.name);
+    });
+
 TEST(Owner, TheMainWindowOwnsADialogWithoutParent) {
     CWinApp app("Kalvex Probe");
     CProbeDialog mainWindow;
@@ -228,22 +305,26 @@ TEST(Focus, FirstTabStopWhenTheDialogOpens) {
     }
 }
 
-TEST(Focus, TabFollowsTheTemplateThenTheResults) {
+TEST(Focus, TabFollowsTheTemplatesTabStopsOnly) {
     CProbeDialog dialog;
     std::vector<QWidget*> forward;
     std::vector<QWidget*> backward;
     std::vector<QWidget*> expected;
     RunModal(dialog, [&](CQtDialogWindow& window) {
+        // A result to pass by, as after a calculation.
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        ASSERT_FALSE(window.GetItemText(kProbeResult).IsEmpty());
         // The two edits, "Calculate" and "Close" are the template's tab
-        // stops; the result follows them; then round again.
-        expected = {window.control(kProbeFirst), window.control(kProbeSecond), window.control(kProbeCalculate),
-                    window.control(IDCANCEL), window.control(kProbeResult), window.control(kProbeFirst)};
+        // stops, then round again; the result is none of them.
+        expected = {window.control(kProbeFirst), window.control(kProbeSecond),
+                    window.control(kProbeCalculate), window.control(IDCANCEL),
+                    window.control(kProbeFirst)};
         forward.push_back(window.focusWidget());
-        for (int i = 1; i < 6; ++i) {
+        for (int i = 1; i < 5; ++i) {
             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
             forward.push_back(window.focusWidget());
         }
-        for (int i = 1; i < 6; ++i) {
+        for (int i = 1; i < 5; ++i) {
             QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             backward.push_back(window.focusWidget());
         }

@@ -29,6 +29,17 @@ constexpr DLGITEM kButtons[] = {
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
 
+constexpr DLGITEM kResults[] = {
+    GROUPBOX("OUTPUT", IDC_STATIC, 6, 8, 204, 70, BS_CENTER),
+    RTEXT("Lower (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
+    LTEXT("", kProbeLower, 110, 40, 94, 10, SS_CENTERIMAGE),
+    LTEXT("", kProbeUnlabelled, 110, 58, 94, 12, SS_CENTERIMAGE),
+    RTEXT("Upper && outer :", IDC_STATIC, 12, 22, 94, 12, kLabel),
+    LTEXT("", kProbeUpper, 110, 22, 94, 12, SS_CENTERIMAGE),
+    DEFPUSHBUTTON("Calculate", kProbeCalculate, 6, 108, 50, 14),
+    PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
+};
+
 template <std::size_t N, std::size_t M>
 constexpr std::array<DLGITEM, N + M> Join(const DLGITEM (&first)[N], const DLGITEM (&second)[M]) {
     std::array<DLGITEM, N + M> items{};
@@ -47,6 +58,10 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {kProbeLargeTemplate, FORM_DIALOG_STYLE, 0, 0, 342, 215, "Large probe", kFont, 8, kFieldsFirst},
     {kProbeSystemMenuTemplate, FORM_DIALOG_STYLE | WS_SYSMENU, 0, 0, 328, 127, "Probe with system menu",
      kFont, 8, kFieldsFirst},
+    {kProbeResultsTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of results", kFont, 8,
+     kResults},
+    {kProbeButtonsOnlyTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of buttons", kFont, 8,
+     kButtons},
 };
 
 constexpr STRINGRESOURCE kStrings[] = {

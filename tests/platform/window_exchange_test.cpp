@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,63 @@ TEST(DataExchangeWithWindow, TypedTextArrivesAsTyped) {
         QTest::keyClicks(edit, QString::fromUtf8("1,5 \xc2\xb5" "F"));
         dialog.UpdateData(TRUE);
         EXPECT_EQ(dialog.m_first.Str(), "1,5 \xc2\xb5" "F");
+        dialog.EndDialog(IDCANCEL);
+    });
+}
+
+// Loading the members again (as every Calculate does) leaves an edit whose
+// text did not change exactly as it was; a new text shows from its start.
+TEST(DataExchangeWithWindow, LoadingKeepsCaretAndSelectionOfAnUnchangedEdit) {
+    struct Case {
+        const char* name;
+        int selectionStart;   // -1: only a caret
+        int selectionLength;  // negative: made backwards
+        int cursor;
+    };
+    const Case cases[] = {{"caret inside", -1, 0, 2},
+                          {"caret at the end", -1, 0, 3},
+                          {"selection", 0, 2, 2},
+                          {"selection made backwards", 3, -2, 1}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        CProbeDialog dialog;
+        RunModal(dialog, [&](CQtDialogWindow& window) {
+            auto* edit = dynamic_cast<QLineEdit*>(window.control(kProbeFirst));
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, "123");
+            if (row.selectionStart >= 0) {
+                edit->setSelection(row.selectionStart, row.selectionLength);
+            } else {
+                edit->setCursorPosition(row.cursor);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);  // Calculate: saves, joins, loads
+            EXPECT_EQ(dialog.m_calculations, 1);
+            EXPECT_EQ(edit->text(), QStringLiteral("123"));
+            EXPECT_EQ(edit->cursorPosition(), row.cursor);
+            const int expectedStart = row.selectionLength < 0
+                                          ? row.selectionStart + row.selectionLength
+                                          : row.selectionStart;
+            EXPECT_EQ(edit->selectionStart(), expectedStart);
+            EXPECT_EQ(edit->selectionLength(), std::abs(row.selectionLength));
+            dialog.EndDialog(IDCANCEL);
+        });
+    }
+}
+
+TEST(DataExchangeWithWindow, LoadingANewTextShowsItFromItsStart) {
+    CProbeDialog dialog;
+    dialog.m_onCalculate = [](CProbeDialog& self) {
+        self.m_first = "new text";
+        self.UpdateData(FALSE);
+    };
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        auto* edit = dynamic_cast<QLineEdit*>(window.control(kProbeFirst));
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "old");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->text(), QStringLiteral("new text"));
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_FALSE(edit->hasSelectedText());
         dialog.EndDialog(IDCANCEL);
     });
 }

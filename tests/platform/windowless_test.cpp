@@ -79,6 +79,32 @@ TEST(DataExchangeWithoutWindow, LoadingOverwritesWhatTheControlHeld) {
     EXPECT_EQ(text.Str(), "new");
 }
 
+// Loading sets only the controls whose text differs, so that a control
+// the user is editing is left as it is.
+class CCountingDialog : public CProbeDialog {
+public:
+    std::vector<int> m_set;
+    void SetDlgItemText(int nID, const CString& text) override {
+        m_set.push_back(nID);
+        CProbeDialog::SetDlgItemText(nID, text);
+    }
+};
+
+TEST(DataExchangeWithoutWindow, LoadingLeavesAControlThatShowsTheTextAlone) {
+    CCountingDialog dialog;
+    dialog.UpdateData(FALSE);  // every member as empty as its control
+    EXPECT_EQ(dialog.m_set, std::vector<int>{});
+    dialog.m_first = "12";
+    dialog.m_result = "r";
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.m_set, (std::vector<int>{kProbeFirst, kProbeResult}));
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.m_set.size(), 2u);
+    dialog.m_result = "";
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.m_set, (std::vector<int>{kProbeFirst, kProbeResult, kProbeResult}));
+}
+
 TEST(DialogWithoutWindow, CommandsRunTheirHandlers) {
     CProbeDialog dialog;
     dialog.OnInitDialog();

@@ -7,7 +7,9 @@
 #include "gui_support.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -274,5 +276,100 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DoubleClick{"AnsweredZero", 0, true, true}, DoubleClick{"AnsweredNonZero", 1, true, false},
                     DoubleClick{"BelowTheItems", 0, false, false}),
     [](const testing::TestParamInfo<DoubleClick>& entry) { return std::string(entry.param.name); });
+
+// The caret item (the selection) survives whatever chooses no other item.
+struct CaretCase {
+    const char* name;
+    bool selectMiddleFirst;  // else nothing is selected at first
+    std::function<void(CQtTreeCtrl&)> act;
+    const char* caretAfter;  // label, or "" for none
+};
+
+void PrintTo(const CaretCase& row, std::ostream* out) { *out << row.name; }
+
+QPoint CentreOf(CQtTreeCtrl& tree, int row) {
+    return tree.visualItemRect(tree.topLevelItem(row)).center();
+}
+QPoint BelowTheItems(CQtTreeCtrl& tree) {
+    return QPoint(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+}
+
+void SendMouse(CQtTreeCtrl& tree, QEvent::Type type, QPoint point, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, tree.viewport()->mapToGlobal(point), button, held, modifiers);
+    QApplication::sendEvent(tree.viewport(), &event);
+}
+
+void Drag(CQtTreeCtrl& tree, QPoint from, QPoint to) {
+    SendMouse(tree, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(tree, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    SendMouse(tree, QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(tree, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+class TreeCaretTest : public TreeControlTest, public testing::WithParamInterface<CaretCase> {};
+
+TEST_P(TreeCaretTest, StaysUnlessAnItemIsChosen) {
+    const CaretCase& row = GetParam();
+    Run(
+        [](CTreeTestDlg& dialog) {
+            for (const char* label : {"a", "b", "c"}) Insert(dialog.m_tree, label);
+        },
+        [&](CTreeTestDlg& dialog, CQtTreeCtrl& tree) {
+            tree.setFocus(Qt::OtherFocusReason);
+            if (row.selectMiddleFirst)
+                dialog.m_tree.SelectItem(
+                    dialog.m_tree.GetNextSiblingItem(dialog.m_tree.GetRootItem()));
+            row.act(tree);
+            const HTREEITEM caret = dialog.m_tree.GetSelectedItem();
+            EXPECT_EQ(caret ? dialog.m_tree.GetItemText(caret).Str() : std::string(),
+                      row.caretAfter);
+            if (caret != nullptr) {
+                EXPECT_EQ(dialog.m_tree.GetItemState(caret, TVIS_SELECTED), TVIS_SELECTED);
+                EXPECT_EQ(tree.selectedItems().size(), 1);
+            }
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TreeCaretTest,
+    testing::Values(
+        CaretCase{"ClickOnBlankSpace", true,
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
+                  },
+                  "b"},
+        CaretCase{"DragFromTheCaretOntoBlankSpace", true,
+                  [](CQtTreeCtrl& tree) { Drag(tree, CentreOf(tree, 1), BelowTheItems(tree)); },
+                  "b"},
+        CaretCase{"DragFromAnItemAcrossAnother", true,
+                  [](CQtTreeCtrl& tree) { Drag(tree, CentreOf(tree, 0), CentreOf(tree, 2)); }, "a"},
+        CaretCase{"ControlClickOnTheCaret", true,
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                        CentreOf(tree, 1));
+                  },
+                  "b"},
+        CaretCase{
+            "ControlSpace", true,
+            [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Space, Qt::ControlModifier); },
+            "b"},
+        CaretCase{"ArrowFromTheCaretAfterABlankClick", true,
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
+                      QTest::keyClick(&tree, Qt::Key_Up);
+                  },
+                  "a"},
+        CaretCase{"ClickOnBlankSpaceWithNothingSelected", false,
+                  [](CQtTreeCtrl& tree) {
+                      QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, BelowTheItems(tree));
+                  },
+                  ""},
+        CaretCase{"EndWithNothingSelected", false,
+                  [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_End); }, "c"},
+        CaretCase{"HomeWithNothingSelected", false,
+                  [](CQtTreeCtrl& tree) { QTest::keyClick(&tree, Qt::Key_Home); }, "a"}),
+    [](const testing::TestParamInfo<CaretCase>& entry) { return std::string(entry.param.name); });
 
 }  // namespace

@@ -1,0 +1,767 @@
+// The program as a person uses it: the real kalvex on an X server with a
+// real window manager (openbox), driven by real key presses and mouse
+// clicks (XTEST, through xdotool).
+//
+// Each row of the table starts the program afresh and walks a script: an
+// action, then what must hold once the program has taken it in (the focus,
+// field texts, the open windows, the menu, the clipboard). Every step waits
+// for its input to arrive and for its expectations to hold, with a timeout;
+// nothing sleeps for a fixed time. On a failure the screen, the probe's last
+// state and the program's output are saved next to the test log.
+#include "desktop_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const std::string kMain = "Kalvex - Electronic calculations";
+const std::string kAbout = "About Kalvex";
+const std::string kWarning = "kalvex";  // a warning box is captioned with the program's name
+
+// ---------------------------------------------------------------------------
+// What a step looks at.
+
+struct Observation {
+    const State& state;
+    const XSession& x;
+    Program& program;
+};
+
+// An expectation says what differs, or nothing when it holds.
+struct Expect {
+    std::string what;
+    std::function<std::string(Observation&)> differs;
+    bool endsProgram = false;
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+const StateLine* FocusOf(const State& state) {
+    const std::vector<const StateLine*> focus = state.All("focus");
+    return focus.empty() ? nullptr : focus.front();
+}
+
+std::string ActiveWindowOf(const State& state) {
+    const StateLine* active = state.Find("window", "active", "1");
+    return active ? (*active)["title"] : std::string();
+}
+
+// The window is active, for the program and for the window manager alike.
+Expect Active(const std::string& title) {
+    return {"active window " + Quoted(title), [title](Observation& seen) -> std::string {
+                const std::string program = ActiveWindowOf(seen.state);
+                const std::string manager = seen.x.ActiveTitle();
+                if (program == title && manager == title) return {};
+                return "the program's active window is " + Quoted(program) +
+                       ", the window manager's " + Quoted(manager);
+            }};
+}
+
+// Exactly these windows are open (menus aside).
+Expect Windows(std::vector<std::string> titles) {
+    std::sort(titles.begin(), titles.end());
+    std::string names;
+    for (const std::string& title : titles) names += Quoted(title) + " ";
+    return {"open windows " + names, [titles](Observation& seen) -> std::string {
+                std::vector<std::string> open;
+                for (const StateLine* window : seen.state.All("window"))
+                    open.push_back((*window)["title"]);
+                std::sort(open.begin(), open.end());
+                if (open == titles) return {};
+                std::string shown;
+                for (const std::string& title : open) shown += Quoted(title) + " ";
+                return "open: " + shown;
+            }};
+}
+
+// The keyboard focus is on a control of the active window: kind "edit",
+// "result", "button" or "tree", named by its label (an edit or a result),
+// its text (a button) or "tree".
+Expect Focus(const std::string& kind, const std::string& name) {
+    return {"focus on " + kind + " " + Quoted(name),
+            [kind, name](Observation& seen) -> std::string {
+                const StateLine* focus = FocusOf(seen.state);
+                if (focus == nullptr) return "no control has the focus";
+                if ((*focus)["kind"] == kind && (*focus)["name"] == name &&
+                    (*focus)["window"] == ActiveWindowOf(seen.state)) {
+                    return {};
+                }
+                return "focus on " + (*focus)["kind"] + " " + Quoted((*focus)["name"]) + " in " +
+                       Quoted((*focus)["window"]);
+            }};
+}
+Expect FocusEdit(const std::string& name) { return Focus("edit", name); }
+Expect FocusButton(const std::string& name) { return Focus("button", name); }
+Expect FocusTree() { return Focus("tree", "tree"); }
+Expect FocusResult(const std::string& name) { return Focus("result", name); }
+
+// An edit or a result of the active window shows this text.
+Expect Text(const std::string& name, const std::string& text) {
+    return {Quoted(name) + " reads " + Quoted(text),
+            [name, text](Observation& seen) -> std::string {
+                const std::string window = ActiveWindowOf(seen.state);
+                for (const char* kind : {"edit", "result"}) {
+                    for (const StateLine* field : seen.state.All(kind)) {
+                        if ((*field)["name"] == name && (*field)["window"] == window) {
+                            if ((*field)["text"] == text) return {};
+                            return "it reads " + Quoted((*field)["text"]);
+                        }
+                    }
+                }
+                return "no such field in " + Quoted(window);
+            }};
+}
+
+// The selected part of a result's text.
+Expect Selected(const std::string& name, const std::string& text) {
+    return {Quoted(name) + " has " + Quoted(text) + " selected",
+            [name, text](Observation& seen) -> std::string {
+                const StateLine* result = seen.state.Find("result", "name", name);
+                if (result == nullptr) return "no such result";
+                return (*result)["selected"] == text ? std::string()
+                                                     : "selected " + Quoted((*result)["selected"]);
+            }};
+}
+
+// An edit's caret position and selection (start and length; -1 and 0 for none).
+Expect Caret(const std::string& name, int cursor, int selectionStart = -1,
+             int selectionLength = 0) {
+    std::ostringstream what;
+    what << Quoted(name) << " caret " << cursor << ", selection " << selectionStart << "+"
+         << selectionLength;
+    return {what.str(), [=](Observation& seen) -> std::string {
+                const StateLine* edit = seen.state.Find("edit", "name", name);
+                if (edit == nullptr) return "no such edit";
+                if (edit->Number("cursor") == cursor &&
+                    edit->Number("selstart") == selectionStart &&
+                    edit->Number("sellen") == selectionLength) {
+                    return {};
+                }
+                return "caret " + (*edit)["cursor"] + ", selection " + (*edit)["selstart"] + "+" +
+                       (*edit)["sellen"];
+            }};
+}
+
+// Every result of the active window shows a text: it has been calculated.
+Expect ResultsFilled() {
+    return {"every result filled", [](Observation& seen) -> std::string {
+                const std::string window = ActiveWindowOf(seen.state);
+                int results = 0;
+                for (const StateLine* result : seen.state.All("result")) {
+                    if ((*result)["window"] != window) continue;
+                    ++results;
+                    if ((*result)["text"].empty()) return Quoted((*result)["name"]) + " is empty";
+                }
+                return results > 0 ? std::string() : "no results in " + Quoted(window);
+            }};
+}
+
+// The tree's caret item: the current item, and the selected one.
+Expect TreeCaret(const std::string& label) {
+    return {"tree caret on " + Quoted(label), [label](Observation& seen) -> std::string {
+                const std::vector<const StateLine*> trees = seen.state.All("tree");
+                if (trees.empty()) return "no tree";
+                const StateLine& tree = *trees.front();
+                if (tree["current"] == label && tree["selected"] == label) return {};
+                return "current " + Quoted(tree["current"]) + ", selected " +
+                       Quoted(tree["selected"]);
+            }};
+}
+
+// A menu is open with exactly these items (texts with their "&" and
+// shortcut), in order; "-" items are not listed (separators).
+Expect Menu(std::vector<std::string> items) {
+    std::string names;
+    for (const std::string& item : items) names += Quoted(item) + " ";
+    return {"menu " + names, [items](Observation& seen) -> std::string {
+                if (seen.state.All("menu").size() != 1) return "no menu (or more than one)";
+                std::vector<std::string> shown;
+                std::string described;
+                for (const StateLine* item : seen.state.All("menuitem")) {
+                    shown.push_back((*item)["text"]);
+                    described +=
+                        Quoted((*item)["text"]) + ((*item)["enabled"] == "1" ? " " : " (greyed) ");
+                }
+                return shown == items ? std::string() : "menu " + described;
+            }};
+}
+
+Expect NoMenu() {
+    return {"no menu open", [](Observation& seen) -> std::string {
+                return seen.state.All("menu").empty() ? std::string() : "a menu is open";
+            }};
+}
+
+// The clipboard, read through X from whoever holds it.
+Expect Clipboard(const std::string& text) {
+    return {"clipboard " + Quoted(text), [text](Observation& seen) -> std::string {
+                const std::optional<std::string> held = seen.x.Clipboard();
+                if (held == text) return {};
+                return held ? "clipboard " + Quoted(*held) : "nothing on the clipboard";
+            }};
+}
+
+// The program has ended with status 0.
+Expect Ended() {
+    Expect expect{"the program ended with status 0", [](Observation& seen) -> std::string {
+                      if (!seen.program.HasEnded()) return "it still runs";
+                      return seen.program.ExitStatus() == 0
+                                 ? std::string()
+                                 : "it ended with status " +
+                                       std::to_string(seen.program.ExitStatus());
+                  }};
+    expect.endsProgram = true;
+    return expect;
+}
+
+// The window's frame, title bar included, is centred on the work area
+// (`owner` empty) or over the owner's frame, to the pixel.
+Expect FrameCentred(const std::string& title, const std::string& owner = {}) {
+    return {
+        Quoted(title) + " centred with its frame" + (owner.empty() ? "" : " over " + Quoted(owner)),
+        [title, owner](Observation& seen) -> std::string {
+            const std::optional<XSession::Rect> frame = seen.x.FrameOf(title);
+            std::optional<XSession::Rect> around = seen.x.WorkArea();
+            if (!owner.empty()) around = seen.x.FrameOf(owner);
+            if (!frame || !around) return "no frame known yet";
+            const int dx = 2 * (frame->x - around->x) + frame->width - around->width;
+            const int dy = 2 * (frame->y - around->y) + frame->height - around->height;
+            if (std::abs(dx) <= 1 && std::abs(dy) <= 1) return {};
+            std::ostringstream out;
+            out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                << frame->y << " is off centre by " << dx / 2.0 << "," << dy / 2.0 << " px";
+            return out.str();
+        }};
+}
+
+// ---------------------------------------------------------------------------
+// What a step does.
+
+// Where on the screen a click goes, found in the probe's state.
+struct Target {
+    std::string describe;
+    std::function<std::optional<std::pair<int, int>>(const State&, const XSession&)> where;
+};
+
+std::optional<std::pair<int, int>> CentreOf(const StateLine* line) {
+    if (line == nullptr) return std::nullopt;
+    return line->Centre();
+}
+
+// A control of the active window by its kind and name.
+Target Control(const std::string& kind, const std::string& name) {
+    return {kind + " " + Quoted(name), [kind, name](const State& state, const XSession&) {
+                const std::string window = ActiveWindowOf(state);
+                for (const StateLine* line : state.All(kind)) {
+                    if ((*line)["name"] == name && (*line)["window"] == window)
+                        return CentreOf(line);
+                }
+                return std::optional<std::pair<int, int>>();
+            }};
+}
+Target Button(const std::string& name) { return Control("button", name); }
+Target Edit(const std::string& name) { return Control("edit", name); }
+Target Result(const std::string& name) { return Control("result", name); }
+
+Target Item(const std::string& label) {
+    return {"tree item " + Quoted(label), [label](const State& state, const XSession&) {
+                return CentreOf(state.Find("treeitem", "label", label));
+            }};
+}
+
+Target MenuItem(const std::string& text) {
+    return {"menu item " + Quoted(text), [text](const State& state, const XSession&) {
+                return CentreOf(state.Find("menuitem", "text", text));
+            }};
+}
+
+// Blank space in the tree, below its last item.
+Target TreeBlank() {
+    return {"blank space in the tree",
+            [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+                const std::vector<const StateLine*> trees = state.All("tree");
+                const std::vector<const StateLine*> items = state.All("treeitem");
+                if (trees.empty() || items.empty()) return std::nullopt;
+                const StateLine& last = *items.back();
+                const int y = last.Number("y") + last.Number("h") + 20;
+                if (y >= trees.front()->Number("y") + trees.front()->Number("h"))
+                    return std::nullopt;
+                return std::make_pair(last.Number("x") + 40, y);
+            }};
+}
+
+// A free spot of the active window: near its bottom right corner, where no
+// control lies in any of the program's windows.
+Target WindowBlank() {
+    return {"free space of the window",
+            [](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+                const StateLine* window = state.Find("window", "active", "1");
+                if (window == nullptr) return std::nullopt;
+                return std::make_pair(window->Number("x") + window->Number("w") - 4,
+                                      window->Number("y") + window->Number("h") - 4);
+            }};
+}
+
+// The close box in the title bar of a window, where openbox's default
+// theme puts it: at the right end, as wide as the title bar is high.
+Target CloseBox(const std::string& title) {
+    return {"close box of " + Quoted(title),
+            [title](const State&, const XSession& x) -> std::optional<std::pair<int, int>> {
+                const std::optional<XSession::Rect> frame = x.FrameOf(title);
+                const std::optional<XSession::Rect> client = x.ClientOf(title);
+                if (!frame || !client) return std::nullopt;
+                const int titleBar = client->y - frame->y;
+                return std::make_pair(frame->x + frame->width - titleBar / 2 - 2,
+                                      frame->y + titleBar / 2);
+            }};
+}
+
+class Driver;
+
+struct Action {
+    std::string describe;
+    int keys = 0;    // key strokes the program must receive
+    int clicks = 0;  // mouse button releases the program must receive
+    std::function<bool(Driver&)> run;
+};
+
+struct Step {
+    Action action;
+    std::vector<Expect> expect;
+};
+
+struct Row {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class Driver {
+public:
+    Driver(XSession& x, Program& program) : m_x(x), m_program(program) {}
+
+    State Now() const { return m_program.Read(); }
+    XSession& X() const { return m_x; }
+
+    // The screen position of a target, waiting for it to show.
+    std::optional<std::pair<int, int>> Locate(const Target& target) {
+        std::optional<std::pair<int, int>> where;
+        WaitUntil([&] { return (where = target.where(Now(), m_x)).has_value(); });
+        return where;
+    }
+
+private:
+    XSession& m_x;
+    Program& m_program;
+};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Key strokes in xdotool's names ("Tab", "Return", "shift+F10", "Menu").
+Action Key(const std::string& keys) {
+    const std::vector<std::string> strokes = Words(keys);
+    return {"key " + keys, static_cast<int>(strokes.size()), 0, [strokes](Driver& driver) {
+                std::vector<std::string> arguments{"key", "--delay", "40"};
+                arguments.insert(arguments.end(), strokes.begin(), strokes.end());
+                return XdoTool(driver.X(), arguments);
+            }};
+}
+
+Action Type(const std::string& text) {
+    return {"type " + Quoted(text), static_cast<int>(text.size()), 0, [text](Driver& driver) {
+                return XdoTool(driver.X(), {"type", "--delay", "40", text});
+            }};
+}
+
+Action Mouse(const std::string& verb, const Target& target, std::vector<std::string> buttons,
+             int clicks) {
+    return {verb + " " + target.describe, 0, clicks, [target, buttons](Driver& driver) {
+                const std::optional<std::pair<int, int>> where = driver.Locate(target);
+                if (!where) return false;
+                std::vector<std::string> arguments{"mousemove", "--sync",
+                                                   std::to_string(where->first),
+                                                   std::to_string(where->second)};
+                arguments.insert(arguments.end(), buttons.begin(), buttons.end());
+                return XdoTool(driver.X(), arguments);
+            }};
+}
+Action Click(const Target& target) { return Mouse("click", target, {"click", "1"}, 1); }
+Action RightClick(const Target& target) { return Mouse("right-click", target, {"click", "3"}, 1); }
+Action DoubleClick(const Target& target) {
+    return Mouse("double-click", target, {"click", "--repeat", "2", "--delay", "80", "1"}, 2);
+}
+
+// Presses the left button on one target and lets it go on another.
+Action Drag(const Target& from, const Target& to) {
+    return {"drag from " + from.describe + " to " + to.describe, 0, 1, [from, to](Driver& driver) {
+                const std::optional<std::pair<int, int>> start = driver.Locate(from);
+                const std::optional<std::pair<int, int>> end = driver.Locate(to);
+                if (!start || !end) return false;
+                const int middleY = (start->second + end->second) / 2;
+                return XdoTool(
+                    driver.X(),
+                    {"mousemove", "--sync", std::to_string(start->first),
+                     std::to_string(start->second), "mousedown", "1", "mousemove", "--sync",
+                     std::to_string(start->first), std::to_string(middleY), "mousemove", "--sync",
+                     std::to_string(end->first), std::to_string(end->second), "mouseup", "1"});
+            }};
+}
+
+// Nothing: only look.
+Action Look() {
+    return {"look", 0, 0, [](Driver&) { return true; }};
+}
+
+// ---------------------------------------------------------------------------
+// Paths through the program, as steps.
+
+// Opens a leaf's form from the tree by keyboard: `path` moves the caret
+// from nothing selected to the leaf.
+std::vector<Step> OpenByKeyboard(const std::string& path, const std::string& leaf,
+                                 const std::string& form, Expect firstFocus) {
+    return {{Key(path), {TreeCaret(leaf), FocusTree()}},
+            {Key("Return"),
+             {Active(form), Windows({kMain, form}), firstFocus, FrameCentred(form, kMain)}}};
+}
+
+std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The paths to the leaves the rows use.
+const std::string kParallelLine = "Capacitance of a parallel line";  // form 153
+const std::string kParallelLineTitle = "Calculate capacitance of a parallel line";
+const std::string kToParallelLine = "Home Down Down Right Down Down";
+const std::string kResistance = "INPUT: Length,diameter - OUTPUT: Resistance";  // form 155
+const std::string kResistanceTitle = "Calculate resistance";
+const std::string kToResistance = "End Right Down Down";
+const std::string kCoil =
+    "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance";  // form 142
+const std::string kCoilTitle = "Inductance of coils";
+const std::string kToCoil = "Home Down Down Down Right Down Down Down Down Down";
+const std::string kDoublefilter =
+    "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z";
+const std::string kDoublefilterTitle = "Calculate L - C highpass doublefilter";  // form 167
+const std::string kToHighpassDoublefilter = "Home Down Down Down Down Right Down Right Down";
+const std::string kBandfilter =
+    "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
+    "borderfrequency,bandwidth,L1,L2,C1,C2";
+const std::string kBandfilterTitle = "Calculate L - C bandfilter";  // form 179
+const std::string kToBandfilter = "Home Right Down Right Down";
+
+// Form 153's fields.
+const std::string kLineLength = "Length of line (cm) :";
+const std::string kWireDistance = "Distance between wires (cm) :";
+const std::string kLineCapacitance = "Capacitance of line (pF) :";
+// Form 155's.
+const std::string kWireLength = "Length of wire (m) :";
+const std::string kWireDiameter = "Diameter of wire (mm) :";
+const std::string kSpecificResistance = "Specific resistance (Ohms) :";
+const std::string kWireResistance = "Resistance (Ohms) :";
+
+const std::vector<std::string> kWindowMenu = {"&Close\tAlt+F4", "&About Kalvex..."};
+const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtrl+A"};
+
+const Row kRows[] = {
+    // The main paths.
+    {"StartsWithTheTreeFocusedAndCentredWithItsFrame",
+     {{Look(),
+       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(""), FrameCentred(kMain)}}}},
+    {"OpensAFormByKeyboardAndEscapeReturnsToTheSameItem",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{
+             {Key("Escape"),
+              {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}},
+             {Key("Return"),
+              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}}},
+    {"OpensAFormByDoubleClick",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
+      {Click(Button("Close")),
+       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}}},
+    {"TypeEnterOkAndGoOnTypingInTheSameField",
+     OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
+         std::vector<Step>{{Type("100"), {Text(kLineLength, "100")}},
+                           {Key("Tab"), {FocusEdit("Diameter of wires (cm) :")}},
+                           {Type("0.2"), {}},
+                           {Key("Tab"), {}},
+                           {Type("1"), {}},
+                           {Key("Tab"), {}},
+                           {Type("1"), {}},
+                           {Key("Tab"), {FocusEdit(kWireDistance)}},
+                           {Type("0.4"), {Text(kWireDistance, "0.4")}},
+                           {Key("Return"),
+                            {Active(kWarning), Windows({kMain, kParallelLineTitle, kWarning}),
+                             FocusButton("OK")}},
+                           {Key("Return"),
+                            {Active(kParallelLineTitle), Windows({kMain, kParallelLineTitle}),
+                             FocusEdit(kWireDistance), Caret(kWireDistance, 3), ResultsFilled()}},
+                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}}}},
+    {"FormOpeningOnCalculateKeepsTheInputAfterAWarning",
+     OpenByKeyboard(kToHighpassDoublefilter, kDoublefilter, kDoublefilterTitle,
+                    FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Frequency 1 (Hz) :")}},
+             {Type("2000"), {}},
+             {Key("Tab"), {}},
+             {Type("1000"), {}},
+             {Key("Tab"), {FocusEdit("Resistance at output (Ohms) :")}},
+             {Type("50"), {}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("Return"),
+              {Active(kDoublefilterTitle), FocusEdit("Resistance at output (Ohms) :")}},
+             {Type("0"),
+              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}}}},
+    {"BandfilterOpeningOnCalculateKeepsTheInputAfterAWarning",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         std::vector<Step>{{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+                           {Type("1000"), {}},
+                           {Key("Tab"), {}},
+                           {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
+                           {Key("Return"), {Active(kWarning)}},
+                           {Key("space"),
+                            {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
+                             Caret("Lower borderfrequency (Hz) :", 4)}},
+                           {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}}}},
+    {"WarningClosedByMouseGivesTheFocusBack",
+     OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
+         std::vector<Step>{
+             {Type("12"), {}},
+             {Key("Left"), {Caret(kLineLength, 1)}},
+             {Click(Button("Calculate")), {Active(kWarning)}},
+             {Click(Button("OK")), {Active(kParallelLineTitle), FocusButton("Calculate")}},
+             {Key("Return"), {Active(kWarning)}}}},
+    {"AboutByKeyboardTwiceInARow",
+     {{Key("Tab Tab"), {FocusButton("About")}},
+      {Key("Return"),
+       {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"), FrameCentred(kAbout, kMain)}},
+      {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
+      {Key("Return"), {Active(kAbout)}},
+      {Key("Escape"), {Active(kMain), FocusButton("About")}}}},
+    {"AboutByButtonClick",
+     {{Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
+      {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}}},
+    {"TreeFocusComesBackAfterAForm",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{
+             {Click(Button("Close")), {Active(kMain), FocusTree(), TreeCaret(kResistance)}},
+             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
+
+    // Calculate leaves an input that did not change as it was: caret and
+    // selection.
+    {"CalculateKeepsTheCaretOfAnUnchangedInput",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{
+             {Type("123"), {Caret(kWireLength, 3)}},
+             {Key("Left"), {Caret(kWireLength, 2)}},
+             {Key("Return"), {ResultsFilled(), FocusEdit(kWireLength), Caret(kWireLength, 2)}},
+             {Type("X"), {Text(kWireLength, "12X3")}}}},
+    {"CalculateKeepsTheSelectionOfAnUnchangedInput",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{{Type("123"), {}},
+                           {Key("shift+Left shift+Left"), {Caret(kWireLength, 1, 1, 2)}},
+                           {Key("Return"), {ResultsFilled(), Caret(kWireLength, 1, 1, 2)}},
+                           {Type("9"), {Text(kWireLength, "19")}}}},
+    {"CalculateAfterAClickKeepsTheCaretWhereTheClickPutIt",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{{Type("123"), {}},
+                           {Key("Tab"), {FocusEdit(kWireDiameter)}},
+                           {Click(Edit(kWireLength)), {FocusEdit(kWireLength)}},
+                           {Key("End"), {Caret(kWireLength, 3)}},
+                           {Key("Return"), {ResultsFilled(), Caret(kWireLength, 3)}},
+                           {Type("X"), {Text(kWireLength, "123X")}}}},
+
+    // The tree's caret item survives a click or a drag onto blank space.
+    {"ClickOnBlankTreeSpaceKeepsTheCaretForEnter",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Click(TreeBlank()), {TreeCaret(kResistance), FocusTree()}},
+      {Key("Return"), {Active(kResistanceTitle)}}}},
+    {"ClickOnBlankTreeSpaceKeepsTheCaretForGoToSelection",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Click(TreeBlank()), {TreeCaret(kResistance)}},
+      {Click(Button("GO TO SELECTION")), {Active(kResistanceTitle)}}}},
+    {"DoubleClickOnBlankTreeSpaceOpensTheCaretItem",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {DoubleClick(TreeBlank()), {Active(kResistanceTitle)}},
+      {Key("Escape"), {Active(kMain), TreeCaret(kResistance)}}}},
+    {"ClickOnBlankTreeSpaceKeepsTheCaretForArrows",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Click(TreeBlank()), {TreeCaret(kResistance)}},
+      {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
+    {"DragOntoBlankTreeSpaceKeepsTheCaret",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Drag(Item(kResistance), TreeBlank()), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}}}},
+    {"DragAcrossItemsKeepsTheItemPressedOn",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Drag(Item(kResistance), Item("R E S I S T O R S")), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}}}},
+
+    // The program's window menu from the keyboard, and by right click.
+    {"ShiftF10OpensTheWindowMenu",
+     {{Key("shift+F10"), {Menu(kWindowMenu)}},
+      {Key("Escape"), {NoMenu(), Active(kMain), FocusTree()}},
+      {Key("shift+F10"), {Menu(kWindowMenu)}},
+      {Key("a"), {Active(kAbout)}},
+      {Key("Return"), {Active(kMain), FocusTree()}}}},
+    {"MenuKeyOpensTheWindowMenu",
+     {{Key("Tab"), {FocusButton("GO TO SELECTION")}},
+      {Key("Menu"), {Menu(kWindowMenu)}},
+      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+      {Key("Escape"), {Active(kMain), FocusButton("GO TO SELECTION")}}}},
+    {"RightClickOpensTheWindowMenu",
+     {{RightClick(WindowBlank()), {Menu(kWindowMenu)}},
+      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+      {Key("Return"), {Active(kMain), FocusTree()}}}},
+
+    // Tab follows the template: inputs and the two buttons, never a result.
+    {"TabVisitsOnlyTheTemplatesTabStopsInputsFirst",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{{Type("1"), {}},
+                           {Key("Return"), {ResultsFilled()}},
+                           {Key("Tab"), {FocusEdit(kWireDiameter)}},
+                           {Key("Tab"), {FocusEdit(kSpecificResistance)}},
+                           {Key("Tab"), {FocusButton("Calculate")}},
+                           {Key("Tab"), {FocusButton("Close")}},
+                           {Key("Tab"), {FocusEdit(kWireLength)}},
+                           {Key("shift+Tab"), {FocusButton("Close")}}}},
+    {"TabVisitsOnlyTheTemplatesTabStopsButtonsFirst",
+     OpenByKeyboard(kToCoil, kCoil, kCoilTitle, FocusButton("Calculate")) +
+         std::vector<Step>{{Key("Return"), {ResultsFilled(), FocusButton("Calculate")}},
+                           {Key("Tab"), {FocusButton("Close")}},
+                           {Key("Tab"), {FocusEdit("Diameter of winding (cm) :")}},
+                           {Key("Tab"), {FocusEdit("Length of winding (cm) :")}},
+                           {Key("Tab"), {FocusEdit("Number of windings :")}},
+                           {Key("Tab"), {FocusButton("Calculate")}}}},
+
+    // The form's context menu copies every result; a result copies itself.
+    {"FormMenuByRightClickCopiesEveryResult",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{{Type("10"), {}},
+                           {Key("Tab"), {}},
+                           {Type("1"), {}},
+                           {Key("Tab"), {}},
+                           {Type("0.0155"), {}},
+                           {Key("Return"), {ResultsFilled()}},
+                           {RightClick(WindowBlank()), {Menu({"Copy &results"})}},
+                           {Click(MenuItem("Copy &results")),
+                            {NoMenu(), Clipboard("Resistance (Ohms)\t0.155\n"),
+                             FocusEdit(kSpecificResistance)}}}},
+    {"FormMenuByShiftF10AndMenuKey",
+     OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
+         std::vector<Step>{
+             {Key("shift+F10"), {Menu({"Copy &results"})}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
+             {Key("Menu"), {Menu({"Copy &results"})}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
+    {"ResultMenuCopiesTheResultAndSelectsAll",
+     OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
+         std::vector<Step>{
+             {Type("2"), {}},
+             {Key("Return"), {ResultsFilled()}},
+             {RightClick(Result(kWireResistance)),
+              {Menu(kResultMenu), FocusResult(kWireResistance)}},
+             {Key("a"), {NoMenu(), Selected(kWireResistance, "-1.#IND")}},
+             {Key("ctrl+c"), {Clipboard("-1.#IND")}},
+             {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
+             {RightClick(Result(kWireResistance)), {Menu(kResultMenu)}},
+             {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+
+    // The three ways to end the program.
+    {"EscapeEndsTheProgram", {{Key("Escape"), {Ended()}}}},
+    {"ExitProgramEndsTheProgram", {{Click(Button("EXIT PROGRAM")), {Ended()}}}},
+    {"CloseBoxEndsTheProgram", {{Click(CloseBox(kMain)), {Ended()}}}},
+    {"AltF4EndsTheProgram", {{Key("alt+F4"), {Ended()}}}},
+};
+
+// ---------------------------------------------------------------------------
+
+class Desktop : public testing::TestWithParam<Row> {
+protected:
+    static void SetUpTestSuite() { s_session = std::make_unique<XSession>(); }
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    // Saves what a person would have seen next to the test log, and says where.
+    std::string SaveEvidence(Program& program) const {
+        const std::string folder = KALVEX_E2E_EVIDENCE;
+        std::filesystem::create_directories(folder);
+        const std::string base = folder + "/" + GetParam().name;
+        const bool shot = s_session->SaveScreenshot(base + ".png");
+        std::ofstream(base + ".state.txt") << ReadFile(program.StatePath());
+        std::ofstream(base + ".log") << ReadFile(program.LogPath());
+        return (shot ? base + ".png, " : std::string()) + base + ".state.txt and " + base + ".log";
+    }
+
+    static std::unique_ptr<XSession> s_session;
+};
+
+std::unique_ptr<XSession> Desktop::s_session;
+
+TEST_P(Desktop, Row) {
+    ASSERT_NE(s_session, nullptr);
+    Program program(*s_session);
+    Driver driver(*s_session, program);
+    // The program is up once its main window has the focus.
+    std::vector<Step> steps{{Look(), {Active(kMain), FocusTree()}}};
+    steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+
+    int keys = 0;
+    int clicks = 0;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        const std::string where =
+            "step " + std::to_string(index) + " (" + step.action.describe + ")";
+        ASSERT_TRUE(step.action.run(driver))
+            << where << ": the action could not be done; evidence in " << SaveEvidence(program);
+        const bool ends = std::any_of(step.expect.begin(), step.expect.end(),
+                                      [](const Expect& e) { return e.endsProgram; });
+        keys += step.action.keys;
+        clicks += step.action.clicks;
+        if (!ends) {
+            // First the program takes the input in; only then is its state an answer.
+            const bool received = WaitUntil([&] {
+                const State state = driver.Now();
+                const std::vector<const StateLine*> input = state.All("input");
+                return !input.empty() && input.front()->Number("keys") >= keys &&
+                       input.front()->Number("clicks") >= clicks;
+            });
+            ASSERT_TRUE(received) << where << ": the program did not receive " << keys
+                                  << " key strokes and " << clicks << " clicks; evidence in "
+                                  << SaveEvidence(program);
+        }
+        std::string differences;
+        const bool holds = WaitUntil([&] {
+            const State state = driver.Now();
+            Observation seen{state, *s_session, program};
+            differences.clear();
+            for (const Expect& expect : step.expect) {
+                const std::string differs = expect.differs(seen);
+                if (!differs.empty()) differences += "\n  expected " + expect.what + ": " + differs;
+            }
+            return differences.empty();
+        });
+        ASSERT_TRUE(holds) << where << ":" << differences << "\nevidence in "
+                           << SaveEvidence(program);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kalvex, Desktop, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& row) {
+                             return std::string(row.param.name);
+                         });
+
+}  // namespace

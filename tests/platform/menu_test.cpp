@@ -1,0 +1,260 @@
+// Menus without a window: building a pop-up menu, the dialog's context menu
+// (WM_CONTEXTMENU) and how a derived dialog adds to it, and "Copy results".
+// A window system that shows nothing records what it is asked to show.
+#include "probe_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every menu it is asked to show and chooses from it as told; keeps
+// the clipboard. Installed for as long as it lives.
+class CRecordingWindowSystem final : public CWindowSystem {
+public:
+    struct Shown {
+        std::vector<CMenu::Item> items;
+        CPoint point;
+        CWnd* owner;
+    };
+
+    CRecordingWindowSystem() { AfxSetWindowSystem(this); }
+    ~CRecordingWindowSystem() override { AfxSetWindowSystem(nullptr); }
+
+    INT_PTR RunModalDialog(CDialog&, CWnd*) override {
+        ADD_FAILURE() << "no dialog runs here";
+        return -1;
+    }
+    int MessageBox(const CString&, const CString&, UINT) override { return IDOK; }
+    UINT TrackPopupMenu(const CMenu& menu, CPoint point, CWnd* owner) override {
+        shown.push_back({menu.GetItems(), point, owner});
+        return choose ? choose(menu) : 0;
+    }
+    void SetClipboardText(const CString& text) override { clipboard = text.Str(); }
+
+    std::vector<Shown> shown;
+    std::function<UINT(const CMenu&)> choose;
+    std::string clipboard = "before";
+};
+
+std::vector<std::string> Texts(const std::vector<CMenu::Item>& items) {
+    std::vector<std::string> texts;
+    for (const CMenu::Item& item : items) {
+        texts.push_back(item.flags == MF_SEPARATOR
+                            ? "-"
+                            : item.text.Str() + ((item.flags & MF_GRAYED) ? " (greyed)" : ""));
+    }
+    return texts;
+}
+
+void AskForTheMenu(CDialog& dialog, CWnd* of, CPoint point = CPoint(10, 20)) {
+    dialog.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(of), MAKELPARAM(point.x, point.y));
+}
+
+TEST(CMenu, InsertsByPositionAndByCommandAndGreysItems) {
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 10, "ten");
+    menu.AppendMenu(MF_STRING, 30, "thirty");
+    EXPECT_TRUE(menu.InsertMenu(1, MF_BYPOSITION | MF_STRING, 20, "twenty"));
+    EXPECT_TRUE(menu.InsertMenu(10, MF_BYCOMMAND | MF_SEPARATOR));
+    EXPECT_TRUE(
+        menu.InsertMenu(4, MF_BYPOSITION | MF_STRING | MF_GRAYED, 40, "forty"));  // at the end
+    EXPECT_FALSE(menu.InsertMenu(99, MF_BYCOMMAND | MF_STRING, 50, "no such item"));
+    EXPECT_FALSE(menu.InsertMenu(6, MF_BYPOSITION | MF_STRING, 50, "past the end"));
+    EXPECT_EQ(Texts(menu.GetItems()),
+              (std::vector<std::string>{"-", "ten", "twenty", "thirty", "forty (greyed)"}));
+
+    EXPECT_EQ(menu.EnableMenuItem(20, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+    EXPECT_EQ(menu.EnableMenuItem(4, MF_BYPOSITION | MF_ENABLED), MF_GRAYED);
+    EXPECT_EQ(menu.EnableMenuItem(99, MF_BYCOMMAND | MF_GRAYED), static_cast<UINT>(-1));
+    EXPECT_EQ(menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED),
+              static_cast<UINT>(-1));  // a separator
+    EXPECT_EQ(Texts(menu.GetItems()),
+              (std::vector<std::string>{"-", "ten", "twenty (greyed)", "thirty", "forty"}));
+
+    menu.CreatePopupMenu();
+    EXPECT_EQ(menu.GetMenuItemCount(), 0);
+}
+
+TEST(CMenuDeathTest, TakesNoPopUpsOrChecks) {
+    CMenu menu;
+    EXPECT_DEATH(menu.AppendMenu(0x0010 /* MF_POPUP */, 1, "sub"), "assertion failed");
+    EXPECT_DEATH(menu.AppendMenu(0x0008 /* MF_CHECKED */, 1, "checked"), "assertion failed");
+}
+
+TEST(CMenu, TrackPopupMenuSendsTheChoiceOrReturnsIt) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kProbeCalculate, "&Calculate");
+    system.choose = [](const CMenu&) { return static_cast<UINT>(kProbeCalculate); };
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 1, 2, &dialog), kProbeCalculate);
+    EXPECT_EQ(dialog.m_calculations, 0);  // returned, not sent
+    EXPECT_TRUE(menu.TrackPopupMenu(TPM_LEFTALIGN, 3, 4, &dialog));
+    EXPECT_EQ(dialog.m_calculations, 1);
+    system.choose = nullptr;  // nothing chosen
+    EXPECT_FALSE(menu.TrackPopupMenu(TPM_LEFTALIGN, 5, 6, &dialog));
+    EXPECT_EQ(dialog.m_calculations, 1);
+    ASSERT_EQ(system.shown.size(), 3u);
+    EXPECT_EQ(system.shown[1].point, CPoint(3, 4));
+    EXPECT_EQ(system.shown[1].owner, &dialog);
+}
+
+TEST(ContextMenu, OfTheDialogOffersCopyResultsGreyedWhileEveryResultIsEmpty) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    AskForTheMenu(dialog, &dialog,
+                  CPoint(-5, 1200));  // coordinates left of and below the first screen
+    dialog.m_result = "1.25";
+    dialog.UpdateData(FALSE);
+    AskForTheMenu(dialog, &dialog);
+    ASSERT_EQ(system.shown.size(), 2u);
+    EXPECT_EQ(Texts(system.shown[0].items), std::vector<std::string>{"Copy &results (greyed)"});
+    EXPECT_EQ(system.shown[0].items[0].id, ID_EDIT_COPY_RESULTS);
+    EXPECT_EQ(system.shown[0].point, CPoint(-5, 1200));
+    EXPECT_EQ(system.shown[0].owner, &dialog);
+    EXPECT_EQ(Texts(system.shown[1].items), std::vector<std::string>{"Copy &results"});
+}
+
+TEST(ContextMenu, OfAResultOffersCopyAndSelectAll) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    CWnd* result = dialog.GetDlgItem(kProbeResult);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->GetDlgCtrlID(), kProbeResult);
+    EXPECT_EQ(result->GetParent(), &dialog);
+    EXPECT_EQ(dialog.GetDlgItem(kProbeResult), result);  // the same object each time
+    EXPECT_EQ(dialog.GetDlgItem(4711), nullptr);
+    AskForTheMenu(dialog, result);
+    dialog.SetDlgItemText(kProbeResult, "1.25");
+    AskForTheMenu(dialog, result);
+    ASSERT_EQ(system.shown.size(), 2u);
+    // Nothing selected without a window: Copy is greyed; Select All needs a text.
+    EXPECT_EQ(
+        Texts(system.shown[0].items),
+        (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A (greyed)"}));
+    EXPECT_EQ(Texts(system.shown[1].items),
+              (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A"}));
+    EXPECT_EQ(system.shown[1].items[0].id, ID_EDIT_COPY);
+    EXPECT_EQ(system.shown[1].items[2].id, ID_EDIT_SELECT_ALL);
+}
+
+TEST(ContextMenu, OfAnInputIsTheDialogs) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    AskForTheMenu(dialog, dialog.GetDlgItem(kProbeFirst));
+    ASSERT_EQ(system.shown.size(), 1u);
+    EXPECT_EQ(Texts(system.shown[0].items), std::vector<std::string>{"Copy &results (greyed)"});
+}
+
+TEST(ContextMenu, WithoutResultsOrSystemMenuShowsNothing) {
+    CRecordingWindowSystem system;
+    CPlainDialog buttons(kProbeButtonsOnlyTemplate);
+    AskForTheMenu(buttons, &buttons);
+    EXPECT_TRUE(system.shown.empty());
+}
+
+// How a feature above the class layer adds to the menu: override
+// BuildContextMenu, let the base fill it, add entries, and handle their
+// commands in the message map.
+constexpr UINT kOwnCommand = 0x8101;
+constexpr UINT kResultCommand = 0x8102;
+
+class CExtendedDialog : public CProbeDialog {
+public:
+    int m_own = 0;
+    int m_resultCommands = 0;
+
+protected:
+    void BuildContextMenu(CMenu& menu, CWnd* pWnd) override {
+        CProbeDialog::BuildContextMenu(menu, pWnd);
+        if (pWnd == this) {
+            menu.AppendMenu(MF_STRING, kOwnCommand, "&Own entry...");
+        } else {
+            menu.InsertMenu(1, MF_BYPOSITION | MF_STRING, kResultCommand, "Copy as &something");
+        }
+    }
+    afx_msg void OnOwn() { ++m_own; }
+    afx_msg void OnResultCommand() { ++m_resultCommands; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CExtendedDialog, CProbeDialog)
+    ON_COMMAND(kOwnCommand, OnOwn)
+    ON_COMMAND(kResultCommand, OnResultCommand)
+END_MESSAGE_MAP()
+
+TEST(ContextMenu, ADerivedDialogAddsEntriesAndHandlesThem) {
+    CRecordingWindowSystem system;
+    CExtendedDialog dialog;
+    system.choose = [](const CMenu& menu) {
+        return menu.GetMenuItemID(menu.GetMenuItemCount() - 1);
+    };
+    AskForTheMenu(dialog, &dialog);
+    system.choose = [](const CMenu& menu) { return menu.GetMenuItemID(1); };
+    AskForTheMenu(dialog, dialog.GetDlgItem(kProbeResult));
+    ASSERT_EQ(system.shown.size(), 2u);
+    EXPECT_EQ(Texts(system.shown[0].items),
+              (std::vector<std::string>{"Copy &results (greyed)", "&Own entry..."}));
+    EXPECT_EQ(Texts(system.shown[1].items),
+              (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "Copy as &something", "-",
+                                        "Select &All\tCtrl+A (greyed)"}));
+    EXPECT_EQ(dialog.m_own, 1);
+    EXPECT_EQ(dialog.m_resultCommands, 1);
+}
+
+TEST(CopyResults, PutsNameTabTextLinesOnTheClipboard) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    dialog.SetDlgItemText(kProbeFirst, "1000");
+    dialog.SetDlgItemText(kProbeSecond, "800");
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kProbeCalculate, BN_CLICKED));
+    system.choose = [](const CMenu&) { return ID_EDIT_COPY_RESULTS; };
+    AskForTheMenu(dialog, &dialog);
+    // The label "Result :" names the result, without its closing " :".
+    EXPECT_EQ(system.clipboard, "Result\t1000|800\n");
+}
+
+TEST(CopyResults, ListsEveryResultTopToBottomByItsLabel) {
+    // Listed lower, upper, unlabelled in the template; the lower one's label
+    // sits two units above it, the upper one's shows "&&" as "&".
+    CDialog dialog(kProbeResultsTemplate);
+    dialog.SetDlgItemText(kProbeLower, "-1.#IND");
+    dialog.SetDlgItemText(kProbeUpper, "1250.");
+    EXPECT_EQ(dialog.GetResultsText().Str(),
+              "Upper & outer\t1250.\n"
+              "Lower (Hz)\t-1.#IND\n"
+              "\t\n");
+    EXPECT_TRUE(dialog.IsResultItem(kProbeUnlabelled));
+    EXPECT_FALSE(dialog.IsResultItem(IDCANCEL));
+    EXPECT_FALSE(dialog.IsResultItem(IDC_STATIC));
+}
+
+TEST(CopyResults, IsEmptyWithoutResults) {
+    CPlainDialog buttons(kProbeButtonsOnlyTemplate);
+    EXPECT_EQ(buttons.GetResultsText().Str(), "");
+}
+
+TEST(MnemonicPrefix, IsResolvedAsAStaticControlShowsIt) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {{"&About", "About"},
+                          {"R && D", "R & D"},
+                          {"end&", "end"},
+                          {"&&&x", "&x"},
+                          {"\xc2\xb5&\xc2\xb5", "\xc2\xb5\xc2\xb5"},
+                          {"", ""}};
+    for (const Case& row : cases) {
+        EXPECT_EQ(AfxStripMnemonicPrefix(row.text), row.shown) << row.text;
+    }
+}
+
+}  // namespace
