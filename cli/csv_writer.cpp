@@ -26,19 +26,32 @@ Word Load(const char* p) {
     return word;
 }
 
+// Whether a word surely holds none of them: every byte at least '-' (0x2D),
+// above all four. (x - 0x2D..2D) & ~x & 0x80..80 is not 0 where a byte of x
+// is below 0x2D, or where it follows such a byte.
+[[gnu::always_inline]] inline bool AllAboveQuotedBytes(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    return ((word - kOnes * '-') & ~word & (kOnes * 0x80)) == 0;
+}
+
+[[gnu::always_inline]] inline bool WordNeedsQuotes(std::uint64_t word) {
+    return !AllAboveQuotedBytes(word) && HasQuotedByte(word);
+}
+
 bool NeedsQuotes(std::string_view text) {
     // Eight bytes at a time, the last eight overlapping the ones before;
     // a shorter text as two overlapping halves of four, or byte by byte.
+    // Most bytes of numbers lie above the four, which one test shows.
     const char* const p = text.data();
     const std::size_t size = text.size();
     if (size >= 8) {
         for (std::size_t i = 0; i + 8 <= size; i += 8) {
-            if (HasQuotedByte(Load<std::uint64_t>(p + i))) return true;
+            if (WordNeedsQuotes(Load<std::uint64_t>(p + i))) return true;
         }
-        return size % 8 != 0 && HasQuotedByte(Load<std::uint64_t>(p + size - 8));
+        return size % 8 != 0 && WordNeedsQuotes(Load<std::uint64_t>(p + size - 8));
     }
     if (size >= 4) {
-        return HasQuotedByte(Load<std::uint32_t>(p) | std::uint64_t{Load<std::uint32_t>(p + size - 4)} << 32);
+        return WordNeedsQuotes(Load<std::uint32_t>(p) | std::uint64_t{Load<std::uint32_t>(p + size - 4)} << 32);
     }
     for (std::size_t i = 0; i < size; ++i) {
         if (p[i] == ',' || p[i] == '"' || p[i] == '\r' || p[i] == '\n') return true;

@@ -172,6 +172,12 @@ void CWnd::SetDlgItemText(int nID, const CString& text) {
     m_hWnd->SetItemText(nID, text);
 }
 
+bool CWnd::DlgItemShows(int nID, const CString& text) const {
+    CString shown;
+    GetDlgItemText(nID, shown);
+    return shown == text;
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return WindowProc(message, wParam, lParam);
 }
@@ -256,9 +262,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     // As the class library's data exchange (AfxSetWindowText): a control
     // that already shows the text is left alone, so that an input the user
     // is editing keeps its caret and selection.
-    CString shown;
-    pDX->m_pDlgWnd->GetDlgItemText(nIDC, shown);
-    if (shown != value) {
+    if (!pDX->m_pDlgWnd->DlgItemShows(nIDC, value)) {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
     }
 }
@@ -317,12 +321,27 @@ void CDialog::LoadStore() const {
             m_controls.emplace_back(item.id, CString(item.text));
         }
     }
+    // The store is read and written for every field at every data exchange:
+    // where the ids lie close together (as a template's do), a table from
+    // id to entry finds each at once.
+    constexpr int kMostIndexed = 4096;
+    if (m_controls.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(
+        m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (highest->first - lowest->first >= kMostIndexed) return;
+    m_lowestControlId = lowest->first;
+    m_controlIndex.assign(static_cast<std::size_t>(highest->first - lowest->first + 1), 0);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        m_controlIndex[static_cast<std::size_t>(m_controls[i].first - m_lowestControlId)] = static_cast<int>(i + 1);
+    }
 }
 
 CString* CDialog::FindStoredText(int nID) const {
-    // A dialog has a few dozen controls at most: a plain search is the
-    // quickest, and the store is read and written for every field at every
-    // data exchange.
+    if (!m_controlIndex.empty()) {
+        const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
+        if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
+        return &m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)].second;
+    }
     for (auto& [id, text] : m_controls) {
         if (id == nID) {
             return &text;
@@ -357,6 +376,15 @@ void CDialog::SetDlgItemText(int nID, const CString& text) {
     CString* stored = StoredText(nID);
     ASSERT(stored != nullptr);
     *stored = text;
+}
+
+bool CDialog::DlgItemShows(int nID, const CString& text) const {
+    if (m_hWnd != nullptr) {
+        return CWnd::DlgItemShows(nID, text);
+    }
+    const CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    return *stored == text;
 }
 
 INT_PTR CDialog::DoModal() {

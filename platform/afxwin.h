@@ -339,6 +339,9 @@ public:
     // dialog that has no window.
     virtual void GetDlgItemText(int nID, CString& text) const;
     virtual void SetDlgItemText(int nID, const CString& text);
+    // Whether child control nID shows `text` (what DDX_Text asks before it
+    // loads a text), without a copy where the text is at hand.
+    virtual bool DlgItemShows(int nID, const CString& text) const;
 
     // Message dispatch: the message map first, then default processing.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -415,6 +418,7 @@ public:
 
     void GetDlgItemText(int nID, CString& text) const override;
     void SetDlgItemText(int nID, const CString& text) override;
+    bool DlgItemShows(int nID, const CString& text) const override;
 
     // The system menu of the live window: nullptr without a live window or
     // when the template gives it none. It starts with "&Close" (SC_CLOSE);
@@ -474,7 +478,7 @@ protected:
 
 private:
     // The controls while there is no window (m_controls, id and text), made
-    // from the template on first use.
+    // from the template on first use, and where each id's entry is.
     void LoadStore() const;
     CString* FindStoredText(int nID) const;
     // The stored text of control nID, or nullptr when there is no such control.
@@ -483,6 +487,8 @@ private:
     UINT m_nIDTemplate;
     int m_nModalResult = -1;
     mutable std::vector<std::pair<int, CString>> m_controls;
+    mutable std::vector<int> m_controlIndex;  // by id - m_lowestControlId: entry + 1, 0 for none
+    mutable int m_lowestControlId = 0;
     mutable bool m_controlsLoaded = false;
     std::vector<CWnd*> m_boundControls;
     mutable std::vector<std::unique_ptr<CWnd>> m_itemWindows;  // GetDlgItem's for unbound controls
