@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -15,8 +16,30 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int kMinimumStretch = 85;  // percent of the normal width
+
+// Whether a text is no wider than `width` on one line. A text of ASCII
+// characters is as wide as their advances together, but for kerning, which
+// never widens it by a tenth: well below, that sum says so without laying
+// the line out.
+bool FitsOnOneLine(const QFont& font, const QString& text, int width) {
+    const QFontMetricsF metrics(font);
+    qreal advances = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            advances = width;  // no quick answer
+            break;
+        }
+        advances += metrics.horizontalAdvance(c);
+    }
+    if (advances * 10 <= width * 9) {
+        return true;
+    }
+    return QFontMetrics(font).horizontalAdvance(text) <= width;
 }
+
+}  // namespace
 
 QString AfxStripMnemonicPrefix(const QString& text) {
     return AfxQtString(AfxStripMnemonicPrefix(AfxCString(text).View()));
@@ -79,16 +102,27 @@ void CQtStaticText::changeEvent(QEvent* event) {
 }
 
 void CQtStaticText::fitText() {
+    // Not yet in its place: the resize that puts it there fits it.
+    if (!testAttribute(Qt::WA_Resized)) {
+        return;
+    }
     // Start from the font the dialog gives and condense only as far as needed:
     // a single line until it is no wider than its rectangle, a wrapped text
     // until its lines take no more height than the rectangle has.
     QFont fitted = parentWidget() ? parentWidget()->font() : font();
     const QRect available = contentsRect();
     const QString shown = text();
+    // The same text in the same rectangle and font as last time fits as then.
+    if (shown == m_fittedText && available.size() == m_fittedSize && fitted == m_fittedFont) {
+        return;
+    }
+    m_fittedText = shown;
+    m_fittedSize = available.size();
+    m_fittedFont = fitted;
     auto fits = [&](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
         if (m_singleLine) {
-            return metrics.horizontalAdvance(shown) <= available.width();
+            return FitsOnOneLine(candidate, shown, available.width());
         }
         const QRect needed = metrics.boundingRect(available, int(alignment()) | Qt::TextWordWrap, shown);
         return needed.height() <= available.height();

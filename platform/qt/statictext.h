@@ -15,7 +15,9 @@
 // parent, the dialog window).
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 
 class CQtStaticText final : public QLabel {
@@ -42,6 +44,10 @@ private:
 
     QString m_text;
     bool m_singleLine;
+    // What the last fitting was for: the text, the room and the dialog's font.
+    QString m_fittedText;
+    QSize m_fittedSize;
+    QFont m_fittedFont;
 };
 
 // "&&" -> "&", "&x" -> "x": the text a static control shows.
