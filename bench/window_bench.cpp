@@ -266,6 +266,28 @@ void CalculateBare(const BareDialog& form) {
     }
 }
 
+// In form 179's open window, found by control id: types a row of inputs
+// into the three edits (not timed), then times a click on "Calculate" until
+// the last repaint; a new row each iteration.
+void TimeCalculations(benchmark::State& state, const std::function<QWidget*(int)>& control) {
+    const std::vector<std::vector<QString>> rows = InputRows();
+    App().settle();
+    const int edits[] = {IDC_CENTER_FREQUENCY, IDC_LOWER_BORDER, IDC_RESISTANCE};
+    auto* calculate = static_cast<QPushButton*>(control(IDC_CALCULATE));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) static_cast<QLineEdit*>(control(edits[k]))->setText(rows[i][k]);
+        App().settle();
+        App().startWatching();
+        const Clock::time_point start = Clock::now();
+        calculate->click();
+        const Clock::time_point clicked = Clock::now();
+        App().settle();
+        state.SetIterationTime(Seconds(std::max(clicked, App().lastPaint()) - start));
+        if (++i == rows.size()) i = 0;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Kalvex's windows.
 
@@ -321,25 +343,10 @@ void BM_OpenForm(benchmark::State& state) {
 }
 
 void BM_Calculate(benchmark::State& state) {
-    const std::vector<std::vector<QString>> rows = InputRows();
     InKalvexMainWindow(state, [&](CQtDialogWindow& mainWindow) {
         WhenModalOver(&mainWindow, [&](QWidget* modal) {
             auto& form = *static_cast<CQtDialogWindow*>(modal);
-            App().settle();
-            const int edits[] = {IDC_CENTER_FREQUENCY, IDC_LOWER_BORDER, IDC_RESISTANCE};
-            auto* calculate = static_cast<QPushButton*>(form.control(IDC_CALCULATE));
-            std::size_t i = 0;
-            for (auto _ : state) {
-                for (int k = 0; k < 3; ++k) static_cast<QLineEdit*>(form.control(edits[k]))->setText(rows[i][k]);
-                App().settle();
-                App().startWatching();
-                const Clock::time_point start = Clock::now();
-                calculate->click();
-                const Clock::time_point clicked = Clock::now();
-                App().settle();
-                state.SetIterationTime(Seconds(std::max(clicked, App().lastPaint()) - start));
-                if (++i == rows.size()) i = 0;
-            }
+            TimeCalculations(state, [&form](int id) { return form.control(id); });
             static_cast<QPushButton*>(form.control(IDCANCEL))->click();
         });
         static_cast<QPushButton*>(mainWindow.control(IDC_GOTO_SELECTION))->click();
@@ -398,25 +405,10 @@ void BM_OpenBareDialog(benchmark::State& state) {
 }
 
 void BM_CalculateBareDialog(benchmark::State& state) {
-    const std::vector<std::vector<QString>> rows = InputRows();
     InBareMainWindow([&](BareDialog& mainWindow) {
         RunBareForm(&mainWindow, [&](BareDialog& form) {
             WhenModalOver(&mainWindow, [&](QWidget*) {
-                App().settle();
-                const int edits[] = {IDC_CENTER_FREQUENCY, IDC_LOWER_BORDER, IDC_RESISTANCE};
-                auto* calculate = static_cast<QPushButton*>(form.control(IDC_CALCULATE));
-                std::size_t i = 0;
-                for (auto _ : state) {
-                    for (int k = 0; k < 3; ++k) static_cast<QLineEdit*>(form.control(edits[k]))->setText(rows[i][k]);
-                    App().settle();
-                    App().startWatching();
-                    const Clock::time_point start = Clock::now();
-                    calculate->click();
-                    const Clock::time_point clicked = Clock::now();
-                    App().settle();
-                    state.SetIterationTime(Seconds(std::max(clicked, App().lastPaint()) - start));
-                    if (++i == rows.size()) i = 0;
-                }
+                TimeCalculations(state, [&form](int id) { return form.control(id); });
                 form.reject();
             });
         });
