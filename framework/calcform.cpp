@@ -1,6 +1,7 @@
 #include "calcform.h"
 
 #include "calcmath.h"
+#include "formextension.h"
 
 BEGIN_MESSAGE_MAP(CCalcForm, CDialog)
     ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
@@ -21,4 +22,29 @@ void CCalcForm::OnCalculate() {
         Calculate();
     }
     UpdateData(FALSE);
+    for (CFormExtension* extension : FormExtensions()) {
+        extension->OnCalculated(*this);
+    }
+}
+
+void CCalcForm::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
+    CDialog::BuildContextMenu(menu, pWnd);
+    for (CFormExtension* extension : FormExtensions()) {
+        extension->BuildContextMenu(*this, menu, pWnd);
+    }
+}
+
+BOOL CCalcForm::OnCmdMsg(UINT nID, UINT nCode) {
+    if (CDialog::OnCmdMsg(nID, nCode)) {
+        return TRUE;
+    }
+    if (nCode != BN_CLICKED) {  // menu commands arrive as clicks
+        return FALSE;
+    }
+    for (CFormExtension* extension : FormExtensions()) {
+        if (extension->OnCommand(*this, nID)) {
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

@@ -9,7 +9,8 @@
 //        and the calculation goes on), set every output text;
 //   5. every field's text back into its control (UpdateData(FALSE)).
 // The formulas run with round to nearest and every exception masked; the
-// caller's floating-point environment is restored afterwards.
+// caller's floating-point environment is restored afterwards. Then the
+// installed form extensions hear of the new results.
 #pragma once
 
 #include "afxwin.h"
@@ -33,6 +34,11 @@ protected:
     static void Warn(const CString& text);
 
     afx_msg void OnCalculate();
+
+    // The context menus and commands of the installed form extensions
+    // (formextension.h), after the dialog's own.
+    void BuildContextMenu(CMenu& menu, CWnd* pWnd) override;
+    BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 
     CButton m_btnClose;
     CButton m_btnCalculate;

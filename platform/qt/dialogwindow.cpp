@@ -377,6 +377,14 @@ void CQtDialogWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        // Alt+F4 closes the window as its close box does. Window managers
+        // usually take the key for themselves; where one does not (or none
+        // runs), the window still keeps the promise of its "Close\tAlt+F4".
+        close();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         // Enter: the focused push button, else the default button, else the

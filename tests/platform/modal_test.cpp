@@ -44,6 +44,17 @@ TEST(DoModal, CloseButtonReturnsCancel) {
     EXPECT_EQ(dialog.m_cancels, 1);
 }
 
+TEST(DoModal, AltF4ReachingTheDialogClosesItAsItsCloseBox) {
+    // Where no window manager takes Alt+F4 for itself, the key reaches the
+    // dialog through whichever control has the focus.
+    CProbeDialog dialog;
+    const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_cancels, 1);
+}
+
 TEST(DoModal, CloseBoxReturnsCancel) {
     CProbeDialog dialog;
     const INT_PTR result = RunModal(dialog, [](CQtDialogWindow& window) { window.close(); });

@@ -1,0 +1,37 @@
+// Additions beside the forms: entries in their context menus and windows of
+// their own, such as a table of standard values or a response curve. The
+// program installs them once at start; every form offers what is installed,
+// and no form knows of them. An extension never changes what a form reads,
+// computes or shows.
+//
+// A window that an extension opens over a form belongs to the form's window
+// and goes away with it.
+#pragma once
+
+#include "afxwin.h"
+
+#include <span>
+
+class CCalcForm;
+
+class CFormExtension {
+public:
+    virtual ~CFormExtension() = default;
+
+    // Appends to the context menu of `form` for pWnd: the form itself, or one
+    // of its results (form.IsResultItem(pWnd->GetDlgCtrlID())). Command ids
+    // are the extension's own; keep them apart from other extensions'.
+    virtual void BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd);
+    // Runs command nID of an entry it appended; FALSE when it is not its own.
+    virtual BOOL OnCommand(CCalcForm& form, UINT nID);
+    // After every Calculate of `form`, once its results are in its controls.
+    virtual void OnCalculated(CCalcForm& form);
+};
+
+// Installs an extension for every form from now on, after those installed
+// before; the program keeps it alive for as long as forms may run.
+void AddFormExtension(CFormExtension* extension);
+// Takes it out again (a test does; the program never needs to).
+void RemoveFormExtension(CFormExtension* extension);
+// The extensions installed, in order.
+std::span<CFormExtension* const> FormExtensions();
