@@ -331,8 +331,8 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
 
     // One form for the whole file: each row still sees a fresh form.
     WindowlessRunner runner(*form.info, form.fields);
-    std::vector<std::pair<int, CString>> inputs(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) inputs[i].first = columns[i];
+    runner.SetColumns(columns);
+    std::vector<std::string_view> inputs(columns.size());
     std::string warning;
     std::vector<std::string> standardTexts;
     for (;;) {
@@ -346,11 +346,11 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
                              FieldCount(columns.size()) + ", found " +
                              (size > columns.size() ? std::string("more") : std::to_string(size))};
         }
-        for (std::size_t i = 0; i < columns.size(); ++i) inputs[i].second = CString(std::move(record[i]));
+        for (std::size_t i = 0; i < columns.size(); ++i) inputs[i] = record[i];
         if (options.strict) {
             try {
                 for (std::size_t i = 0; i < columns.size(); ++i) {
-                    CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+                    CheckStrict(form, options, *columnFields[i], inputs[i]);
                 }
             } catch (const UsageError& error) {
                 throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
@@ -362,8 +362,7 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
             if (!warning.empty()) warning += '\n';
             warning += text.View();
         }
-        row.clear();
-        for (const auto& input : inputs) row.push_back(input.second.View());
+        row.assign(inputs.begin(), inputs.end());
         if (!options.standard) {
             for (const CString& output : result.outputs) row.push_back(output.View());
         } else {

@@ -255,6 +255,12 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 // Data exchange
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    if (CDialog* dialog = pDX->m_pWindowless) {
+        if (dialog->BoundMember(nIDC) != &value) {
+            dialog->ExchangeStoredText(nIDC, value, pDX->m_bSaveAndValidate != FALSE);
+        }
+        return;
+    }
     if (pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
         return;
@@ -318,7 +324,7 @@ void CDialog::LoadStore() const {
     m_controls.reserve(items.size());
     for (const DLGITEM& item : items) {
         if (item.id != IDC_STATIC && FindStoredText(item.id) == nullptr) {
-            m_controls.emplace_back(item.id, CString(item.text));
+            m_controls.push_back({item.id, CString(item.text)});
         }
     }
     // The store is read and written for every field at every data exchange:
@@ -327,12 +333,12 @@ void CDialog::LoadStore() const {
     constexpr int kMostIndexed = 4096;
     if (m_controls.empty()) return;
     const auto [lowest, highest] = std::minmax_element(
-        m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (highest->first - lowest->first >= kMostIndexed) return;
-    m_lowestControlId = lowest->first;
-    m_controlIndex.assign(static_cast<std::size_t>(highest->first - lowest->first + 1), 0);
+        m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    if (highest->id - lowest->id >= kMostIndexed) return;
+    m_lowestControlId = lowest->id;
+    m_controlIndex.assign(static_cast<std::size_t>(highest->id - lowest->id + 1), 0);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        m_controlIndex[static_cast<std::size_t>(m_controls[i].first - m_lowestControlId)] = static_cast<int>(i + 1);
+        m_controlIndex[static_cast<std::size_t>(m_controls[i].id - m_lowestControlId)] = static_cast<int>(i + 1);
     }
 }
 
@@ -340,11 +346,12 @@ CString* CDialog::FindStoredText(int nID) const {
     if (!m_controlIndex.empty()) {
         const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
         if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
-        return &m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)].second;
+        StoredControl& control = m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)];
+        return control.member != nullptr ? control.member : &control.text;
     }
-    for (auto& [id, text] : m_controls) {
-        if (id == nID) {
-            return &text;
+    for (StoredControl& control : m_controls) {
+        if (control.id == nID) {
+            return control.member != nullptr ? control.member : &control.text;
         }
     }
     return nullptr;
@@ -356,6 +363,26 @@ CString* CDialog::StoredText(int nID) const {
         m_controlsLoaded = true;
     }
     return FindStoredText(nID);
+}
+
+void CDialog::ExchangeStoredText(int nID, CString& member, bool save) {
+    CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    if (stored == &member) return;
+    if (save) {
+        member = *stored;
+    } else {
+        *stored = member;
+    }
+    StoredControl* control = nullptr;
+    for (StoredControl& candidate : m_controls) {
+        if (candidate.member == &member) return;  // bound to another control already
+        if (candidate.id == nID && candidate.member == nullptr && control == nullptr) control = &candidate;
+    }
+    if (control != nullptr) {
+        control->member = &member;
+        control->text.Empty();
+    }
 }
 
 void CDialog::GetDlgItemText(int nID, CString& text) const {
@@ -416,6 +443,7 @@ void CDialog::EndDialog(int nResult) {
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange exchange(this, bSaveAndValidate);
+    if (m_hWnd == nullptr && m_bShareTexts) exchange.m_pWindowless = this;
     DoDataExchange(&exchange);
     return TRUE;
 }
