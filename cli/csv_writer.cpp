@@ -1,5 +1,6 @@
 #include "csv_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -61,7 +62,16 @@ bool NeedsQuotes(std::string_view text) {
 
 }  // namespace
 
-CsvWriter::CsvWriter(std::ostream& out) : m_out(out) { m_buffer.reserve(2 * kChunk); }
+CsvWriter::CsvWriter(std::ostream& out) : m_out(out) { Reserve(2 * kChunk); }
+
+void CsvWriter::Reserve(std::size_t more) {
+    if (m_capacity - m_size >= more) return;
+    const std::size_t capacity = std::max(2 * m_capacity, m_size + more);
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_size > 0) std::memcpy(buffer.get(), m_buffer.get(), m_size);
+    m_buffer = std::move(buffer);
+    m_capacity = capacity;
+}
 
 void CsvWriter::Record(std::span<const std::string_view> fields) {
     // At most: every byte a doubled quote, two quotes around, a separator
@@ -72,18 +82,15 @@ void CsvWriter::Record(std::span<const std::string_view> fields) {
     }
     // Room for all of it first (a failure throws before a byte is written),
     // then the bytes through a pointer, and the size cut back to them.
-    std::size_t used = m_buffer.size();
-    m_buffer.resize(used + size + 1);
-    char* out = m_buffer.data() + used;
+    Reserve(size + 1);
+    char* out = m_buffer.get() + m_size;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) *out++ = ',';
         const std::string_view text = fields[i];
         if (text.size() >= kLongField) {
-            m_buffer.resize(static_cast<std::size_t>(out - m_buffer.data()));
-            WriteLongField(text);
-            used = m_buffer.size();
-            m_buffer.resize(used + size + 1);  // no more than the buffer held before
-            out = m_buffer.data() + used;
+            m_size = static_cast<std::size_t>(out - m_buffer.get());
+            WriteLongField(text);  // empties the buffer: the room taken is still there
+            out = m_buffer.get() + m_size;
         } else if (!NeedsQuotes(text)) {
             if (!text.empty()) std::memcpy(out, text.data(), text.size());
             out += text.size();
@@ -97,8 +104,8 @@ void CsvWriter::Record(std::span<const std::string_view> fields) {
         }
     }
     *out++ = '\n';
-    m_buffer.resize(static_cast<std::size_t>(out - m_buffer.data()));
-    if (m_buffer.size() >= kChunk) Write();
+    m_size = static_cast<std::size_t>(out - m_buffer.get());
+    if (m_size >= kChunk) Write();
 }
 
 bool CsvWriter::Flush() {
@@ -108,9 +115,9 @@ bool CsvWriter::Flush() {
 }
 
 void CsvWriter::Write() {
-    if (m_buffer.empty()) return;
-    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-    m_buffer.clear();
+    if (m_size == 0) return;
+    m_out.write(m_buffer.get(), static_cast<std::streamsize>(m_size));
+    m_size = 0;
 }
 
 // What is collected goes first, then the field in pieces between its quotes.

@@ -254,11 +254,9 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 // ---------------------------------------------------------------------------
 // Data exchange
 
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value) {
     if (CDialog* dialog = pDX->m_pWindowless) {
-        if (dialog->BoundMember(nIDC) != &value) {
-            dialog->ExchangeStoredText(nIDC, value, pDX->m_bSaveAndValidate != FALSE);
-        }
+        dialog->ExchangeStoredText(nIDC, value, pDX->m_bSaveAndValidate != FALSE);
         return;
     }
     if (pDX->m_bSaveAndValidate) {
@@ -273,12 +271,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     }
 }
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
-    if (control.m_pParentWnd != nullptr) {
-        // Already bound, by this dialog to this control.
-        ASSERT(control.m_pParentWnd == pDX->m_pDlgWnd && control.m_nDlgCtrlID == nIDC);
-        return;
-    }
+void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control) {
     auto* dialog = dynamic_cast<CDialog*>(pDX->m_pDlgWnd);
     ASSERT(dialog != nullptr);
     if (dialog->m_hWnd != nullptr) {

@@ -373,6 +373,7 @@ protected:
     HICON m_hSmallIcon = nullptr;
 
     friend void DDX_Control(class CDataExchange* pDX, int nIDC, CWnd& control);
+    friend void AfxBindControl(class CDataExchange* pDX, int nIDC, CWnd& control);
     friend class CDialog;
 };
 
@@ -393,9 +394,12 @@ public:
 // Moves a text between a member and the control nIDC. Loading leaves a
 // control that already shows the member's text untouched (its caret and
 // selection stay).
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+inline void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // Binds a member object to the control nIDC (once; later calls do nothing).
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+inline void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+// What the two do but in their most common cases, which they answer inline.
+void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value);
+void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control);
 
 // ---------------------------------------------------------------------------
 
@@ -523,9 +527,22 @@ private:
     int m_nContextMenuItem = 0;  // the result of the last context menu, 0 for none
     std::unique_ptr<CMenu> m_pSystemMenu;
 
-    friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
     friend void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+    friend void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value);
+    friend void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control);
 };
+
+inline void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    // A member the dialog shares its control's text with has nothing to move.
+    if (pDX->m_pWindowless != nullptr && pDX->m_pWindowless->BoundMember(nIDC) == &value) return;
+    AfxExchangeText(pDX, nIDC, value);
+}
+
+inline void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
+    if (control.m_pParentWnd == nullptr) AfxBindControl(pDX, nIDC, control);
+    // Bound by this dialog to this control.
+    ASSERT(control.m_pParentWnd == pDX->m_pDlgWnd && control.m_nDlgCtrlID == nIDC);
+}
 
 // ---------------------------------------------------------------------------
 
