@@ -131,8 +131,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
             // A text the program writes (a result) can be selected and
             // copied: a click gives it the focus, and then the keyboard
             // selects too. It stays read-only and outside the Tab chain.
-            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            text->setFocusPolicy(Qt::ClickFocus);
+            text->setSelectable();
         }
         text->setControlText(AfxQtString(item.text));
         return text;
@@ -270,9 +269,9 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
         const int to = lParam < 0 ? length : std::min(static_cast<int>(lParam), length);
         const int first = std::clamp(from, 0, length);
         if (from < 0 || to <= first) {
-            text ? text->setSelection(0, 0) : edit->deselect();
+            text ? text->selectText(0, 0) : edit->deselect();
         } else {
-            text ? text->setSelection(first, to - first) : edit->setSelection(first, to - first);
+            text ? text->selectText(first, to - first) : edit->setSelection(first, to - first);
         }
         return 0;
     }

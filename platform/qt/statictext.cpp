@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,8 +73,49 @@ bool CQtStaticText::isCondensed() const {
     return font().stretch() != QFont::AnyStretch && font().stretch() < QFont::Unstretched;
 }
 
-bool CQtStaticText::isSelectable() const {
-    return (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
+void CQtStaticText::setSelectable() {
+    m_selectable = true;
+    setCursor(Qt::IBeamCursor);
+}
+
+bool CQtStaticText::startInteraction() {
+    if (!m_selectable || m_interacting) return false;
+    m_interacting = true;
+    // This takes the focus by a click from now on (Qt gives a label that
+    // takes the focus its text control at once, so not before).
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::ClickFocus);
+    setSelection(0, 0);  // and the control holds the text now, before any paint
+    return true;
+}
+
+void CQtStaticText::selectText(int start, int length) {
+    if (length == 0 && !m_interacting) return;  // nothing selected yet
+    startInteraction();
+    setSelection(start, length);
+}
+
+void CQtStaticText::focusInEvent(QFocusEvent* event) {
+    // A click gives the focus before the press arrives: the press then
+    // places the caret and starts a selection as in any selectable text.
+    startInteraction();
+    QLabel::focusInEvent(event);
+}
+
+// The focus can come without a focus event (set while the window is not
+// active): the text control then learns of it here.
+void CQtStaticText::keyPressEvent(QKeyEvent* event) {
+    if (startInteraction() && hasFocus()) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLabel::focusInEvent(&focusIn);
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CQtStaticText::mousePressEvent(QMouseEvent* event) {
+    // The first click: the focus, as a click gives it from then on.
+    if (startInteraction()) setFocus(Qt::MouseFocusReason);
+    QLabel::mousePressEvent(event);
 }
 
 void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
@@ -79,7 +124,19 @@ void CQtStaticText::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CQtStaticText::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (m_selectable && !m_interacting && m_singleLine && isEnabled()) {
+        // The line where Qt's text control puts it once the text is used:
+        // its top on the whole pixel at or above centring it.
+        const QRect room = contentsRect();
+        const qreal height = QFontMetricsF(font()).height();
+        const int top = static_cast<int>(std::floor(std::max((room.height() - height) / 2, qreal(0))));
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(room.adjusted(0, top, 0, 0), int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                         text());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
