@@ -714,6 +714,7 @@ void CResponseChart::moveCursorTo(std::optional<double> frequency) {
     if (frequency == m_cursor) return;
     m_cursor = frequency;
     update();
+    updateAccessibleDescription();
     if (m_listener) m_listener();
 }
 
@@ -753,7 +754,9 @@ void CResponseChart::updateAccessibleDescription() {
     if (!m_response.hasCurve) {
         description = QStringLiteral("No curve to draw: ") + FromUtf8(m_response.noCurveReason);
     } else {
-        description = QStringLiteral("Magnitude and phase from ") +
+        if (const std::optional<ResponsePoint> point = cursorPoint())
+            description = QStringLiteral("At the cursor ") + ReadoutText(*point) + QStringLiteral(". ");
+        description += QStringLiteral("Magnitude and phase from ") +
                       EngineeringQText(m_response.range.from, kHertz) + QStringLiteral(" to ") +
                       EngineeringQText(m_response.range.to, kHertz);
         const CResponseLayout& chart = layout();
