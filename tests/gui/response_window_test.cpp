@@ -172,8 +172,8 @@ TEST_P(EveryResponseForm, OpensFromTheMenuWithTheCurveOfTheLastCalculate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms157To198, EveryResponseForm, testing::ValuesIn(EveryFormRows()),
-                         [](const testing::TestParamInfo<FormRow>& info) {
-                             return "Form" + std::to_string(info.param.form);
+                         [](const testing::TestParamInfo<FormRow>& param) {
+                             return "Form" + std::to_string(param.param.form);
                          });
 
 // Runs form `form`, calculated with `inputs`, with its response window
