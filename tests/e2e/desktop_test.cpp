@@ -379,6 +379,15 @@ Action Key(const std::string& keys) {
             }};
 }
 
+// Keys the window manager takes for itself (alt+F4 closes the active
+// window): the program never receives them.
+Action WindowManagerKey(const std::string& keys) {
+    Action action = Key(keys);
+    action.describe = "window manager key " + keys;
+    action.keys = 0;
+    return action;
+}
+
 Action Type(const std::string& text) {
     return {"type " + Quoted(text), static_cast<int>(text.size()), 0, [text](Driver& driver) {
                 return XdoTool(driver.X(), {"type", "--delay", "40", text});
@@ -471,6 +480,21 @@ const std::string kWireLength = "Length of wire (m) :";
 const std::string kWireDiameter = "Diameter of wire (mm) :";
 const std::string kSpecificResistance = "Specific resistance (Ohms) :";
 const std::string kWireResistance = "Resistance (Ohms) :";
+
+// Form 179's, and its response window.
+const std::string kBandZ = "Z (Ohms) :";
+const std::string kResponseTitle = "Response - " + kBandfilterTitle;
+
+// From "Calculate", where form 179 opens: fc = 1000, fl = 800, Z = 50 and Enter.
+std::vector<Step> CalculateBandfilter() {
+    return {{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+            {Type("1000"), {}},
+            {Key("Tab"), {}},
+            {Type("800"), {}},
+            {Key("Tab"), {FocusEdit(kBandZ)}},
+            {Type("50"), {}},
+            {Key("Return"), {ResultsFilled(), FocusEdit(kBandZ)}}};
+}
 
 const std::vector<std::string> kWindowMenu = {"&Close\tAlt+F4", "&About Kalvex..."};
 const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtrl+A"};
@@ -679,6 +703,30 @@ const Row kRows[] = {
              {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
              {RightClick(Result(kWireResistance)), {Menu(kResultMenu)}},
              {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+
+    // A filter's response window opens from the form's menu over the form,
+    // takes the focus, and gives it back when Escape or Alt+F4 closes it.
+    {"ResponseByMenuKeyClosedByEscape",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {Key("Menu"), {Menu({"Copy &results", "Res&ponse..."})}},
+             {Key("p"),
+              {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
+               Focus("other", "Response chart")}},
+             {Key("Right"), {Focus("other", "Response chart")}},
+             {Key("Escape"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
+    {"ResponseByRightClickClosedByAltF4",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {RightClick(WindowBlank()), {Menu({"Copy &results", "Res&ponse..."})}},
+             {Click(MenuItem("Res&ponse...")),
+              {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
+             {WindowManagerKey("alt+F4"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
              {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
 
     // The three ways to end the program.

@@ -95,44 +95,6 @@ const ResultsCase kResultsCases[] = {
      "Capacitance 2 (F)\t1.43239448246094e-006\n"},
 };
 
-// The items of a pop-up menu, each with whether it is enabled; separators
-// left out.
-using MenuItems = std::vector<std::pair<QString, bool>>;
-
-// Runs `open`, which opens a pop-up menu and waits for it, and returns the
-// menu's items. Chooses the first enabled item that `choose` accepts (by its
-// text, with "&" and shortcut); closes the menu when there is none.
-MenuItems UseMenu(
-    const std::function<void()>& open,
-    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
-    MenuItems shown;
-    CModalWatcher menu(
-        [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-        [&](QWidget* widget) {
-            auto* popup = qobject_cast<QMenu*>(widget);
-            QAction* chosen = nullptr;
-            for (QAction* action : popup->actions()) {
-                if (action->isSeparator()) continue;
-                shown.emplace_back(action->text(), action->isEnabled());
-                if (chosen == nullptr && action->isEnabled() && choose(action->text()))
-                    chosen = action;
-            }
-            if (chosen == nullptr) {
-                popup->close();
-                return;
-            }
-            popup->setActiveAction(chosen);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-    open();
-    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
-    return shown;
-}
-
-std::function<bool(const QString&)> Named(const QString& text) {
-    return [text](const QString& item) { return item == text; };
-}
-
 TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
     for (const ResultsCase& row : kResultsCases) {
         SCOPED_TRACE(row.name);
