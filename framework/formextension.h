@@ -26,6 +26,9 @@ public:
     virtual BOOL OnCommand(CCalcForm& form, UINT nID);
     // After every Calculate of `form`, once its results are in its controls.
     virtual void OnCalculated(CCalcForm& form);
+    // After the text of input nID of a form's window changed (EN_CHANGE), by
+    // the user or by the program; a form without a window sends none.
+    virtual void OnInputChanged(CCalcForm& form, int nID);
 };
 
 // Installs an extension for every form from now on, after those installed
