@@ -311,11 +311,14 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
         return 0;
     case EM_GETSEL: return MAKELRESULT(start, start + static_cast<int>(selected.size()));
     case EM_SETSEL: {
-        // 0, -1 selects all; a start of -1 selects nothing.
+        // 0, -1 selects all; a start of -1 selects nothing; an empty
+        // selection puts an edit's caret there.
         const int from = static_cast<int>(static_cast<LPARAM>(wParam));
         const int to = lParam < 0 ? length : std::min(static_cast<int>(lParam), length);
         const int first = std::clamp(from, 0, length);
-        if (from < 0 || to <= first) {
+        if (edit != nullptr && from >= 0 && to <= first) {
+            edit->setCursorPosition(first);
+        } else if (from < 0 || to <= first) {
             text ? text->setSelection(0, 0) : edit->deselect();
         } else {
             text ? text->setSelection(first, to - first) : edit->setSelection(first, to - first);

@@ -93,44 +93,6 @@ const ResultsCase kResultsCases[] = {
      "Capacitance 2 (F)\t1.43239448246094e-006\n"},
 };
 
-// The items of a pop-up menu, each with whether it is enabled; separators
-// left out.
-using MenuItems = std::vector<std::pair<QString, bool>>;
-
-// Runs `open`, which opens a pop-up menu and waits for it, and returns the
-// menu's items. Chooses the first enabled item that `choose` accepts (by its
-// text, with "&" and shortcut); closes the menu when there is none.
-MenuItems UseMenu(
-    const std::function<void()>& open,
-    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
-    MenuItems shown;
-    CModalWatcher menu(
-        [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-        [&](QWidget* widget) {
-            auto* popup = qobject_cast<QMenu*>(widget);
-            QAction* chosen = nullptr;
-            for (QAction* action : popup->actions()) {
-                if (action->isSeparator()) continue;
-                shown.emplace_back(action->text(), action->isEnabled());
-                if (chosen == nullptr && action->isEnabled() && choose(action->text()))
-                    chosen = action;
-            }
-            if (chosen == nullptr) {
-                popup->close();
-                return;
-            }
-            popup->setActiveAction(chosen);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-    open();
-    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
-    return shown;
-}
-
-std::function<bool(const QString&)> Named(const QString& text) {
-    return [text](const QString& item) { return item == text; };
-}
-
 TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
     for (const ResultsCase& row : kResultsCases) {
         SCOPED_TRACE(row.name);
@@ -145,7 +107,15 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
             const MenuItems shown =
                 UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
                         Named(QStringLiteral("Copy &results")));
-            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), true}}));
+            // The input's editing commands first: it holds typed text and
+            // nothing is selected; the clipboard holds "before".
+            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Undo\tCtrl+Z"), true},
+                                        {QStringLiteral("Cu&t\tCtrl+X"), false},
+                                        {QStringLiteral("&Copy\tCtrl+C"), false},
+                                        {QStringLiteral("&Paste\tCtrl+V"), true},
+                                        {QStringLiteral("&Delete\tDel"), false},
+                                        {QStringLiteral("Select &All\tCtrl+A"), true},
+                                        {QStringLiteral("Copy &results"), true}}));
             EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
             EXPECT_EQ(window.focusWidget(), last);
             window.dialog().EndDialog(IDCANCEL);
@@ -195,11 +165,6 @@ TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
 
 // Opens the result's context menu and chooses the item whose text (without
 // its "&" and shortcut) is `name`; false when it has none or it is greyed.
-QString Bare(QString text) {
-    text.remove(QLatin1Char('&'));
-    return text.section(QLatin1Char('\t'), 0, 0);
-}
-
 bool TriggerContextAction(CQtStaticText* output, const QString& name, QStringList* seen) {
     const QPoint inside = output->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));

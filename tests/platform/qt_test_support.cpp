@@ -3,7 +3,9 @@
 #include "afxqt.h"
 #include "dialogwindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -130,4 +132,39 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& a
 
 std::string ProgramNameWithoutExtension() {
     return std::filesystem::path(program_invocation_name).stem().string();
+}
+
+MenuItems UseMenu(const std::function<void()>& open,
+                  const std::function<bool(const QString&)>& choose) {
+    MenuItems shown;
+    CModalWatcher menu(
+        [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+        [&](QWidget* widget) {
+            auto* popup = qobject_cast<QMenu*>(widget);
+            QAction* chosen = nullptr;
+            for (QAction* action : popup->actions()) {
+                if (action->isSeparator()) continue;
+                shown.emplace_back(action->text(), action->isEnabled());
+                if (chosen == nullptr && action->isEnabled() && choose(action->text()))
+                    chosen = action;
+            }
+            if (chosen == nullptr) {
+                popup->close();
+                return;
+            }
+            popup->setActiveAction(chosen);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+    open();
+    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
+    return shown;
+}
+
+std::function<bool(const QString&)> Named(const QString& text) {
+    return [text](const QString& item) { return item == text; };
+}
+
+QString Bare(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.section(QLatin1Char('\t'), 0, 0);
 }
