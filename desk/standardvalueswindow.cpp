@@ -27,9 +27,9 @@ namespace {
 enum Column { Series, Below, BelowDeviation, Above, AboveDeviation, ColumnCount };
 
 // What the items keep beside their shown texts.
-constexpr int kLineRole = Qt::UserRole;         // the line as it is copied
-constexpr int kBelowRole = Qt::UserRole + 1;    // the standard values as the
-constexpr int kAboveRole = Qt::UserRole + 2;    // program writes numbers
+constexpr int kLineRole = Qt::UserRole;       // the line as it is copied
+constexpr int kBelowRole = Qt::UserRole + 1;  // the standard values as the
+constexpr int kAboveRole = Qt::UserRole + 2;  // program writes numbers
 
 std::string_view LabelOf(const CDialog& form, int id) {
     return FieldLabel(form.GetTemplateId(), id);
@@ -41,13 +41,16 @@ CString TextOf(const CDialog& form, int id) {
     return text;
 }
 
-QString Percent(const std::string& deviation) { return AfxQtString(deviation) + QStringLiteral(" %"); }
+QString Percent(const std::string& deviation) {
+    return AfxQtString(deviation) + QStringLiteral(" %");
+}
 
 }  // namespace
 
 CStandardValuesWindow* CStandardValuesWindow::of(const CDialog& form) {
     QWidget* formWindow = AfxQtWindowOf(&form);
-    return formWindow ? formWindow->findChild<CStandardValuesWindow*>(QString(), Qt::FindDirectChildrenOnly)
+    return formWindow ? formWindow->findChild<CStandardValuesWindow*>(QString(),
+                                                                      Qt::FindDirectChildrenOnly)
                       : nullptr;
 }
 
@@ -178,7 +181,8 @@ void CStandardValuesWindow::refresh() {
 }
 
 void CStandardValuesWindow::fillTable() {
-    const int current = m_table->currentItem() ? m_table->indexOfTopLevelItem(m_table->currentItem()) : 0;
+    const int current =
+        m_table->currentItem() ? m_table->indexOfTopLevelItem(m_table->currentItem()) : 0;
     m_table->clear();
     const std::vector<StandardValueLine> lines =
         StandardValueLines(LabelOf(m_form, result()), TextOf(m_form, result()).View());
@@ -201,12 +205,14 @@ void CStandardValuesWindow::fillTable() {
         row->setToolTip(Above, AfxQtString(line.above.text));
         row->setData(Series, kLineRole, AfxQtString(line.text));
         row->setData(Series, kBelowRole, AfxQtString(line.below.text));
-        row->setData(Series, kAboveRole, AfxQtString(line.isMember ? std::string() : line.above.text));
+        row->setData(Series, kAboveRole,
+                     AfxQtString(line.isMember ? std::string() : line.above.text));
     }
     for (int column = 0; column < ColumnCount; ++column) m_table->resizeColumnToContents(column);
     if (m_table->topLevelItemCount() > 0) {
         // The keyboard's place, without a selection yet: Ctrl+C copies it.
-        QTreeWidgetItem* item = m_table->topLevelItem(std::clamp(current, 0, m_table->topLevelItemCount() - 1));
+        QTreeWidgetItem* item =
+            m_table->topLevelItem(std::clamp(current, 0, m_table->topLevelItemCount() - 1));
         m_table->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     }
     // Room for all six series and the widest values, without scrolling.
@@ -274,14 +280,17 @@ bool CStandardValuesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         auto* request = static_cast<QContextMenuEvent*>(event);
         if (request->reason() == QContextMenuEvent::Mouse) {
-            if (QTreeWidgetItem* row = m_table->itemAt(m_table->viewport()->mapFromGlobal(request->globalPos()))) {
+            if (QTreeWidgetItem* row =
+                    m_table->itemAt(m_table->viewport()->mapFromGlobal(request->globalPos()))) {
                 m_table->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
                 if (!row->isSelected()) m_table->setCurrentItem(row);
             }
             showTableMenu(request->globalPos());
         } else {
-            QRect at = m_table->currentItem() ? m_table->visualItemRect(m_table->currentItem()) : QRect();
-            showTableMenu(m_table->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
+            QRect at =
+                m_table->currentItem() ? m_table->visualItemRect(m_table->currentItem()) : QRect();
+            showTableMenu(
+                m_table->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
         }
         return true;
     }
@@ -307,11 +316,11 @@ void CStandardValuesWindow::placeBesideForm(QWidget* formWindow) {
     const std::optional<QMargins> expected = AfxExpectedFrameMargins(*this);
     // Without word from the window manager, a frame like the form's.
     const QRect formClient = formWindow->geometry();
-    const QMargins frame = expected.value_or(QMargins(
-        formClient.left() - formWindow->frameGeometry().left(),
-        formClient.top() - formWindow->frameGeometry().top(),
-        formWindow->frameGeometry().right() - formClient.right(),
-        formWindow->frameGeometry().bottom() - formClient.bottom()));
+    const QMargins frame =
+        expected.value_or(QMargins(formClient.left() - formWindow->frameGeometry().left(),
+                                   formClient.top() - formWindow->frameGeometry().top(),
+                                   formWindow->frameGeometry().right() - formClient.right(),
+                                   formWindow->frameGeometry().bottom() - formClient.bottom()));
     const QRect formFrame = formWindow->frameGeometry();
     const QRect screen = formWindow->screen()->availableGeometry();
     QRect placed(QPoint(0, 0), size().grownBy(frame));

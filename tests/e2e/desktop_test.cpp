@@ -491,7 +491,8 @@ const std::string kSpecificResistance = "Specific resistance (Ohms) :";
 const std::string kWireResistance = "Resistance (Ohms) :";
 
 const std::vector<std::string> kWindowMenu = {"&Close\tAlt+F4", "&About Kalvex..."};
-std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second) {
+std::vector<std::string> operator+(std::vector<std::string> first,
+                                   const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -506,7 +507,7 @@ const std::string kStandardValues = "Standard &values\u2026";
 const std::string kStandardValuesTitle = "Standard values";
 // An input's own menu, then the form's (with a result that is a part).
 const std::vector<std::string> kInputMenu = {
-    "&Undo\tCtrl+Z", "Cu&t\tCtrl+X",       "&Copy\tCtrl+C",  "&Paste\tCtrl+V",
+    "&Undo\tCtrl+Z", "Cu&t\tCtrl+X",        "&Copy\tCtrl+C", "&Paste\tCtrl+V",
     "&Delete\tDel",  "Select &All\tCtrl+A", "Copy &results", kStandardValues};
 // Form 142's.
 const std::string kWindings = "Number of windings :";
@@ -726,8 +727,10 @@ const Row kRows[] = {
              {Key("Tab Tab Tab Tab"), {FocusEdit(kWindings)}},
              {Type("2"), {Text(kWindings, "2"), Note(kWindings, "")}},
              {Type(",5"),
-              {Text(kWindings, "2,5"), Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
-             {RightClick(Edit(kWindings)), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+              {Text(kWindings, "2,5"),
+               Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
+             {RightClick(Edit(kWindings)),
+              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
              {Key("Escape"), {NoMenu(), Text(kWindings, "2,5"), FocusEdit(kWindings)}},
              {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
              {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
@@ -745,9 +748,12 @@ const Row kRows[] = {
              {Key("Return"), {ResultsFilled(), Note(kBandCapacitance, "1.508 mF")}},
              {Click(Result(kBandCapacitance)), {FocusResult(kBandCapacitance)}},
              {Key("Menu"),
-              {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
+              {Menu(
+                  {"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
              {Key("o"), {NoMenu(), Clipboard("1.508 mF")}},
-             {Key("Menu"), {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
+             {Key("Menu"),
+              {Menu(
+                  {"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
              {Key("v"),
               {NoMenu(), Active(kStandardValuesTitle),
                Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},

@@ -56,7 +56,9 @@ BEGIN_MESSAGE_MAP(CRecordingDialog, CProbeDialog)
     ON_EN_CHANGE(kProbeSecond, OnSecondChanged)
 END_MESSAGE_MAP()
 
-CQtEdit* EditOf(CQtDialogWindow& window, int id) { return dynamic_cast<CQtEdit*>(window.control(id)); }
+CQtEdit* EditOf(CQtDialogWindow& window, int id) {
+    return dynamic_cast<CQtEdit*>(window.control(id));
+}
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
@@ -85,23 +87,27 @@ TEST(EditContextMenu, RightClickShiftF10AndTheMenuKeyNameTheEdit) {
 
 struct MenuStateCase {
     const char* name;
-    const char* typed;      // into the first edit
-    int selectFrom;         // then EM_SETSEL from, to; -1: nothing selected
+    const char* typed;  // into the first edit
+    int selectFrom;     // then EM_SETSEL from, to; -1: nothing selected
     int selectTo;
     const char* clipboard;  // nullptr: an empty clipboard
     MenuItems expected;
 };
 
 MenuItems EditMenu(bool undo, bool selection, bool paste, bool selectAll) {
-    return {{QStringLiteral("&Undo\tCtrl+Z"), undo},         {QStringLiteral("Cu&t\tCtrl+X"), selection},
-            {QStringLiteral("&Copy\tCtrl+C"), selection},    {QStringLiteral("&Paste\tCtrl+V"), paste},
-            {QStringLiteral("&Delete\tDel"), selection},     {QStringLiteral("Select &All\tCtrl+A"), selectAll},
+    return {{QStringLiteral("&Undo\tCtrl+Z"), undo},
+            {QStringLiteral("Cu&t\tCtrl+X"), selection},
+            {QStringLiteral("&Copy\tCtrl+C"), selection},
+            {QStringLiteral("&Paste\tCtrl+V"), paste},
+            {QStringLiteral("&Delete\tDel"), selection},
+            {QStringLiteral("Select &All\tCtrl+A"), selectAll},
             {QStringLiteral("Copy &results"), false}};
 }
 
 TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {
     const MenuStateCase cases[] = {
-        {"untouched and an empty clipboard", "", -1, -1, nullptr, EditMenu(false, false, false, false)},
+        {"untouched and an empty clipboard", "", -1, -1, nullptr,
+         EditMenu(false, false, false, false)},
         {"typed, nothing selected", "12,5", -1, -1, "x", EditMenu(true, false, true, true)},
         {"typed, part selected", "12,5", 1, 3, nullptr, EditMenu(true, true, false, true)},
         {"typed, all selected", "4k7", 0, -1, "x", EditMenu(true, true, true, true)},
@@ -113,13 +119,15 @@ TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {
             CQtEdit* edit = EditOf(window, kProbeFirst);
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(edit, row.typed);
-            if (row.selectFrom >= 0) dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
+            if (row.selectFrom >= 0)
+                dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
             if (row.clipboard) {
                 QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
             } else {
                 QGuiApplication::clipboard()->clear();
             }
-            EXPECT_EQ(UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); }), row.expected);
+            EXPECT_EQ(UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); }),
+                      row.expected);
             window.dialog().EndDialog(IDCANCEL);
         });
     }
@@ -130,9 +138,9 @@ struct CommandCase {
     const char* typed;
     int selectFrom;
     int selectTo;
-    const char* command;   // the item chosen, without "&" and shortcut
-    const char* text;      // the edit's text afterwards
-    const char* clipboard; // afterwards
+    const char* command;    // the item chosen, without "&" and shortcut
+    const char* text;       // the edit's text afterwards
+    const char* clipboard;  // afterwards
 };
 
 TEST(EditContextMenu, EachCommandActsOnTheEdit) {
@@ -150,7 +158,8 @@ TEST(EditContextMenu, EachCommandActsOnTheEdit) {
             CQtEdit* edit = EditOf(window, kProbeFirst);
             edit->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(edit, row.typed);
-            if (row.selectFrom >= 0) dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
+            if (row.selectFrom >= 0)
+                dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
             QGuiApplication::clipboard()->setText(QStringLiteral("before"));
             const QString command = QString::fromUtf8(row.command);
             UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); },
@@ -184,7 +193,7 @@ TEST(EnChange, IsSentForEveryChangeOfAnEditsTextAndNoOther) {
         QTest::keyClick(edit, Qt::Key_Backspace);
         dialog.SetDlgItemText(kProbeFirst, "7");
         dialog.m_first = "7";
-        dialog.UpdateData(FALSE);  // the same text: the edit is left alone
+        dialog.UpdateData(FALSE);               // the same text: the edit is left alone
         QTest::keyClick(edit, Qt::Key_Return);  // Calculate writes only the result
         window.dialog().EndDialog(IDCANCEL);
     });
@@ -199,7 +208,8 @@ TEST(EditMessages, ReplaceSelReplacesTheSelectionAsAnEditUndoTakesBack) {
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(edit, "2,5");
         dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, 0, -1);
-        dialog.SendDlgItemMessage(kProbeFirst, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("2.5"));
+        dialog.SendDlgItemMessage(kProbeFirst, EM_REPLACESEL, TRUE,
+                                  reinterpret_cast<LPARAM>("2.5"));
         EXPECT_EQ(edit->text(), QStringLiteral("2.5"));
         EXPECT_EQ(dialog.SendDlgItemMessage(kProbeFirst, EM_CANUNDO), TRUE);
         dialog.SendDlgItemMessage(kProbeFirst, EM_UNDO);
@@ -207,7 +217,8 @@ TEST(EditMessages, ReplaceSelReplacesTheSelectionAsAnEditUndoTakesBack) {
 
         // Without undo, and into the middle: "2,5" -> "2\u00b5,5" at the caret.
         dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, 1, 1);
-        dialog.SendDlgItemMessage(kProbeFirst, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("\xc2\xb5"));
+        dialog.SendDlgItemMessage(kProbeFirst, EM_REPLACESEL, FALSE,
+                                  reinterpret_cast<LPARAM>("\xc2\xb5"));
         EXPECT_EQ(edit->text(), QStringLiteral("2\u00b5,5"));
         EXPECT_EQ(edit->cursorPosition(), 2);
         EXPECT_EQ(dialog.SendDlgItemMessage(kProbeFirst, EM_CANUNDO), FALSE);
@@ -234,7 +245,8 @@ TEST(Note, AnEditShowsAMarkerAndTheNoteAsTooltipAndDescription) {
         const QPoint corner = edit->rect().topLeft() + QPoint(3, 3);  // inside the frame
         const QRgb plain = PixelAt(edit, corner);
         const QString note = QStringLiteral("Read as 2. The text from \",5\" on is ignored.");
-        dialog.SetDlgItemNote(kProbeFirst, CString("Read as 2. The text from \",5\" on is ignored."));
+        dialog.SetDlgItemNote(kProbeFirst,
+                              CString("Read as 2. The text from \",5\" on is ignored."));
         EXPECT_TRUE(edit->hasMarker());
         EXPECT_EQ(edit->toolTip(), note);
         EXPECT_EQ(DescriptionOf(edit), note);
@@ -262,7 +274,8 @@ TEST(Note, KeepsEvenALongScrolledTextClearOfTheMarker) {
         for (int position : {0, 5, 20}) {
             edit->setCursorPosition(position);
             EXPECT_GE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
-                      edit->markerRect().right()) << position;
+                      edit->markerRect().right())
+                << position;
         }
         window.dialog().EndDialog(IDCANCEL);
     });

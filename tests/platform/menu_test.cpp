@@ -158,10 +158,10 @@ TEST(ContextMenu, OfAnInputIsItsEditingCommandsThenTheDialogs) {
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeFirst));
     ASSERT_EQ(system.shown.size(), 2u);
     EXPECT_EQ(Texts(system.shown[0].items),
-              (std::vector<std::string>{"&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)",
-                                        "&Copy\tCtrl+C (greyed)", "&Paste\tCtrl+V (greyed)",
-                                        "&Delete\tDel (greyed)", "-", "Select &All\tCtrl+A (greyed)",
-                                        "-", "Copy &results (greyed)"}));
+              (std::vector<std::string>{
+                  "&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)", "&Copy\tCtrl+C (greyed)",
+                  "&Paste\tCtrl+V (greyed)", "&Delete\tDel (greyed)", "-",
+                  "Select &All\tCtrl+A (greyed)", "-", "Copy &results (greyed)"}));
     EXPECT_EQ(Texts(system.shown[1].items),
               (std::vector<std::string>{"&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)",
                                         "&Copy\tCtrl+C (greyed)", "&Paste\tCtrl+V",
@@ -169,9 +169,9 @@ TEST(ContextMenu, OfAnInputIsItsEditingCommandsThenTheDialogs) {
                                         "Copy &results (greyed)"}));
     std::vector<UINT> ids;
     for (const CMenu::Item& item : system.shown[1].items) ids.push_back(static_cast<UINT>(item.id));
-    EXPECT_EQ(ids, (std::vector<UINT>{ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-                                      ID_EDIT_CLEAR, 0, ID_EDIT_SELECT_ALL, 0,
-                                      ID_EDIT_COPY_RESULTS}));
+    EXPECT_EQ(ids,
+              (std::vector<UINT>{ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                                 ID_EDIT_CLEAR, 0, ID_EDIT_SELECT_ALL, 0, ID_EDIT_COPY_RESULTS}));
 }
 
 // A derived dialog's entries for the dialog come after an edit's own, and
