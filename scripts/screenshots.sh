@@ -5,6 +5,8 @@
 #   OUTDIR/main-SCALEx.png       the main window, a topic opened in its tree
 #   OUTDIR/form-142-SCALEx.png   the coil inductance form
 #   OUTDIR/form-179-SCALEx.png   an L-C bandfilter form, calculated
+# and, at scale 1 only, on a screen wide enough for both side by side:
+#   OUTDIR/standard-values-179.png   that form with the standard values of C1
 # from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
 #   build/tools/kalvex-shot browse OUT.png        the main window
 #   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
@@ -31,10 +33,12 @@ for tool in "$look" "$shot"; do
     fi
 done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
+    XDG_RUNTIME_DIR=$scratch/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
-    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
 SCALES=(1 1.5 2)
@@ -85,3 +89,19 @@ for subject in "${SUBJECTS[@]}"; do
         echo "$file: ${width}x$height"
     done
 done
+
+# The standard-values window beside the calculated bandfilter; Qt's offscreen
+# screen (800 x 600) is too narrow for both, so it gets a wider one.
+screen=$scratch/wide-screen.json
+cat >"$screen" <<'JSON'
+{"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
+JSON
+file=$out/standard-values-179.png
+rm -f "$file"
+QT_QPA_PLATFORM=offscreen:configfile=$screen "$look" render 179 "$file" --frame \
+    --inputs fc=10000 fl=9000 Z=50 --standard-values C1 >/dev/null 2>&1 \
+    || fail "the picture of the standard values failed"
+[ -s "$file" ] || fail "kalvex-look wrote no $file"
+size=$(png_size "$file")
+[ "${size% *}" -gt 700 ] || fail "$file is ${size% *} px wide: the window is not beside the form"
+echo "$file: ${size% *}x${size#* }"

@@ -315,6 +315,38 @@ TEST_F(Values, OnlyPartsOfferStandardValues) {
     });
 }
 
+// Every form's results follow the one rule of the core: exactly the parts
+// (PartQuantityOfLabel) offer standard values, from their own menus and
+// from the form's.
+class ValuesOfEveryForm : public Values, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(ValuesOfEveryForm, OnlyThePartsOfferStandardValues) {
+    const FormInfo& form = *FindForm(GetParam());
+    const FormFields fields = SplitFields(form);
+    const QString entry = QStringLiteral("Standard &values\u2026");
+    RunFormWithFields(form, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
+        bool anyPart = false;
+        for (std::size_t i = 0; i < widgets.outputs.size(); ++i) {
+            const std::string_view label = FieldLabel(form.number, fields.outputs[i].controlId);
+            const bool part = PartQuantityOfLabel(label) != PartQuantity::None;
+            anyPart = anyPart || part;
+            bool offered = false;
+            for (const auto& [text, enabled] : ResultMenu(widgets.outputs[i]))
+                offered = offered || text == entry;
+            EXPECT_EQ(offered, part) << label;
+        }
+        bool offered = false;
+        for (const auto& [text, enabled] : FormMenu(window)) offered = offered || text == entry;
+        EXPECT_EQ(offered, anyPart);
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ValuesOfEveryForm, testing::ValuesIn(AllFormNumbers()),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return FormTestName(info.param);
+                         });
+
 // The lines of form 179's C1 = 1.50778366574836e-006 F (10 kHz, 9 kHz,
 // 50 Ohms).
 const char* const kC1Lines[] = {
