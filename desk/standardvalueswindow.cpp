@@ -1,6 +1,7 @@
 #include "standardvalueswindow.h"
 
 #include "dialogwindow.h"
+#include "formtexts.h"
 #include "frameextents.h"
 #include "qtstring.h"
 #include "readout.h"
@@ -30,16 +31,6 @@ enum Column { Series, Below, BelowDeviation, Above, AboveDeviation, ColumnCount 
 constexpr int kLineRole = Qt::UserRole;       // the line as it is copied
 constexpr int kBelowRole = Qt::UserRole + 1;  // the standard values as the
 constexpr int kAboveRole = Qt::UserRole + 2;  // program writes numbers
-
-std::string_view LabelOf(const CDialog& form, int id) {
-    return FieldLabel(form.GetTemplateId(), id);
-}
-
-CString TextOf(const CDialog& form, int id) {
-    CString text;
-    form.GetDlgItemText(id, text);
-    return text;
-}
 
 QString Percent(const std::string& deviation) {
     return AfxQtString(deviation) + QStringLiteral(" %");
@@ -71,7 +62,8 @@ CStandardValuesWindow* CStandardValuesWindow::open(CDialog& form, int resultId) 
     } else if (opening) {
         // The first part that has standard values now, else the first part.
         for (int id : window->m_results) {
-            if (ReadResult(LabelOf(form, id), TextOf(form, id).View()).hasStandardValues) {
+            if (ReadResult(FieldLabelOf(form, id), FieldTextOf(form, id).View())
+                    .hasStandardValues) {
                 window->showResult(id);
                 break;
             }
@@ -101,7 +93,7 @@ CStandardValuesWindow::CStandardValuesWindow(CDialog& form, QWidget* formWindow)
             std::find(m_results.begin(), m_results.end(), item.id) != m_results.end()) {
             continue;
         }
-        const std::string_view label = LabelOf(form, item.id);
+        const std::string_view label = FieldLabelOf(form, item.id);
         if (PartQuantityOfLabel(label) == PartQuantity::None) continue;
         m_results.push_back(item.id);
         m_chooser->addItem(AfxQtString(AfxFieldName(label)), item.id);
@@ -163,8 +155,8 @@ void CStandardValuesWindow::showResult(int resultId) {
 
 void CStandardValuesWindow::refresh() {
     const int id = result();
-    const std::string_view label = LabelOf(m_form, id);
-    const CString text = TextOf(m_form, id);
+    const std::string_view label = FieldLabelOf(m_form, id);
+    const CString text = FieldTextOf(m_form, id);
     const ResultReadout readout = ReadResult(label, text.View());
     if (text.IsEmpty()) {
         m_value->setText(QStringLiteral("No result yet: press Calculate in the form."));
@@ -185,7 +177,7 @@ void CStandardValuesWindow::fillTable() {
         m_table->currentItem() ? m_table->indexOfTopLevelItem(m_table->currentItem()) : 0;
     m_table->clear();
     const std::vector<StandardValueLine> lines =
-        StandardValueLines(LabelOf(m_form, result()), TextOf(m_form, result()).View());
+        StandardValueLines(FieldLabelOf(m_form, result()), FieldTextOf(m_form, result()).View());
     for (const StandardValueLine& line : lines) {
         auto* row = new QTreeWidgetItem(m_table);
         row->setText(Series, AfxQtString(ESeriesName(line.series)));

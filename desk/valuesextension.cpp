@@ -1,6 +1,7 @@
 #include "valuesextension.h"
 
 #include "calcform.h"
+#include "formtexts.h"
 #include "readout.h"
 #include "standardvalueswindow.h"
 
@@ -26,18 +27,8 @@ CString StandardValuesEntry() {
     return MenuText(kStandardValuesCommand, kStandardValuesCommand.find("values"));
 }
 
-std::string_view LabelOf(const CDialog& form, int id) {
-    return FieldLabel(form.GetTemplateId(), id);
-}
-
-CString TextOf(const CDialog& form, int id) {
-    CString text;
-    form.GetDlgItemText(id, text);
-    return text;
-}
-
 ResultReadout ReadoutOf(const CDialog& form, int id) {
-    return ReadResult(LabelOf(form, id), TextOf(form, id).View());
+    return ReadResult(FieldLabelOf(form, id), FieldTextOf(form, id).View());
 }
 
 // The results of a form in template order, each id once.
@@ -60,7 +51,7 @@ UINT PositionAfter(const CMenu& menu, UINT id) {
 }
 
 void UseSuggestion(CDialog& form, int id) {
-    const InputReading reading = ReadField(LabelOf(form, id), TextOf(form, id).View());
+    const InputReading reading = ReadField(FieldLabelOf(form, id), FieldTextOf(form, id).View());
     if (reading.suggestion.empty()) return;
     if (form.GetSafeHwnd() == nullptr) {
         form.SetDlgItemText(id, CString(reading.suggestion));
@@ -93,7 +84,8 @@ void CValuesExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd
     const int id = pWnd->GetDlgCtrlID();
     if (form.IsEditItem(id)) {
         m_menuInput = id;
-        const InputReading reading = ReadField(LabelOf(form, id), TextOf(form, id).View());
+        const InputReading reading =
+            ReadField(FieldLabelOf(form, id), FieldTextOf(form, id).View());
         if (!reading.useCommand.empty()) {
             menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_VALUES_USE_SUGGESTION,
                             MenuText(reading.useCommand, 1));
@@ -141,6 +133,6 @@ void CValuesExtension::OnCalculated(CCalcForm& form) {
 
 void CValuesExtension::OnInputChanged(CCalcForm& form, int nID) {
     if (!form.IsEditItem(nID)) return;
-    const InputReading reading = ReadField(LabelOf(form, nID), TextOf(form, nID).View());
+    const InputReading reading = ReadField(FieldLabelOf(form, nID), FieldTextOf(form, nID).View());
     form.SetDlgItemNote(nID, reading.marked ? CString(reading.description) : CString());
 }

@@ -101,38 +101,39 @@ Expect FocusButton(const std::string& name) { return Focus("button", name); }
 Expect FocusTree() { return Focus("tree", "tree"); }
 Expect FocusResult(const std::string& name) { return Focus("result", name); }
 
-// An edit or a result of the active window carries this note (its tooltip
-// and accessible description; "" for none).
-Expect Note(const std::string& name, const std::string& note) {
-    return {Quoted(name) + " notes " + Quoted(note),
-            [name, note](Observation& seen) -> std::string {
-                const std::string window = ActiveWindowOf(seen.state);
-                for (const char* kind : {"edit", "result"}) {
-                    for (const StateLine* field : seen.state.All(kind)) {
-                        if ((*field)["name"] == name && (*field)["window"] == window) {
-                            if ((*field)["note"] == note) return {};
-                            return "its note is " + Quoted((*field)["note"]);
-                        }
-                    }
-                }
-                return "no such field in " + Quoted(window);
-            }};
+// The edit or result `name` of the active window; nullptr when it has none.
+const StateLine* FieldOfActiveWindow(const State& state, const std::string& name) {
+    const std::string window = ActiveWindowOf(state);
+    for (const char* kind : {"edit", "result"}) {
+        for (const StateLine* field : state.All(kind)) {
+            if ((*field)["name"] == name && (*field)["window"] == window) return field;
+        }
+    }
+    return nullptr;
 }
 
 // An edit or a result of the active window shows this text.
 Expect Text(const std::string& name, const std::string& text) {
     return {Quoted(name) + " reads " + Quoted(text),
             [name, text](Observation& seen) -> std::string {
-                const std::string window = ActiveWindowOf(seen.state);
-                for (const char* kind : {"edit", "result"}) {
-                    for (const StateLine* field : seen.state.All(kind)) {
-                        if ((*field)["name"] == name && (*field)["window"] == window) {
-                            if ((*field)["text"] == text) return {};
-                            return "it reads " + Quoted((*field)["text"]);
-                        }
-                    }
-                }
-                return "no such field in " + Quoted(window);
+                const StateLine* field = FieldOfActiveWindow(seen.state, name);
+                if (field == nullptr)
+                    return "no such field in " + Quoted(ActiveWindowOf(seen.state));
+                return (*field)["text"] == text ? std::string()
+                                                : "it reads " + Quoted((*field)["text"]);
+            }};
+}
+
+// An edit or a result of the active window carries this note (its tooltip
+// and accessible description; "" for none).
+Expect Note(const std::string& name, const std::string& note) {
+    return {Quoted(name) + " notes " + Quoted(note),
+            [name, note](Observation& seen) -> std::string {
+                const StateLine* field = FieldOfActiveWindow(seen.state, name);
+                if (field == nullptr)
+                    return "no such field in " + Quoted(ActiveWindowOf(seen.state));
+                return (*field)["note"] == note ? std::string()
+                                                : "its note is " + Quoted((*field)["note"]);
             }};
 }
 

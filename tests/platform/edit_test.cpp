@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,28 @@ TEST(EditContextMenu, RightClickShiftF10AndTheMenuKeyNameTheEdit) {
     EXPECT_NE(dialog.requests[0].point, CPoint(0, 0));
 }
 
+// Runs a probe dialog, types `typed` into edit `id`, selects from `from` to
+// `to` (EM_SETSEL) unless `from` is -1, and then runs `action` on the edit.
+void WithTypedEdit(int id, const char* typed, int from, int to,
+                   const std::function<void(CProbeDialog&, CQtEdit*)>& action) {
+    CProbeDialog dialog;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        CQtEdit* edit = EditOf(window, id);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, typed);
+        if (from >= 0) dialog.SendDlgItemMessage(id, EM_SETSEL, from, to);
+        action(dialog, edit);
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+// The edit's context menu by Shift+F10.
+MenuItems EditMenuOf(
+    CQtEdit* edit,
+    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; }) {
+    return UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); }, choose);
+}
+
 struct MenuStateCase {
     const char* name;
     const char* typed;  // into the first edit
@@ -114,22 +137,16 @@ TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {
     };
     for (const MenuStateCase& row : cases) {
         SCOPED_TRACE(row.name);
-        CProbeDialog dialog;
-        RunModal(dialog, [&](CQtDialogWindow& window) {
-            CQtEdit* edit = EditOf(window, kProbeFirst);
-            edit->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(edit, row.typed);
-            if (row.selectFrom >= 0)
-                dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
-            if (row.clipboard) {
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
-            } else {
-                QGuiApplication::clipboard()->clear();
-            }
-            EXPECT_EQ(UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); }),
-                      row.expected);
-            window.dialog().EndDialog(IDCANCEL);
-        });
+        WithTypedEdit(
+            kProbeFirst, row.typed, row.selectFrom, row.selectTo,
+            [&](CProbeDialog&, CQtEdit* edit) {
+                if (row.clipboard) {
+                    QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+                } else {
+                    QGuiApplication::clipboard()->clear();
+                }
+                EXPECT_EQ(EditMenuOf(edit), row.expected);
+            });
     }
 }
 
@@ -153,34 +170,22 @@ TEST(EditContextMenu, EachCommandActsOnTheEdit) {
     };
     for (const CommandCase& row : cases) {
         SCOPED_TRACE(row.name);
-        CProbeDialog dialog;
-        RunModal(dialog, [&](CQtDialogWindow& window) {
-            CQtEdit* edit = EditOf(window, kProbeFirst);
-            edit->setFocus(Qt::TabFocusReason);
-            QTest::keyClicks(edit, row.typed);
-            if (row.selectFrom >= 0)
-                dialog.SendDlgItemMessage(kProbeFirst, EM_SETSEL, row.selectFrom, row.selectTo);
-            QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-            const QString command = QString::fromUtf8(row.command);
-            UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); },
-                    [&](const QString& item) { return Bare(item) == command; });
-            EXPECT_EQ(edit->text(), QString::fromUtf8(row.text));
-            EXPECT_EQ(Clipboard(), QString::fromUtf8(row.clipboard));
-            window.dialog().EndDialog(IDCANCEL);
-        });
+        WithTypedEdit(kProbeFirst, row.typed, row.selectFrom, row.selectTo,
+                      [&](CProbeDialog&, CQtEdit* edit) {
+                          QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+                          const QString command = QString::fromUtf8(row.command);
+                          EditMenuOf(edit,
+                                     [&](const QString& item) { return Bare(item) == command; });
+                          EXPECT_EQ(edit->text(), QString::fromUtf8(row.text));
+                          EXPECT_EQ(Clipboard(), QString::fromUtf8(row.clipboard));
+                      });
     }
 }
 
 TEST(EditContextMenu, SelectAllSelectsTheWholeText) {
-    CProbeDialog dialog;
-    RunModal(dialog, [&](CQtDialogWindow& window) {
-        CQtEdit* edit = EditOf(window, kProbeSecond);
-        edit->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(edit, "2k5");
-        UseMenu([&] { QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier); },
-                Named(QStringLiteral("Select &All\tCtrl+A")));
+    WithTypedEdit(kProbeSecond, "2k5", -1, -1, [&](CProbeDialog&, CQtEdit* edit) {
+        EditMenuOf(edit, Named(QStringLiteral("Select &All\tCtrl+A")));
         EXPECT_EQ(edit->selectedText(), QStringLiteral("2k5"));
-        window.dialog().EndDialog(IDCANCEL);
     });
 }
 
