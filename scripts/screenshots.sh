@@ -33,12 +33,10 @@ for tool in "$look" "$shot"; do
     fi
 done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$scratch/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
 SCALES=(1 1.5 2)
@@ -92,10 +90,7 @@ done
 
 # The standard-values window beside the calculated bandfilter; Qt's offscreen
 # screen (800 x 600) is too narrow for both, so it gets a wider one.
-screen=$scratch/wide-screen.json
-cat >"$screen" <<'JSON'
-{"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
-JSON
+screen=$(realpath tools/wide-screen.json)
 file=$out/standard-values-179.png
 rm -f "$file"
 QT_QPA_PLATFORM=offscreen:configfile=$screen "$look" render 179 "$file" --frame \

@@ -16,6 +16,7 @@
 #include "afxqt.h"
 #include "dialogwindow.h"
 #include "qtstring.h"
+#include "readout.h"
 #include "registry.h"
 #include "resource.h"
 #include "runner.h"
@@ -387,6 +388,11 @@ int Render(const Options& options) {
                                 : QString::fromStdString(options.operands[1]);
         const int standardValues =
             options.standardValues.empty() ? -1 : ResolveField(*form, options.standardValues, false, false);
+        if (standardValues > 0 &&
+            PartQuantityOfLabel(FieldLabel(form->number, standardValues)) == PartQuantity::None) {
+            throw UsageError{"output '" + options.standardValues + "' of form " + std::to_string(form->number) +
+                             " is no inductance, capacitance or resistance: it has no standard values"};
+        }
         const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
         RunForm(*form, inputs, out, options.frame, &ok, [&](CQtDialogWindow& window) {
             std::vector<QWidget*> windows{&window};
