@@ -25,12 +25,32 @@
 
 namespace {
 
-enum Column { Series, Below, BelowDeviation, Above, AboveDeviation, ColumnCount };
+// Each standard value in the result's unit, in engineering notation, and its
+// deviation.
+enum Column {
+    Series,
+    Below,
+    BelowEngineering,
+    BelowDeviation,
+    Above,
+    AboveEngineering,
+    AboveDeviation,
+    ColumnCount
+};
 
 // What the items keep beside their shown texts.
 constexpr int kLineRole = Qt::UserRole;       // the line as it is copied
 constexpr int kBelowRole = Qt::UserRole + 1;  // the standard values as the
 constexpr int kAboveRole = Qt::UserRole + 2;  // program writes numbers
+
+// The unit as the label writes it, in parentheses: "(F)", "(Ohms)".
+QString UnitInParentheses(std::string_view label) {
+    const std::size_t open = label.rfind('(');
+    const std::size_t close = label.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return {};
+    return AfxQtString(std::string(label.substr(open, close - open + 1)));
+}
 
 QString Percent(const std::string& deviation) {
     return AfxQtString(deviation) + QStringLiteral(" %");
@@ -107,9 +127,6 @@ CStandardValuesWindow::CStandardValuesWindow(CDialog& form, QWidget* formWindow)
 
     m_table = new QTreeWidget(this);
     m_table->setColumnCount(ColumnCount);
-    m_table->setHeaderLabels({QStringLiteral("Series"), QStringLiteral("Below"),
-                              QStringLiteral("Deviation"), QStringLiteral("Above"),
-                              QStringLiteral("Deviation")});
     m_table->setRootIsDecorated(false);
     m_table->setUniformRowHeights(true);
     m_table->setAllColumnsShowFocus(true);
@@ -118,9 +135,6 @@ CStandardValuesWindow::CStandardValuesWindow(CDialog& form, QWidget* formWindow)
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->header()->setSectionsMovable(false);
     m_table->header()->setStretchLastSection(false);
-    for (int column : {BelowDeviation, AboveDeviation}) {
-        m_table->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    }
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
 
@@ -167,6 +181,14 @@ void CStandardValuesWindow::refresh() {
         m_value->setText(AfxQtString(text) + QStringLiteral(" = ") +
                          AfxQtString(readout.engineering));
     }
+    const QString unit = UnitInParentheses(label);
+    m_table->setHeaderLabels({QStringLiteral("Series"), QStringLiteral("Below ") + unit,
+                              QStringLiteral("Engineering"), QStringLiteral("Deviation"),
+                              QStringLiteral("Above ") + unit, QStringLiteral("Engineering"),
+                              QStringLiteral("Deviation")});
+    for (int column : {BelowDeviation, AboveDeviation}) {
+        m_table->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
     m_table->setAccessibleName(QStringLiteral("Standard values of ") +
                                AfxQtString(AfxFieldName(label)));
     fillTable();
@@ -181,20 +203,19 @@ void CStandardValuesWindow::fillTable() {
     for (const StandardValueLine& line : lines) {
         auto* row = new QTreeWidgetItem(m_table);
         row->setText(Series, AfxQtString(ESeriesName(line.series)));
-        row->setText(Below, AfxQtString(line.below.engineering));
+        row->setText(Below, AfxQtString(line.below.text));
+        row->setText(BelowEngineering, AfxQtString(line.below.engineering));
         row->setText(BelowDeviation, Percent(line.below.deviation));
-        row->setText(Above, AfxQtString(line.above.engineering));
+        row->setText(Above, AfxQtString(line.above.text));
+        row->setText(AboveEngineering, AfxQtString(line.above.engineering));
         row->setText(AboveDeviation, Percent(line.above.deviation));
         for (int column : {BelowDeviation, AboveDeviation}) {
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         }
         QFont nearer = m_table->font();
         nearer.setBold(true);
-        const int nearest = line.nearestIsAbove ? Above : Below;  // and its deviation beside it
-        row->setFont(nearest, nearer);
-        row->setFont(nearest + 1, nearer);
-        row->setToolTip(Below, AfxQtString(line.below.text));
-        row->setToolTip(Above, AfxQtString(line.above.text));
+        const int nearest = line.nearestIsAbove ? Above : Below;  // and the two beside it
+        for (int column = nearest; column <= nearest + 2; ++column) row->setFont(column, nearer);
         row->setData(Series, kLineRole, AfxQtString(line.text));
         row->setData(Series, kBelowRole, AfxQtString(line.below.text));
         row->setData(Series, kAboveRole,

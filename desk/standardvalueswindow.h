@@ -1,7 +1,9 @@
 // The standard values of a form's results: a small window over the form
 // that lists, for one result that is the value of a part, the nearest
-// members of E6 to E192 below and above it and their deviations
-// (StandardValueLines of values/readout.h), the nearer of each pair in bold.
+// members of E6 to E192 below and above it, each in the result's unit as
+// the program writes numbers and in engineering notation, with their
+// deviations (StandardValueLines of values/readout.h), the nearer of each
+// pair in bold.
 //
 // One window per form, a child of the form's window: it works while the
 // form runs modally and goes away with it. It shows one result at a time;

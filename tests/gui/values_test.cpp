@@ -343,8 +343,8 @@ TEST_P(ValuesOfEveryForm, OnlyThePartsOfferStandardValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ValuesOfEveryForm, testing::ValuesIn(AllFormNumbers()),
-                         [](const testing::TestParamInfo<unsigned>& info) {
-                             return FormTestName(info.param);
+                         [](const testing::TestParamInfo<unsigned>& row) {
+                             return FormTestName(row.param);
                          });
 
 // The lines of form 179's C1 = 1.50778366574836e-006 F (10 kHz, 9 kHz,
@@ -381,12 +381,20 @@ TEST_F(Values, TheStandardValuesOfAResultFromItsMenu) {
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->topLevelItemCount(), 6);
         QTreeWidgetItem* e24 = table->topLevelItem(2);
-        EXPECT_EQ(
-            (QStringList{e24->text(0), e24->text(1), e24->text(2), e24->text(3), e24->text(4)}),
-            (QStringList{"E24", QString::fromUtf8("1.5 \u00b5F"), "-0.52 %",
-                         QString::fromUtf8("1.6 \u00b5F"), "+6.12 %"}));
-        EXPECT_TRUE(e24->font(1).bold());  // the nearer one
-        EXPECT_FALSE(e24->font(3).bold());
+        QStringList cells, header;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            cells.append(e24->text(column));
+            header.append(table->headerItem()->text(column));
+        }
+        EXPECT_EQ(header, (QStringList{"Series", "Below (F)", "Engineering", "Deviation",
+                                       "Above (F)", "Engineering", "Deviation"}));
+        EXPECT_EQ(cells,
+                  (QStringList{"E24", "1.5e-006", QString::fromUtf8("1.5 \u00b5F"), "-0.52 %",
+                               "1.6e-006", QString::fromUtf8("1.6 \u00b5F"), "+6.12 %"}));
+        for (int column = 0; column < table->columnCount(); ++column) {
+            EXPECT_EQ(e24->font(column).bold(), column >= 1 && column <= 3)
+                << column;  // the nearer one
+        }
 
         // Nothing in the form changed.
         const WindowlessResult alone =
