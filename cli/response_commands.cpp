@@ -1,6 +1,7 @@
 #include "response_commands.h"
 
 #include "arguments.h"
+#include "curve_csv.h"
 #include "netlist.h"
 #include "response.h"
 
@@ -103,14 +104,6 @@ ResponseRange CallRange(const ResponseCall& call, const FormCircuit& circuit) {
     return *range;
 }
 
-void WriteCurve(const FrequencyResponse& response, std::ostream& out) {
-    out << "frequency,dB,degrees,group delay\n";
-    for (const ResponsePoint& point : response.points) {
-        out << ExactNumber(point.frequency) << ',' << ExactNumber(point.magnitudeDb) << ','
-            << ExactNumber(point.phaseDegrees) << ',' << ExactNumber(point.groupDelay) << '\n';
-    }
-}
-
 void WriteMarks(const FrequencyResponse& response, std::ostream& out) {
     out << "label,frequency,dB,degrees,group delay\n";
     auto write = [&out](const ResponseMark& mark) {
@@ -161,7 +154,7 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
     } else if (call.marks) {
         WriteMarks(response, out);
     } else {
-        WriteCurve(response, out);
+        WriteResponseCsv(response, out);
     }
     FlushOutput(out);
     return warned ? 0 : 2;

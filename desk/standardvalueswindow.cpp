@@ -1,6 +1,6 @@
 #include "standardvalueswindow.h"
 
-#include "dialogwindow.h"
+#include "afxqt.h"
 #include "formtexts.h"
 #include "frameextents.h"
 #include "qtstring.h"
@@ -59,14 +59,14 @@ QString Percent(const std::string& deviation) {
 }  // namespace
 
 CStandardValuesWindow* CStandardValuesWindow::of(const CDialog& form) {
-    QWidget* formWindow = AfxQtWindowOf(&form);
+    QWidget* formWindow = AfxQtWidgetOf(&form);
     return formWindow ? formWindow->findChild<CStandardValuesWindow*>(QString(),
                                                                       Qt::FindDirectChildrenOnly)
                       : nullptr;
 }
 
 CStandardValuesWindow* CStandardValuesWindow::open(CDialog& form, int resultId) {
-    CQtDialogWindow* formWindow = AfxQtWindowOf(&form);
+    QWidget* formWindow = AfxQtWidgetOf(&form);
     if (formWindow == nullptr) return nullptr;
     CStandardValuesWindow* window = of(form);
     const bool opening = window == nullptr;

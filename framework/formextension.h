@@ -18,9 +18,12 @@ class CFormExtension {
 public:
     virtual ~CFormExtension() = default;
 
-    // Appends to the context menu of `form` for pWnd: the form itself, or one
-    // of its results (form.IsResultItem(pWnd->GetDlgCtrlID())). Command ids
-    // are the extension's own; keep them apart from other extensions'.
+    // Appends to the context menu of `form` for pWnd: the form itself, one
+    // of its results (form.IsResultItem(pWnd->GetDlgCtrlID())) or one of its
+    // inputs (form.IsEditItem). An input's menu is its editing commands,
+    // then the form's own menu, built again for the form: add to an input
+    // only what is the input's. Command ids are the extension's own; keep
+    // them apart from other extensions'.
     virtual void BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd);
     // Runs command nID of an entry it appended; FALSE when it is not its own.
     virtual BOOL OnCommand(CCalcForm& form, UINT nID);

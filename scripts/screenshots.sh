@@ -5,8 +5,10 @@
 #   OUTDIR/main-SCALEx.png       the main window, a topic opened in its tree
 #   OUTDIR/form-142-SCALEx.png   the coil inductance form
 #   OUTDIR/form-179-SCALEx.png   an L-C bandfilter form, calculated
-# and, at scale 1 only, on a screen wide enough for both side by side:
-#   OUTDIR/standard-values-179.png   that form with the standard values of C1
+# and at scale 1 only (it is as large as the offscreen screen allows):
+#   OUTDIR/response-189-1x.png   the response window of an L-C bandpass
+# and at scale 1 only, on a screen wide enough for both side by side:
+#   OUTDIR/standard-values-179.png   the bandfilter with the standard values of C1
 # from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
 #   build/tools/kalvex-shot browse OUT.png        the main window
 #   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
@@ -87,6 +89,13 @@ for subject in "${SUBJECTS[@]}"; do
         echo "$file: ${width}x$height"
     done
 done
+
+file=$out/response-189-1x.png
+rm -f "$file"
+"$look" render 189 "$file" --frame --response --inputs fc=10000 fl=8000 Z=50 >/dev/null 2>&1 \
+    || fail "the picture of the response window failed"
+size=$(png_size "$file")
+echo "$file: ${size% *}x${size#* }"
 
 # The standard-values window beside the calculated bandfilter; Qt's offscreen
 # screen (800 x 600) is too narrow for both, so it gets a wider one.

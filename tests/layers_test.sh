@@ -13,6 +13,7 @@ rules=(
     "platform: platform platform/resources"
     "platform/qt: platform/qt platform platform/resources"
     "numbers: numbers"
+    "desk: desk platform/qt platform platform/resources framework response values numbers"
 )
 
 faults=0

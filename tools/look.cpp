@@ -1,6 +1,6 @@
 // kalvex-look: shows a calculation form the way the program builds it.
 //
-//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--inputs NAME=TEXT...]
+//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]
 //                                   [--menu NAME] [--standard-values NAME]
 //   kalvex-look render-all DIR [--scale F] [--frame]
 //   kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]
@@ -10,15 +10,20 @@
 // every form; the picture is taken inside its modal loop. With inputs, they
 // are typed into the fields and "Calculate" is pressed; when rendering,
 // every warning box is saved next to the form as OUT-warning-N.png and then
-// closed with OK. --menu and --standard-values draw a field's context menu
-// or the standard-values window of a result into the picture, where they
-// open over the form.
+// closed with OK. With --response the picture is of the form's response
+// window, opened as "Response..." opens it. --menu and --standard-values
+// draw a field's context menu or the standard-values window of a result into
+// the picture, where they open over the form.
 #include "afxqt.h"
 #include "dialogwindow.h"
+#include "form_circuits.h"
+#include "formextension.h"
 #include "qtstring.h"
 #include "readout.h"
 #include "registry.h"
 #include "resource.h"
+#include "responseextension.h"
+#include "responsewindow.h"
 #include "runner.h"
 #include "standardvalueswindow.h"
 #include "valuesextension.h"
@@ -52,7 +57,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--inputs NAME=TEXT...]\n"
+    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]\n"
     "                                       [--menu NAME] [--standard-values NAME]\n"
     "       kalvex-look render-all DIR [--scale F] [--frame]\n"
     "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
@@ -64,6 +69,8 @@ constexpr const char* kUsage =
     "\n"
     "  --scale F          device pixel ratio F (QT_SCALE_FACTOR), e.g. 2 or 1.5\n"
     "  --frame            draw a title bar with the form's title above it\n"
+    "  --response         render the response window of a filter or band form\n"
+    "                     (157 to 198) instead of the form, after the inputs\n"
     "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
     "                     then press Calculate; render saves each warning as\n"
     "                     OUT-warning-N.png and closes it\n"
@@ -82,6 +89,7 @@ struct Options {
     std::vector<std::string> operands;
     std::string scale;
     bool frame = false;
+    bool response = false;
     std::vector<std::pair<std::string, std::string>> inputs;
     std::string menu;            // a field's symbol, or "form"
     std::string standardValues;  // an output's symbol
@@ -103,6 +111,9 @@ Options ParseOptions(int argc, char** argv) {
             inInputs = false;
         } else if (arg == "--frame") {
             options.frame = true;
+            inInputs = false;
+        } else if (arg == "--response") {
+            options.response = true;
             inInputs = false;
         } else if (arg == "--menu" || arg == "--standard-values") {
             if (i + 1 == argc) throw UsageError{std::string(arg) + " needs a field's name"};
@@ -139,6 +150,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (options.command == "render-all" && !options.inputs.empty()) {
         throw UsageError{"render-all takes no inputs"};
+    }
+    if (options.response && options.command != "render") {
+        throw UsageError{"--response goes with render"};
     }
     if (options.command != "render" && (!options.menu.empty() || !options.standardValues.empty())) {
         throw UsageError{"only render draws a menu or the standard values"};
@@ -368,6 +382,24 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
     return dialog->DoModal();
 }
 
+// Opens the form's response window as its "Response..." does and saves it
+// once it is laid out and shown.
+bool SaveResponseWindow(CQtDialogWindow& form, bool frame, const QString& out) {
+    form.dialog().SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
+    CResponseWindow* window = ResponseWindowOf(form.dialog());
+    if (window == nullptr) {
+        std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.dialog().GetTemplateId());
+        return false;
+    }
+    QElapsedTimer waiting;
+    waiting.start();
+    while ((!window->isVisible() || !window->isActiveWindow()) && waiting.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    return Save(Picture(window, frame), out);
+}
+
 int Render(const Options& options) {
     const bool all = options.command == "render-all";
     std::vector<const FormInfo*> forms;
@@ -395,6 +427,11 @@ int Render(const Options& options) {
         }
         const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
         RunForm(*form, inputs, out, options.frame, &ok, [&](CQtDialogWindow& window) {
+            if (options.response) {
+                ok = SaveResponseWindow(window, options.frame, out) && ok;
+                window.dialog().EndDialog(IDCANCEL);
+                return;
+            }
             std::vector<QWidget*> windows{&window};
             if (standardValues > 0) {
                 if (QWidget* values = CStandardValuesWindow::open(window.dialog(), standardValues)) {
@@ -450,6 +487,9 @@ int main(int argc, char** argv) {
         }
         options = ParseOptions(argc, argv);
         if (options.command != "render-all") ParseForm(options.operands[0]);
+        if (options.response && !HasFrequencyResponse(ParseForm(options.operands[0]).number)) {
+            throw UsageError{"form " + options.operands[0] + " has no response window (forms 157 to 198 have one)"};
+        }
     } catch (const UsageError& error) {
         std::fprintf(stderr, "kalvex-look: %s\n%s", error.message.c_str(), kUsage);
         return 2;
@@ -467,8 +507,11 @@ int main(int argc, char** argv) {
     // The program's look: its application object asks for the 3-D controls.
     CWinApp program("kalvex");
     program.Enable3dControlsStatic();
+    // The additions the program installs, in its order.
     CValuesExtension values;
     AddFormExtension(&values);
+    CResponseExtension response;
+    AddFormExtension(&response);
     int status = 0;
     try {
         status = options.command == "open" ? Open(options) : Render(options);

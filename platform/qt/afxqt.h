@@ -54,6 +54,12 @@ private:
     bool m_windowsStyle = false;
 };
 
+// The Qt window of a dialog while it runs (from DoModal until it returns),
+// nullptr for a dialog without one or for any other window object. A window
+// of the program's own above the layer takes it as its Qt parent: it then
+// works while the dialog is modal, stays above it and goes away with it.
+QWidget* AfxQtWidgetOf(const CWnd* pWnd);
+
 // Maps the fonts the templates name to fonts this system has.
 void AfxInstallFontSubstitutes();
 

@@ -1,5 +1,6 @@
 #include "dialogwindow.h"
 
+#include "afxqt.h"
 #include "editcontrol.h"
 #include "iconcontrol.h"
 #include "icons.h"
@@ -47,6 +48,8 @@ Qt::FocusPolicy FocusPolicyOf(const DLGITEM& item) {
 CQtDialogWindow* AfxQtWindowOf(const CWnd* wnd) {
     return wnd ? dynamic_cast<CQtDialogWindow*>(wnd->GetSafeHwnd()) : nullptr;
 }
+
+QWidget* AfxQtWidgetOf(const CWnd* pWnd) { return AfxQtWindowOf(pWnd); }
 
 CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {

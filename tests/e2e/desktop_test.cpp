@@ -398,6 +398,15 @@ Action Key(const std::string& keys) {
             }};
 }
 
+// Keys the window manager takes for itself (alt+F4 closes the active
+// window): the program never receives them.
+Action WindowManagerKey(const std::string& keys) {
+    Action action = Key(keys);
+    action.describe = "window manager key " + keys;
+    action.keys = 0;
+    return action;
+}
+
 Action Type(const std::string& text) {
     return {"type " + Quoted(text), static_cast<int>(text.size()), 0, [text](Driver& driver) {
                 return XdoTool(driver.X(), {"type", "--delay", "40", text});
@@ -491,6 +500,21 @@ const std::string kWireDiameter = "Diameter of wire (mm) :";
 const std::string kSpecificResistance = "Specific resistance (Ohms) :";
 const std::string kWireResistance = "Resistance (Ohms) :";
 
+// Form 179's, and its response window.
+const std::string kBandZ = "Z (Ohms) :";
+const std::string kResponseTitle = "Response - " + kBandfilterTitle;
+
+// From "Calculate", where form 179 opens: fc = 1000, fl = 800, Z = 50 and Enter.
+std::vector<Step> CalculateBandfilter() {
+    return {{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+            {Type("1000"), {}},
+            {Key("Tab"), {}},
+            {Type("800"), {}},
+            {Key("Tab"), {FocusEdit(kBandZ)}},
+            {Type("50"), {}},
+            {Key("Return"), {ResultsFilled(), FocusEdit(kBandZ)}}};
+}
+
 const std::vector<std::string> kWindowMenu = {"&Close\tAlt+F4", "&About Kalvex..."};
 std::vector<std::string> operator+(std::vector<std::string> first,
                                    const std::vector<std::string>& second) {
@@ -514,6 +538,7 @@ const std::vector<std::string> kInputMenu = {
 const std::string kWindings = "Number of windings :";
 // Form 179's.
 const std::string kBandCapacitance = "Capacitance 1 (F) :";
+const std::string kResponse = "Respo&nse...";
 
 const Row kRows[] = {
     // The main paths.
@@ -749,17 +774,41 @@ const Row kRows[] = {
              {Key("Return"), {ResultsFilled(), Note(kBandCapacitance, "1.508 mF")}},
              {Click(Result(kBandCapacitance)), {FocusResult(kBandCapacitance)}},
              {Key("Menu"),
-              {Menu(
-                  {"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
+              {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
+                     kResponse})}},
              {Key("o"), {NoMenu(), Clipboard("1.508 mF")}},
              {Key("Menu"),
-              {Menu(
-                  {"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues})}},
+              {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
+                     kResponse})}},
              {Key("v"),
               {NoMenu(), Active(kStandardValuesTitle),
                Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
              {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
              {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}}}},
+
+    // A filter's response window opens from the form's menu over the form,
+    // takes the focus, and gives it back when Escape or Alt+F4 closes it.
+    {"ResponseByMenuKeyClosedByEscape",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {Key("Menu"), {Menu(kInputMenu + kResponse)}},
+             {Key("n"),
+              {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
+               Focus("other", "Response chart")}},
+             {Key("Right"), {Focus("other", "Response chart")}},
+             {Key("Escape"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
+    {"ResponseByRightClickClosedByAltF4",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues, kResponse})}},
+             {Click(MenuItem(kResponse)),
+              {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
+             {WindowManagerKey("alt+F4"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
 
     // The three ways to end the program.
     {"EscapeEndsTheProgram", {{Key("Escape"), {Ended()}}}},

@@ -1,6 +1,7 @@
 #include "form_window_support.h"
 
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

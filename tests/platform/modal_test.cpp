@@ -1,5 +1,6 @@
 // Running a dialog modally: what DoModal returns, the owner while it runs,
 // where the dialog opens, the first focus, the tab order, Enter and Escape.
+#include "afxqt.h"
 #include "dialogwindow.h"
 #include "probe_dialog.h"
 #include "qt_test_support.h"
@@ -7,9 +8,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,47 @@ TEST(Owner, TheMainWindowOwnsADialogWithoutParent) {
         mainWindow.EndDialog(IDCANCEL);
     });
     app.m_pMainWnd = nullptr;
+}
+
+// --- Windows of the program's own over a dialog ----------------------------------
+
+TEST(QtWidget, IsTheDialogsWindowWhileItRunsAndNothingBeforeOrAfter) {
+    CProbeDialog dialog;
+    EXPECT_EQ(AfxQtWidgetOf(&dialog), nullptr);
+    EXPECT_EQ(AfxQtWidgetOf(nullptr), nullptr);
+    QWidget* inside = nullptr;
+    CQtDialogWindow* live = nullptr;
+    bool resultHasNone = false;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        live = &window;
+        inside = AfxQtWidgetOf(&dialog);
+        CWnd* result = dialog.GetDlgItem(kProbeResult);  // a control is no dialog
+        resultHasNone = result != nullptr && AfxQtWidgetOf(result) == nullptr;
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(inside, live);
+    EXPECT_TRUE(resultHasNone);
+    EXPECT_EQ(AfxQtWidgetOf(&dialog), nullptr);
+}
+
+TEST(QtWidget, AWindowParentedToItWorksWhileTheDialogIsModalAndGoesWithIt) {
+    CProbeDialog dialog;
+    QPointer<QWidget> tool;
+    bool blocked = true;
+    bool visible = false;
+    RunModal(dialog, [&](CQtDialogWindow& window) {
+        tool = new QWidget(AfxQtWidgetOf(&dialog), Qt::Window);
+        tool->show();
+        visible = tool->isVisible();
+        // Qt blocks input to every window but the modal one and the windows
+        // it is an ancestor of, transient ones included.
+        blocked = !window.windowHandle()->isAncestorOf(tool->windowHandle(),
+                                                        QWindow::IncludeTransients);
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(blocked);
+    EXPECT_TRUE(tool.isNull());  // gone with the dialog's window
 }
 
 // --- Where a dialog opens ----------------------------------------------------

@@ -86,6 +86,8 @@ using MenuItems = std::vector<std::pair<QString, bool>>;
 MenuItems UseMenu(
     const std::function<void()>& open,
     const std::function<bool(const QString&)>& choose = [](const QString&) { return false; });
+// The same, pressing `key` in the menu (a mnemonic) instead of choosing.
+MenuItems UseMenuWithKey(const std::function<void()>& open, Qt::Key key);
 
 // Accepts exactly this item text (with "&" and shortcut).
 std::function<bool(const QString&)> Named(const QString& text);

@@ -1,5 +1,7 @@
-// The SPICE netlists: what they say, that every value in them is one this
-// program formatted, and that no text typed into a form reaches them.
+// The SPICE netlists and the curve as CSV: what they say, that every value
+// in them is one this program formatted, and that no text typed into a form
+// reaches them.
+#include "curve_csv.h"
 #include "form_rows.h"
 #include "netlist.h"
 #include "response.h"
@@ -145,6 +147,45 @@ TEST(Netlist, TypedTextNeverReachesIt) {
     const auto plain = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});
     const FrequencyResponse same = FormResponse(179, plain);
     EXPECT_EQ(SpiceNetlist(same.circuit, same.range, "t"), SpiceNetlist(response.circuit, response.range, "t"));
+}
+
+}  // namespace
+
+namespace {
+
+// The curve as CSV: a header, then one line per point, each number reading
+// back as exactly the point's value.
+TEST(CurveCsv, OneLinePerPointEachValueExactly) {
+    const struct {
+        const char* name;
+        unsigned form;
+        std::vector<std::pair<std::string_view, std::string_view>> inputs;
+        ResponseRange range;
+    } rows[] = {
+        {"R-C lowpass, 7 points", 172, {{"R", "1e3"}, {"C", "1e-6"}}, {10, 1e4, 7}},
+        {"L-C bandfilter, through its notch", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}},
+         {900, 1100, 5}},
+        {"L-C bandpass, one point", 189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}, {1e6, 1e6, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row.form, row.inputs), row.range);
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        const std::vector<std::string> lines = Lines(ResponseCsv(response));
+        ASSERT_EQ(lines.size(), response.points.size() + 1);
+        EXPECT_EQ(lines[0], "frequency,dB,degrees,group delay");
+        for (std::size_t i = 0; i < response.points.size(); ++i) {
+            const ResponsePoint& point = response.points[i];
+            std::vector<std::string> cells;
+            std::istringstream in(lines[i + 1]);
+            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            ASSERT_EQ(cells.size(), 4u) << lines[i + 1];
+            EXPECT_EQ(ReadNumber(cells[0]), point.frequency);
+            EXPECT_EQ(ReadNumber(cells[1]), point.magnitudeDb);
+            EXPECT_EQ(ReadNumber(cells[2]), point.phaseDegrees);
+            EXPECT_EQ(ReadNumber(cells[3]), point.groupDelay);
+        }
+    }
 }
 
 }  // namespace

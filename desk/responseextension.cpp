@@ -1,0 +1,91 @@
+#include "responseextension.h"
+
+#include "afxqt.h"
+#include "calcform.h"
+#include "response.h"
+#include "responsewindow.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The field texts of a form's last Calculate, kept with the form's window
+// for as long as it lives.
+class CCalculatedTexts final : public QObject {
+public:
+    explicit CCalculatedTexts(QWidget* form) : QObject(form) {}
+    std::vector<std::pair<int, CString>> texts;
+};
+
+// The first child of the form's window of a class. (By dynamic_cast: the
+// classes here have no meta-object of their own for findChild to tell
+// them apart by.)
+template <class Child, class Wanted>
+Child* ChildOf(const CDialog& form, Wanted wanted) {
+    QWidget* window = AfxQtWidgetOf(&form);
+    if (window == nullptr) return nullptr;
+    for (QObject* child : window->children()) {
+        auto* found = dynamic_cast<Child*>(child);
+        if (found != nullptr && wanted(*found)) return found;
+    }
+    return nullptr;
+}
+
+CCalculatedTexts* CalculatedTextsOf(const CDialog& form) {
+    return ChildOf<CCalculatedTexts>(form, [](const CCalculatedTexts&) { return true; });
+}
+
+FrequencyResponse ResponseOf(const CDialog& form) {
+    if (const CCalculatedTexts* calculated = CalculatedTextsOf(form)) {
+        return FormResponse(form.GetTemplateId(), calculated->texts);
+    }
+    return FormResponse(form);  // no Calculate yet: says so
+}
+
+}  // namespace
+
+CResponseWindow* ResponseWindowOf(const CDialog& form) {
+    // A window closed a moment ago may still be there, about to go.
+    return ChildOf<CResponseWindow>(
+        form, [](const CResponseWindow& window) { return !window.isClosing(); });
+}
+
+void CResponseExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd) {
+    if (!HasFrequencyResponse(form.GetTemplateId())) return;
+    // An input's menu gets the form's own after its editing commands.
+    if (pWnd != nullptr && pWnd != &form && form.IsEditItem(pWnd->GetDlgCtrlID())) return;
+    const bool calculated = CalculatedTextsOf(form) != nullptr;
+    if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | (calculated ? MF_ENABLED : MF_GRAYED), ID_VIEW_RESPONSE,
+                    "Respo&nse...");
+}
+
+BOOL CResponseExtension::OnCommand(CCalcForm& form, UINT nID) {
+    if (nID != ID_VIEW_RESPONSE || !HasFrequencyResponse(form.GetTemplateId())) return FALSE;
+    QWidget* formWindow = AfxQtWidgetOf(&form);
+    if (formWindow == nullptr) return TRUE;  // nothing to show it over
+    CResponseWindow* window = ResponseWindowOf(form);
+    if (window == nullptr) {
+        window = new CResponseWindow(formWindow, QString::fromUtf8(form.GetTemplate().caption),
+                                     form.GetTemplateId());
+        window->setResponse(ResponseOf(form));
+    }
+    window->present();
+    return TRUE;
+}
+
+void CResponseExtension::OnCalculated(CCalcForm& form) {
+    if (!HasFrequencyResponse(form.GetTemplateId())) return;
+    QWidget* formWindow = AfxQtWidgetOf(&form);
+    if (formWindow == nullptr) return;
+    CCalculatedTexts* calculated = CalculatedTextsOf(form);
+    if (calculated == nullptr) calculated = new CCalculatedTexts(formWindow);
+    calculated->texts = ReadFieldTexts(form);
+    if (CResponseWindow* window = ResponseWindowOf(form)) {
+        window->setResponse(FormResponse(form.GetTemplateId(), calculated->texts));
+    }
+}

@@ -1,0 +1,465 @@
+// The response window of the filter and band forms: "Response..." in their
+// context menus, greyed until a Calculate; the window it opens shows the
+// response module's curve of the form's last Calculate, follows the next
+// one, exports files that read back, reads the curve at its cursor, names
+// its parts for assistive tools, says when there is no curve, and gives the
+// focus back to the form when it closes.
+#include "curve_csv.h"
+#include "form_rows.h"
+#include "form_window_support.h"
+#include "formextension.h"
+#include "responsechart.h"
+#include "responseextension.h"
+#include "responsewindow.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QString kResponse = QStringLiteral("Respo&nse...");
+
+// The extension installed as the program installs it, for each test.
+class ResponseWindowTest : public testing::Test {
+protected:
+    void SetUp() override { AddFormExtension(&m_extension); }
+    void TearDown() override { RemoveFormExtension(&m_extension); }
+
+private:
+    CResponseExtension m_extension;
+};
+
+// Types the row's inputs into the form's window (every other input left
+// empty) and presses Enter, as a user calculates.
+void TypeAndCalculate(CQtDialogWindow& window, unsigned form,
+                      const std::vector<std::pair<std::string_view, std::string_view>>& inputs) {
+    const FormFields fields = SplitFields(*FindForm(form));
+    QLineEdit* last = nullptr;
+    for (const FormField& field : fields.inputs) {
+        auto* edit = dynamic_cast<QLineEdit*>(window.control(field.controlId));
+        ASSERT_NE(edit, nullptr) << field.name;
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const auto& [name, text] : inputs) {
+            if (name == field.name)
+                QTest::keyClicks(edit, QString::fromUtf8(text.data(), text.size()));
+        }
+        last = edit;
+    }
+    ASSERT_NE(last, nullptr);
+    QTest::keyClick(last, Qt::Key_Return);
+}
+
+// The form's first input, with the focus.
+QLineEdit* FirstInput(CQtDialogWindow& window, unsigned form) {
+    const FormFields fields = SplitFields(*FindForm(form));
+    auto* edit = dynamic_cast<QLineEdit*>(window.control(fields.inputs.front().controlId));
+    edit->setFocus(Qt::OtherFocusReason);
+    return edit;
+}
+
+// The ways to the form's context menu: a right click on the form or on one
+// of its results, Shift+F10 and the Menu key in an input. Each opens the
+// menu and waits for it.
+enum class Way { RightClickOnForm, RightClickOnResult, ShiftF10, MenuKey };
+
+std::function<void()> OpenMenu(CQtDialogWindow& window, unsigned form, Way way) {
+    return [&window, form, way] {
+        QLineEdit* input = FirstInput(window, form);
+        QWidget* target = input;
+        QPoint at(2, 2);
+        QContextMenuEvent::Reason reason = QContextMenuEvent::Keyboard;
+        switch (way) {
+        case Way::ShiftF10: QTest::keyClick(input, Qt::Key_F10, Qt::ShiftModifier); return;
+        case Way::MenuKey: break;
+        case Way::RightClickOnForm:
+            target = &window;  // its top left corner, where no control is
+            reason = QContextMenuEvent::Mouse;
+            EXPECT_EQ(window.childAt(at), nullptr);
+            break;
+        case Way::RightClickOnResult:
+            target = window.control(SplitFields(*FindForm(form)).outputs.front().controlId);
+            at = target->rect().center();
+            reason = QContextMenuEvent::Mouse;
+            break;
+        }
+        QContextMenuEvent request(reason, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &request);
+    };
+}
+
+// Whether the menu shown had "Response..." and whether it was enabled.
+std::optional<bool> ResponseItem(const MenuItems& shown) {
+    for (const auto& [text, enabled] : shown) {
+        if (text == kResponse) return enabled;
+    }
+    return std::nullopt;
+}
+
+std::string Csv(const FrequencyResponse& response) { return ResponseCsv(response); }
+
+// The module's curve of a row, as kalvex-calc response computes it.
+FrequencyResponse ModuleResponse(
+    unsigned form, const std::vector<std::pair<std::string_view, std::string_view>>& inputs) {
+    return FormResponse(form, CalculatedTexts(form, inputs));
+}
+
+class EveryResponseForm : public ResponseWindowTest, public testing::WithParamInterface<FormRow> {};
+
+// Every one of the 42 forms: greyed before its first Calculate, then the
+// window opens from the menu with the module's curve and every mark labelled.
+TEST_P(EveryResponseForm, OpensFromTheMenuWithTheCurveOfTheLastCalculate) {
+    const FormRow& row = GetParam();
+    const Way ways[] = {Way::RightClickOnForm, Way::RightClickOnResult, Way::ShiftF10,
+                        Way::MenuKey};
+    const Way way = ways[row.form % 4];
+    RunFormWithFields(*FindForm(row.form), [&](CQtDialogWindow& window, const FieldWidgets&) {
+        EXPECT_EQ(ResponseItem(UseMenu(OpenMenu(window, row.form, way), Named(kResponse))),
+                  std::optional<bool>(false));
+        EXPECT_EQ(ResponseWindowOf(window.dialog()), nullptr) << "a greyed item opened it";
+
+        TypeAndCalculate(window, row.form, row.inputs);
+        EXPECT_EQ(ResponseItem(UseMenu(OpenMenu(window, row.form, way), Named(kResponse))),
+                  std::optional<bool>(true));
+        CResponseWindow* shown = ResponseWindowOf(window.dialog());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        EXPECT_EQ(QApplication::focusWidget(), &shown->chart());
+
+        const FrequencyResponse expected = ModuleResponse(row.form, row.inputs);
+        ASSERT_TRUE(expected.hasCurve) << expected.noCurveReason;
+        EXPECT_TRUE(shown->response().hasCurve);
+        EXPECT_EQ(Csv(shown->response()), Csv(expected));
+        // Each of the form's frequencies, each −3 dB point and the peak or
+        // notch has its line and its label, inside the chart.
+        const CResponseLayout& layout = shown->chart().layout();
+        const std::size_t marks =
+            expected.marks.size() + expected.halfPowerPoints.size() + (expected.extremum ? 1 : 0);
+        EXPECT_EQ(layout.marks().size(), marks);
+        EXPECT_TRUE(layout.noCurveText().isEmpty());
+        for (const ChartMark& mark : layout.marks()) {
+            EXPECT_FALSE(mark.name.isEmpty());
+            EXPECT_FALSE(mark.frequency.isEmpty());
+            EXPECT_TRUE(layout.area().contains(mark.labelBox)) << mark.text().toStdString();
+        }
+        for (std::size_t i = 0; i + 1 < layout.marks().size(); ++i) {
+            for (std::size_t j = i + 1; j < layout.marks().size(); ++j) {
+                EXPECT_FALSE(layout.marks()[i].labelBox.intersects(layout.marks()[j].labelBox))
+                    << layout.marks()[i].text().toStdString() << " over "
+                    << layout.marks()[j].text().toStdString();
+            }
+        }
+        // The menu opens the same window again rather than another.
+        UseMenu(OpenMenu(window, row.form, Way::ShiftF10), Named(kResponse));
+        EXPECT_EQ(ResponseWindowOf(window.dialog()), shown);
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms157To198, EveryResponseForm, testing::ValuesIn(EveryFormRows()),
+                         [](const testing::TestParamInfo<FormRow>& param) {
+                             return "Form" + std::to_string(param.param.form);
+                         });
+
+// Runs form `form`, calculated with `inputs`, with its response window
+// open, then `action`.
+void WithResponseWindow(unsigned form,
+                        const std::vector<std::pair<std::string_view, std::string_view>>& inputs,
+                        const std::function<void(CQtDialogWindow&, CResponseWindow&)>& action) {
+    RunFormWithFields(*FindForm(form), [&](CQtDialogWindow& window, const FieldWidgets&) {
+        TypeAndCalculate(window, form, inputs);
+        UseMenu(OpenMenu(window, form, Way::ShiftF10), Named(kResponse));
+        CResponseWindow* shown = ResponseWindowOf(window.dialog());
+        if (shown != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+            action(window, *shown);
+        } else {
+            ADD_FAILURE() << "no response window";
+        }
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+using Inputs = std::vector<std::pair<std::string_view, std::string_view>>;
+
+struct FollowCase {
+    const char* name;
+    unsigned form;
+    Inputs first;
+    Inputs second;
+};
+
+TEST_F(ResponseWindowTest, FollowsEachNewCalculateOfItsForm) {
+    const FollowCase cases[] = {
+        {"L-C bandpass, another centre",
+         189,
+         {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}},
+         {{"fc", "2e6"}, {"fl", "1.5e6"}, {"Z", "75"}}},
+        {"R-C lowpass, another R",
+         172,
+         {{"R", "1e3"}, {"C", "1e-6"}},
+         {{"R", "2.2e3"}, {"C", "1e-6"}}},
+        {"L-C highpass doublefilter",
+         167,
+         {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}},
+         {{"f1", "6000"}, {"fb", "10000"}, {"R", "600"}}},
+    };
+    for (const FollowCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        WithResponseWindow(
+            row.form, row.first, [&](CQtDialogWindow& window, CResponseWindow& shown) {
+                const std::string before = Csv(shown.response());
+                EXPECT_EQ(before, Csv(ModuleResponse(row.form, row.first)));
+                TypeAndCalculate(window, row.form, row.second);
+                EXPECT_EQ(ResponseWindowOf(window.dialog()), &shown);
+                EXPECT_NE(Csv(shown.response()), before);
+                EXPECT_EQ(Csv(shown.response()), Csv(ModuleResponse(row.form, row.second)));
+                // Typing without a Calculate changes nothing.
+                const std::string calculated = Csv(shown.response());
+                QTest::keyClicks(FirstInput(window, row.form), QStringLiteral("9"));
+                EXPECT_EQ(Csv(shown.response()), calculated);
+            });
+    }
+}
+
+// Writes the window's export of `format` through its button and file
+// dialog into `path`.
+void ExportThroughTheDialog(CResponseWindow& shown, CResponseWindow::Format format,
+                            const QString& path) {
+    CModalWatcher dialog(
+        [](QWidget* widget) { return qobject_cast<QFileDialog*>(widget) != nullptr; },
+        [&](QWidget* widget) {
+            auto* files = qobject_cast<QFileDialog*>(widget);
+            // Typed as a user would: selectFile() races with the
+            // dialog's reading of the folder, which selects the
+            // name it offered.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            static_cast<QDialog*>(files)->accept();  // QFileDialog hides it
+        });
+    shown.exportButton(format).click();
+    EXPECT_EQ(dialog.timesFired(), 1);
+}
+
+TEST_F(ResponseWindowTest, ExportsAPngAnSvgAndTheCsvOfTheModule) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Inputs inputs = {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}};
+    WithResponseWindow(189, inputs, [&](CQtDialogWindow&, CResponseWindow& shown) {
+        const QString png = folder.filePath(QStringLiteral("chart.png"));
+        ExportThroughTheDialog(shown, CResponseWindow::Format::Png, png);
+        EXPECT_EQ(shown.status().text(), QStringLiteral("Saved ") + png);
+        QImage image;
+        ASSERT_TRUE(image.load(png, "PNG"));
+        const qreal ratio = shown.chart().devicePixelRatioF();
+        EXPECT_EQ(image.size(), (QSizeF(shown.chart().size()) * ratio).toSize());
+        EXPECT_GT(image.width(), 100);
+        EXPECT_GT(image.height(), 100);
+
+        const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+        ExportThroughTheDialog(shown, CResponseWindow::Format::Svg, svg);
+        QFile svgFile(svg);
+        ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svgFile);
+        QString root;
+        int texts = 0;
+        QString allText;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && root.isEmpty()) root = xml.name().toString();
+            if (xml.isStartElement() && xml.name() == QLatin1String("text")) ++texts;
+            if (xml.isCharacters()) allText += xml.text();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(root, QStringLiteral("svg"));
+        EXPECT_GT(texts, 0);
+        // Its labels are text, not outlines.
+        EXPECT_TRUE(allText.contains(QStringLiteral("Centerfrequency"))) << allText.toStdString();
+        EXPECT_TRUE(allText.contains(QStringLiteral("kHz")));
+
+        const QString csv = folder.filePath(QStringLiteral("points.csv"));
+        ExportThroughTheDialog(shown, CResponseWindow::Format::Csv, csv);
+        EXPECT_EQ(shown.status().text(), QStringLiteral("Saved ") + csv);
+        QFile csvFile(csv);
+        ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+        const QByteArray written = csvFile.readAll();
+        EXPECT_EQ(written.toStdString(), Csv(ModuleResponse(189, inputs)));
+        const QList<QByteArray> lines = written.trimmed().split('\n');
+        EXPECT_EQ(lines.size(), static_cast<qsizetype>(shown.response().points.size()) + 1);
+        EXPECT_EQ(lines.front(), QByteArray("frequency,dB,degrees,group delay"));
+    });
+}
+
+TEST_F(ResponseWindowTest, AnExportThatCannotBeWrittenSaysSoAndWritesNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WithResponseWindow(
+        172, {{"R", "1e3"}, {"C", "1e-6"}}, [&](CQtDialogWindow&, CResponseWindow& shown) {
+            const QString path = folder.filePath(QStringLiteral("missing/points.csv"));
+            EXPECT_FALSE(shown.save(CResponseWindow::Format::Csv, path).isEmpty());
+            EXPECT_FALSE(QFile::exists(path));
+        });
+}
+
+TEST_F(ResponseWindowTest, TheCursorFollowsTheMouseAndTheKeys) {
+    WithResponseWindow(
+        172, {{"R", "1e3"}, {"C", "1e-6"}}, [&](CQtDialogWindow&, CResponseWindow& shown) {
+            CResponseChart& chart = shown.chart();
+            const CResponseLayout& layout = chart.layout();
+            const FrequencyResponse& curve = shown.response();
+            // The pointer over the plots, at the −3 dB point's line.
+            const double halfPower = curve.halfPowerPoints.front().point.frequency;
+            const QPoint over(static_cast<int>(std::lround(layout.xOf(halfPower))),
+                              static_cast<int>(layout.magnitudePlot().center().y()));
+            QTest::mouseMove(&chart, over);
+            ASSERT_TRUE(chart.cursorFrequency().has_value());
+            EXPECT_NEAR(layout.xOf(*chart.cursorFrequency()), over.x(), 1.0);
+            EXPECT_EQ(shown.readout().text(), ReadoutText(*chart.cursorPoint()));
+            EXPECT_TRUE(shown.readout().text().contains(QStringLiteral(" dB")))
+                << shown.readout().text().toStdString();
+
+            chart.setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(&chart, Qt::Key_Home);
+            EXPECT_EQ(chart.cursorFrequency(), std::optional<double>(curve.range.from));
+            EXPECT_EQ(shown.readout().text(),
+                      ReadoutText(EvaluateResponse(curve.circuit, curve.range.from)));
+            QTest::keyClick(&chart, Qt::Key_End);
+            EXPECT_EQ(chart.cursorFrequency(), std::optional<double>(curve.range.to));
+            const QString atEnd = shown.readout().text();
+            QTest::keyClick(&chart, Qt::Key_Left);
+            EXPECT_LT(*chart.cursorFrequency(), curve.range.to);
+            EXPECT_NE(shown.readout().text(), atEnd);
+            // To the marks: the −3 dB point is the only mark below the top.
+            QTest::keyClick(&chart, Qt::Key_Home);
+            QTest::keyClick(&chart, Qt::Key_Right, Qt::ControlModifier);
+            EXPECT_EQ(shown.readout().text(),
+                      ReadoutText(EvaluateResponse(curve.circuit, *chart.cursorFrequency())));
+            EXPECT_TRUE(chart.accessibleDescription().contains(ReadoutText(*chart.cursorPoint())))
+                << chart.accessibleDescription().toStdString();
+        });
+}
+
+TEST_F(ResponseWindowTest, EveryPartHasItsAccessibleName) {
+    WithResponseWindow(
+        189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}},
+        [&](CQtDialogWindow&, CResponseWindow& shown) {
+            EXPECT_EQ(shown.accessibleName(), QStringLiteral("Response curve"));
+            EXPECT_EQ(shown.chart().accessibleName(), QStringLiteral("Response chart"));
+            EXPECT_EQ(shown.readout().accessibleName(), QStringLiteral("Value at the cursor"));
+            EXPECT_EQ(shown.status().accessibleName(), QStringLiteral("Export status"));
+            EXPECT_FALSE(shown.chart().accessibleDescription().isEmpty());
+            for (CResponseWindow::Format format :
+                 {CResponseWindow::Format::Png, CResponseWindow::Format::Svg,
+                  CResponseWindow::Format::Csv}) {
+                QPushButton& button = shown.exportButton(format);
+                EXPECT_TRUE(button.text().startsWith(QStringLiteral("Export &")))
+                    << button.text().toStdString();
+                EXPECT_TRUE(button.isEnabled());
+            }
+            EXPECT_TRUE(shown.windowTitle().startsWith(QStringLiteral("Response - ")))
+                << shown.windowTitle().toStdString();
+        });
+}
+
+struct NoCurveCase {
+    const char* name;
+    unsigned form;
+    Inputs inputs;
+    const char* reason;
+    Inputs good;  // inputs that make a curve
+};
+
+// Infinite or NaN values: the chart says why there is no curve, draws no
+// plots and offers nothing to export; a good Calculate brings the curve.
+TEST_F(ResponseWindowTest, SaysThereIsNoCurveForValuesThatMakeNone) {
+    const NoCurveCase cases[] = {
+        {"R = 0 makes f infinite",
+         161,
+         {{"R", "0"}, {"C", "1e-6"}},
+         "No curve to draw: Resistance (R) is 0",
+         {{"R", "1e3"}, {"C", "1e-6"}}},
+        {"L beyond the doubles",
+         157,
+         {{"L", "1e400"}, {"C", "1"}},
+         "No curve to draw: Z is infinite",
+         {{"L", "1e-4"}, {"C", "1e-6"}}},
+        {"fl above fc",
+         189,
+         {{"fc", "1e6"}, {"fl", "2e6"}, {"Z", "75"}},
+         "No curve to draw: Inductance 1 (L1) is negative",
+         {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}},
+    };
+    for (const NoCurveCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        WithResponseWindow(
+            row.form, row.inputs, [&](CQtDialogWindow& window, CResponseWindow& shown) {
+                const CResponseLayout& layout = shown.chart().layout();
+                EXPECT_EQ(layout.noCurveText(), QString::fromUtf8(row.reason));
+                EXPECT_TRUE(layout.magnitudePlot().isEmpty());
+                EXPECT_TRUE(layout.phasePlot().isEmpty());
+                EXPECT_TRUE(layout.marks().empty());
+                EXPECT_EQ(shown.chart().accessibleDescription(), QString::fromUtf8(row.reason));
+                EXPECT_TRUE(shown.readout().text().isEmpty());
+                for (CResponseWindow::Format format :
+                     {CResponseWindow::Format::Png, CResponseWindow::Format::Svg,
+                      CResponseWindow::Format::Csv})
+                    EXPECT_FALSE(shown.exportButton(format).isEnabled());
+                // The picture is the background and the text alone: the text is
+                // drawn, in the colour of text, and nothing else is.
+                const QImage image =
+                    ResponseChartImage(shown.response(), shown.chart().font(), QSize(400, 300));
+                int dark = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+                EXPECT_GT(dark, 0);
+                EXPECT_LT(dark, 400 * 300 / 20);
+
+                TypeAndCalculate(window, row.form, row.good);
+                EXPECT_TRUE(shown.response().hasCurve);
+                EXPECT_TRUE(shown.chart().layout().noCurveText().isEmpty());
+                EXPECT_FALSE(shown.chart().layout().magnitudePlot().isEmpty());
+                EXPECT_TRUE(shown.exportButton(CResponseWindow::Format::Csv).isEnabled());
+            });
+    }
+}
+
+TEST_F(ResponseWindowTest, EscapeAndCloseGiveTheFocusBackToTheForm) {
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Close");
+        WithResponseWindow(189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}},
+                           [&](CQtDialogWindow& window, CResponseWindow& shown) {
+                               QPointer<CResponseWindow> alive(&shown);
+                               QWidget* before = window.focusWidget();
+                               if (byEscape) {
+                                   QTest::keyClick(&shown.chart(), Qt::Key_Escape);
+                               } else {
+                                   shown.close();
+                               }
+                               QApplication::processEvents();
+                               QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                               EXPECT_TRUE(alive.isNull()) << "the window is still there";
+                               EXPECT_EQ(ResponseWindowOf(window.dialog()), nullptr);
+                               EXPECT_TRUE(window.isVisible()) << "Escape went on to the form";
+                               EXPECT_EQ(QApplication::activeWindow(), &window);
+                               EXPECT_EQ(window.focusWidget(), before);
+                           });
+    }
+}
+
+}  // namespace
