@@ -6,6 +6,7 @@
 #include "form_window_support.h"
 #include "formextension.h"
 #include "readout.h"
+#include "responseextension.h"
 #include "standardvalueswindow.h"
 #include "valuesextension.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -276,6 +278,64 @@ TEST_F(Values, EveryResultTellsItsValueInEngineeringNotation) {
             EXPECT_EQ(output->toolTip(), QString());
             EXPECT_FALSE(Bare(Texts(ResultMenu(output)).join(QLatin1Char('|')))
                              .contains(QStringLiteral("opy as")));
+        }
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// With every addition the program installs, in its order, each menu keeps
+// one mnemonic per entry, so that a key chooses what it says.
+
+class AllAdditions : public testing::Test {
+protected:
+    void SetUp() override {
+        AddFormExtension(&m_values);
+        AddFormExtension(&m_response);
+    }
+    void TearDown() override {
+        RemoveFormExtension(&m_response);
+        RemoveFormExtension(&m_values);
+    }
+
+private:
+    CValuesExtension m_values;
+    CResponseExtension m_response;
+};
+
+// The mnemonic letters of a menu's entries, lower case; "" for an entry
+// without one.
+QStringList Mnemonics(const MenuItems& items) {
+    QStringList letters;
+    for (const auto& [text, enabled] : items) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        letters.append(at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString());
+    }
+    return letters;
+}
+
+TEST_F(AllAdditions, EveryMenuOfABandfilterHasOneMnemonicPerEntry) {
+    RunFormWithFields(*FindForm(179), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
+        Type(widgets, {"10000", "9000", "2k5"});
+        PressCalculate(widgets);
+        struct MenuCase {
+            const char* name;
+            MenuItems items;
+        };
+        const MenuCase menus[] = {{"input", InputMenu(widgets.inputs[2])},
+                                  {"result", ResultMenu(widgets.outputs[4])},
+                                  {"form", FormMenu(window)}};
+        for (const MenuCase& menu : menus) {
+            SCOPED_TRACE(menu.name);
+            const QStringList letters = Mnemonics(menu.items);
+            EXPECT_FALSE(letters.contains(QString()))
+                << Texts(menu.items).join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+                << Texts(menu.items).join(QLatin1Char('|')).toStdString();
+            // Each addition's entry once.
+            for (const char* entry : {"Standard &values\u2026", "Respo&nse..."}) {
+                EXPECT_EQ(Texts(menu.items).count(QString::fromUtf8(entry)), 1) << entry;
+            }
         }
         window.dialog().EndDialog(IDCANCEL);
     });
