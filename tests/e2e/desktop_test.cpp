@@ -821,7 +821,15 @@ const Row kRows[] = {
 
 class Desktop : public testing::TestWithParam<Row> {
 protected:
-    static void SetUpTestSuite() { s_session = std::make_unique<XSession>(); }
+    // A desktop that does not start fails every row; thrown from here, gtest
+    // would only skip them.
+    static void SetUpTestSuite() {
+        try {
+            s_session = std::make_unique<XSession>();
+        } catch (const std::exception& error) {
+            s_startError = error.what();
+        }
+    }
     static void TearDownTestSuite() { s_session.reset(); }
 
     // Saves what a person would have seen next to the test log, and says where.
@@ -836,12 +844,14 @@ protected:
     }
 
     static std::unique_ptr<XSession> s_session;
+    static std::string s_startError;
 };
 
 std::unique_ptr<XSession> Desktop::s_session;
+std::string Desktop::s_startError;
 
 TEST_P(Desktop, Row) {
-    ASSERT_NE(s_session, nullptr);
+    ASSERT_NE(s_session, nullptr) << s_startError;
     Program program(*s_session);
     Driver driver(*s_session, program);
     // The program is up once its main window has the focus.
