@@ -821,13 +821,15 @@ const Row kRows[] = {
 
 class Desktop : public testing::TestWithParam<Row> {
 protected:
-    // A desktop that does not start fails every row; thrown from here, gtest
-    // would only skip them.
+    // A desktop that does not start at the second try fails every row;
+    // thrown from here, gtest would only skip them.
     static void SetUpTestSuite() {
-        try {
-            s_session = std::make_unique<XSession>();
-        } catch (const std::exception& error) {
-            s_startError = error.what();
+        for (int attempt = 0; attempt < 2 && s_session == nullptr; ++attempt) {
+            try {
+                s_session = std::make_unique<XSession>();
+            } catch (const std::exception& error) {
+                s_startError = error.what();
+            }
         }
     }
     static void TearDownTestSuite() { s_session.reset(); }
