@@ -13,6 +13,7 @@
 //   QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
+//   QMimeData, QPainterPath, QColor, QStyleOptionFrame,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
 //   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
 //   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject,
@@ -45,6 +46,7 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     UINT TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
     void SetClipboardText(const CString& text) override;
+    bool HasClipboardText() const override;
 
 private:
     void applyProgramStyle();
