@@ -2,7 +2,6 @@
 
 #include "afxqt.h"
 #include "formtexts.h"
-#include "frameextents.h"
 #include "qtstring.h"
 #include "readout.h"
 

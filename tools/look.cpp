@@ -15,7 +15,6 @@
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
 #include "afxqt.h"
-#include "dialogwindow.h"
 #include "form_circuits.h"
 #include "formextension.h"
 #include "qtstring.h"
@@ -343,10 +342,10 @@ QString WarningPath(const QString& out, int index) {
 // "Calculate" when there are any, and then hands the window to `done`,
 // which ends it (or leaves it open for the user).
 INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>& inputs, const QString& out,
-                bool frame, bool* ok, const std::function<void(CQtDialogWindow&)>& done) {
+                bool frame, bool* ok, const std::function<void(CCalcForm&, QWidget&)>& done) {
     std::unique_ptr<CCalcForm> dialog = form.create();
     auto typeAndCalculate = [&](QWidget* modal) {
-        auto& window = dynamic_cast<CQtDialogWindow&>(*modal);
+        QWidget& window = *modal;
         // As the user sees it: active, with the focus shown.
         QElapsedTimer waiting;
         waiting.start();
@@ -354,9 +353,9 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         for (const auto& [id, text] : inputs) {
-            if (auto* edit = dynamic_cast<QLineEdit*>(window.control(id))) edit->setText(text);
+            if (auto* edit = qobject_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), id))) edit->setText(text);
         }
-        auto* calculate = dynamic_cast<QPushButton*>(window.control(IDC_CALCULATE));
+        auto* calculate = qobject_cast<QPushButton*>(AfxQtControlOf(dialog.get(), IDC_CALCULATE));
         if (!inputs.empty() && calculate != nullptr) {
             if (out.isEmpty()) {
                 calculate->click();  // a warning stays for the user to close
@@ -375,20 +374,20 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
                 calculate->click();
             }
         }
-        done(window);
+        done(*dialog, window);
     };
-    const ModalWatch formWatch([](QWidget* widget) { return dynamic_cast<CQtDialogWindow*>(widget) != nullptr; },
+    const ModalWatch formWatch([&](QWidget* widget) { return AfxDialogOfQtWidget(widget) == dialog.get(); },
                                typeAndCalculate);
     return dialog->DoModal();
 }
 
 // Opens the form's response window as its "Response..." does and saves it
 // once it is laid out and shown.
-bool SaveResponseWindow(CQtDialogWindow& form, bool frame, const QString& out) {
-    form.dialog().SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
-    CResponseWindow* window = ResponseWindowOf(form.dialog());
+bool SaveResponseWindow(CCalcForm& form, bool frame, const QString& out) {
+    form.SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
+    CResponseWindow* window = ResponseWindowOf(form);
     if (window == nullptr) {
-        std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.dialog().GetTemplateId());
+        std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.GetTemplateId());
         return false;
     }
     QElapsedTimer waiting;
@@ -426,21 +425,21 @@ int Render(const Options& options) {
                              " is no inductance, capacitance or resistance: it has no standard values"};
         }
         const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
-        RunForm(*form, inputs, out, options.frame, &ok, [&](CQtDialogWindow& window) {
+        RunForm(*form, inputs, out, options.frame, &ok, [&](CCalcForm& dialog, QWidget& window) {
             if (options.response) {
-                ok = SaveResponseWindow(window, options.frame, out) && ok;
-                window.dialog().EndDialog(IDCANCEL);
+                ok = SaveResponseWindow(dialog, options.frame, out) && ok;
+                dialog.EndDialog(IDCANCEL);
                 return;
             }
             std::vector<QWidget*> windows{&window};
             if (standardValues > 0) {
-                if (QWidget* values = CStandardValuesWindow::open(window.dialog(), standardValues)) {
+                if (QWidget* values = CStandardValuesWindow::open(dialog, standardValues)) {
                     windows.push_back(values);
                 }
                 Settle();
             }
             if (menu >= 0) {
-                QWidget* field = menu == 0 ? static_cast<QWidget*>(&window) : window.control(menu);
+                QWidget* field = menu == 0 ? &window : AfxQtControlOf(&dialog, menu);
                 // The menu opens where a right click in the field's middle
                 // (or the form's free bottom right corner) opens it.
                 const QPoint at = menu == 0 ? QPoint(window.width() - 4, window.height() - 4)
@@ -458,7 +457,7 @@ int Render(const Options& options) {
             } else {
                 ok = Save(Composite(windows, options.frame), out) && ok;
             }
-            window.dialog().EndDialog(IDCANCEL);
+            dialog.EndDialog(IDCANCEL);
         });
     }
     return ok ? 0 : 1;
@@ -468,7 +467,7 @@ int Open(const Options& options) {
     const FormInfo& form = ParseForm(options.operands[0]);
     const auto inputs = ResolveInputs(form, options.inputs);
     bool ok = true;
-    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CQtDialogWindow&) {});
+    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CCalcForm&, QWidget&) {});
     std::printf("form %u ended with %lld\n", form.number, static_cast<long long>(result));
     return 0;
 }

@@ -23,10 +23,12 @@
 
 #include "afxwin.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QWidget;
@@ -59,6 +61,20 @@ private:
 // of the program's own above the layer takes it as its Qt parent: it then
 // works while the dialog is modal, stays above it and goes away with it.
 QWidget* AfxQtWidgetOf(const CWnd* pWnd);
+
+// The Qt widget of control `nID` of a running dialog, or nullptr when the
+// dialog has no window or no such control.
+QWidget* AfxQtControlOf(const CWnd* pDialog, int nID);
+
+// The dialog whose window `widget` is, or nullptr for any other widget.
+CDialog* AfxDialogOfQtWidget(const QWidget* widget);
+
+// The frame a window manager will draw around `window`, a top-level widget
+// not shown yet (its native window is created if need be): title bar and
+// borders, or nothing when the window manager does not say. On X11 the
+// window manager is asked (_NET_REQUEST_FRAME_EXTENTS of the freedesktop.org
+// hints) and the answer awaited briefly.
+std::optional<QMargins> AfxExpectedFrameMargins(QWidget& window);
 
 // Maps the fonts the templates name to fonts this system has.
 void AfxInstallFontSubstitutes();

@@ -51,6 +51,16 @@ CQtDialogWindow* AfxQtWindowOf(const CWnd* wnd) {
 
 QWidget* AfxQtWidgetOf(const CWnd* pWnd) { return AfxQtWindowOf(pWnd); }
 
+QWidget* AfxQtControlOf(const CWnd* pDialog, int nID) {
+    const CQtDialogWindow* window = AfxQtWindowOf(pDialog);
+    return window ? window->control(nID) : nullptr;
+}
+
+CDialog* AfxDialogOfQtWidget(const QWidget* widget) {
+    const auto* window = dynamic_cast<const CQtDialogWindow*>(widget);
+    return window ? &window->dialog() : nullptr;
+}
+
 CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {
     ASSERT((m_template.style & WS_POPUP) && (m_template.style & WS_CAPTION));  // only popup dialogs with a title bar

@@ -2,7 +2,6 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
-#include "frameextents.h"
 #include "qtstring.h"
 #include "systemmenu.h"
 
