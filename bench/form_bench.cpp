@@ -25,7 +25,6 @@
 
 #ifdef KALVEX_BENCH_WINDOW
 #include "afxqt.h"
-#include "dialogwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,13 +108,12 @@ void BM_FormInWindow(benchmark::State& state) {
     bool ran = false;
     // Runs inside the form's modal loop, once its window is up.
     QTimer::singleShot(0, [&] {
-        CQtDialogWindow* window = AfxQtWindowOf(dialog.get());
-        if (window == nullptr) return;  // no window: DoModal returns at once below
+        if (AfxQtWidgetOf(dialog.get()) == nullptr) return;  // no window: DoModal returns at once below
         std::vector<QLineEdit*> edits;
         for (const FormField& field : form.fields.inputs) {
-            edits.push_back(static_cast<QLineEdit*>(window->control(field.controlId)));
+            edits.push_back(static_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), field.controlId)));
         }
-        auto* calculate = static_cast<QPushButton*>(window->control(IDC_CALCULATE));
+        auto* calculate = static_cast<QPushButton*>(AfxQtControlOf(dialog.get(), IDC_CALCULATE));
         std::size_t i = 0;
         for (auto _ : state) {
             for (std::size_t j = 0; j < edits.size(); ++j) {
@@ -125,7 +123,7 @@ void BM_FormInWindow(benchmark::State& state) {
             if (++i == form.rows.size()) i = 0;
         }
         ran = true;
-        static_cast<QPushButton*>(window->control(IDCANCEL))->click();
+        static_cast<QPushButton*>(AfxQtControlOf(dialog.get(), IDCANCEL))->click();
     });
     dialog->DoModal();
     if (!ran) state.SkipWithError("the form's window did not open");

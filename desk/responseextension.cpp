@@ -54,12 +54,14 @@ CResponseWindow* ResponseWindowOf(const CDialog& form) {
         form, [](const CResponseWindow& window) { return !window.isClosing(); });
 }
 
-void CResponseExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd*) {
+void CResponseExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd) {
     if (!HasFrequencyResponse(form.GetTemplateId())) return;
+    // An input's menu gets the form's own after its editing commands.
+    if (pWnd != nullptr && pWnd != &form && form.IsEditItem(pWnd->GetDlgCtrlID())) return;
     const bool calculated = CalculatedTextsOf(form) != nullptr;
     if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING | (calculated ? MF_ENABLED : MF_GRAYED), ID_VIEW_RESPONSE,
-                    "Res&ponse...");
+                    "Respo&nse...");
 }
 
 BOOL CResponseExtension::OnCommand(CCalcForm& form, UINT nID) {

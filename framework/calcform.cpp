@@ -38,6 +38,12 @@ BOOL CCalcForm::OnCmdMsg(UINT nID, UINT nCode) {
     if (CDialog::OnCmdMsg(nID, nCode)) {
         return TRUE;
     }
+    if (nCode == EN_CHANGE) {
+        for (CFormExtension* extension : FormExtensions()) {
+            extension->OnInputChanged(*this, static_cast<int>(nID));
+        }
+        return TRUE;
+    }
     if (nCode != BN_CLICKED) {  // menu commands arrive as clicks
         return FALSE;
     }

@@ -10,7 +10,8 @@
 //   5. every field's text back into its control (UpdateData(FALSE)).
 // The formulas run with round to nearest and every exception masked; the
 // caller's floating-point environment is restored afterwards. Then the
-// installed form extensions hear of the new results.
+// installed form extensions hear of the new results; they also hear of
+// every change of an input's text (EN_CHANGE).
 #pragma once
 
 #include "afxwin.h"
@@ -35,8 +36,8 @@ protected:
 
     afx_msg void OnCalculate();
 
-    // The context menus and commands of the installed form extensions
-    // (formextension.h), after the dialog's own.
+    // The context menus, commands and input changes of the installed form
+    // extensions (formextension.h), after the dialog's own.
     void BuildContextMenu(CMenu& menu, CWnd* pWnd) override;
     BOOL OnCmdMsg(UINT nID, UINT nCode) override;
 

@@ -15,6 +15,7 @@ std::vector<CFormExtension*>& Extensions() {
 void CFormExtension::BuildContextMenu(CCalcForm&, CMenu&, CWnd*) {}
 BOOL CFormExtension::OnCommand(CCalcForm&, UINT) { return FALSE; }
 void CFormExtension::OnCalculated(CCalcForm&) {}
+void CFormExtension::OnInputChanged(CCalcForm&, int) {}
 
 void AddFormExtension(CFormExtension* extension) {
     ASSERT(extension != nullptr);

@@ -18,14 +18,20 @@ class CFormExtension {
 public:
     virtual ~CFormExtension() = default;
 
-    // Appends to the context menu of `form` for pWnd: the form itself, or one
-    // of its results (form.IsResultItem(pWnd->GetDlgCtrlID())). Command ids
-    // are the extension's own; keep them apart from other extensions'.
+    // Appends to the context menu of `form` for pWnd: the form itself, one
+    // of its results (form.IsResultItem(pWnd->GetDlgCtrlID())) or one of its
+    // inputs (form.IsEditItem). An input's menu is its editing commands,
+    // then the form's own menu, built again for the form: add to an input
+    // only what is the input's. Command ids are the extension's own; keep
+    // them apart from other extensions'.
     virtual void BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd);
     // Runs command nID of an entry it appended; FALSE when it is not its own.
     virtual BOOL OnCommand(CCalcForm& form, UINT nID);
     // After every Calculate of `form`, once its results are in its controls.
     virtual void OnCalculated(CCalcForm& form);
+    // After the text of input nID of a form's window changed (EN_CHANGE), by
+    // the user or by the program; a form without a window sends none.
+    virtual void OnInputChanged(CCalcForm& form, int nID);
 };
 
 // Installs an extension for every form from now on, after those installed

@@ -33,3 +33,17 @@ std::string AfxStripMnemonicPrefix(std::string_view text) {
     }
     return shown;
 }
+
+std::string AfxFieldName(std::string_view label) {
+    const std::string shown = AfxStripMnemonicPrefix(label);
+    std::string_view name = shown;
+    auto trimBlanks = [&name] {
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    };
+    trimBlanks();
+    if (!name.empty() && name.back() == ':') {
+        name.remove_suffix(1);
+    }
+    trimBlanks();
+    return std::string(name);
+}

@@ -64,6 +64,10 @@ void CWindowImpl::SetIcon(HICON, BOOL) {
 
 LRESULT CWindowImpl::SendItemMessage(int, UINT, WPARAM, LPARAM) { return 0; }
 
+void CWindowImpl::SetItemNote(int, const CString&) {
+    AfxAssertFailed("a window that shows notes", __FILE__, __LINE__);
+}
+
 int CWindowImpl::GetFocusItemId() const { return 0; }
 
 UINT CWindowSystem::TrackPopupMenu(const CMenu&, CPoint, CWnd*) {
@@ -72,6 +76,13 @@ UINT CWindowSystem::TrackPopupMenu(const CMenu&, CPoint, CWnd*) {
 
 void CWindowSystem::SetClipboardText(const CString&) {
     AfxAssertFailed("a window system with a clipboard", __FILE__, __LINE__);
+}
+
+bool CWindowSystem::HasClipboardText() const { return false; }
+
+BOOL IsClipboardFormatAvailable(UINT format) {
+    ASSERT(format == CF_TEXT);  // the only format the program uses
+    return g_windowSystem != nullptr && g_windowSystem->HasClipboardText();
 }
 
 // ---------------------------------------------------------------------------
@@ -236,6 +247,13 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
     return m_hWnd ? m_hWnd->SendItemMessage(nID, message, wParam, lParam) : 0;
 }
 
+void CWnd::SetDlgItemNote(int nID, const CString& note) {
+    if (m_hWnd != nullptr) {
+        ASSERT(m_hWnd->HasItem(nID));
+        m_hWnd->SetItemNote(nID, note);
+    }
+}
+
 void CWnd::OnSysCommand(UINT nID, LPARAM lParam) { DefWindowProc(WM_SYSCOMMAND, nID, lParam); }
 
 void CWnd::OnContextMenu(CWnd* pWnd, CPoint point) {
@@ -291,7 +309,11 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
     ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
     ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
     ON_COMMAND(ID_EDIT_COPY_RESULTS, OnEditCopyResults)
 END_MESSAGE_MAP()
@@ -516,23 +538,51 @@ CWnd* CDialog::GetDlgItem(int nID) const {
     return m_itemWindows.back().get();
 }
 
-bool CDialog::IsResultItem(int nID) const {
+namespace {
+
+// As the store: the first control of the template with the id; nullptr for
+// none.
+const DLGITEM* FindTemplateItem(const DLGTEMPLATEDATA& dialog, int nID) {
     if (nID == IDC_STATIC) {
-        return false;
+        return nullptr;
     }
-    // As the store: the first control of the template with the id.
-    for (const DLGITEM& item : GetTemplate().items) {
+    for (const DLGITEM& item : dialog.items) {
         if (item.id == nID) {
-            return AfxIsProgramText(item);
+            return &item;
         }
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CDialog::IsResultItem(int nID) const {
+    const DLGITEM* item = FindTemplateItem(GetTemplate(), nID);
+    return item != nullptr && AfxIsProgramText(*item);
+}
+
+bool CDialog::IsEditItem(int nID) const {
+    const DLGITEM* item = FindTemplateItem(GetTemplate(), nID);
+    return item != nullptr && item->kind == DlgItemKind::EditText;
 }
 
 void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
+    const bool edit = pWnd != nullptr && pWnd != this && pWnd->GetParent() == this &&
+                      IsEditItem(pWnd->GetDlgCtrlID());
+    CMenu dialogMenu;
+    dialogMenu.CreatePopupMenu();
+    if (edit) {
+        BuildContextMenu(dialogMenu, this);
+    }
     CMenu menu;
     menu.CreatePopupMenu();
     BuildContextMenu(menu, pWnd);
+    if (dialogMenu.GetMenuItemCount() > 0) {
+        menu.AppendMenu(MF_SEPARATOR);
+        for (const CMenu::Item& item : dialogMenu.GetItems()) {
+            menu.AppendMenu(item.flags, item.id, item.text);
+        }
+    }
     if (menu.GetMenuItemCount() > 0) {
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
     } else if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
@@ -544,8 +594,31 @@ void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
 
 void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
     m_nContextMenuItem = 0;
-    if (pWnd != nullptr && pWnd != this && pWnd->GetParent() == this &&
-        IsResultItem(pWnd->GetDlgCtrlID())) {
+    const bool ofControl = pWnd != nullptr && pWnd != this && pWnd->GetParent() == this;
+    if (ofControl && IsEditItem(pWnd->GetDlgCtrlID())) {
+        // The editing commands of the class library's edit menu.
+        const int id = pWnd->GetDlgCtrlID();
+        m_nContextMenuItem = id;
+        const LRESULT selection = pWnd->SendMessage(EM_GETSEL);
+        const bool selected =
+            LOWORD(static_cast<WPARAM>(selection)) != HIWORD(static_cast<WPARAM>(selection));
+        const UINT withSelection = selected ? MF_ENABLED : MF_GRAYED;
+        CString text;
+        GetDlgItemText(id, text);
+        menu.AppendMenu(MF_STRING | (pWnd->SendMessage(EM_CANUNDO) ? MF_ENABLED : MF_GRAYED),
+                        ID_EDIT_UNDO, "&Undo\tCtrl+Z");
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING | withSelection, ID_EDIT_CUT, "Cu&t\tCtrl+X");
+        menu.AppendMenu(MF_STRING | withSelection, ID_EDIT_COPY, "&Copy\tCtrl+C");
+        menu.AppendMenu(MF_STRING | (IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED),
+                        ID_EDIT_PASTE, "&Paste\tCtrl+V");
+        menu.AppendMenu(MF_STRING | withSelection, ID_EDIT_CLEAR, "&Delete\tDel");
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), ID_EDIT_SELECT_ALL,
+                        "Select &All\tCtrl+A");
+        return;
+    }
+    if (ofControl && IsResultItem(pWnd->GetDlgCtrlID())) {
         m_nContextMenuItem = pWnd->GetDlgCtrlID();
         const LRESULT selection = pWnd->SendMessage(EM_GETSEL);
         const bool selected =
@@ -575,36 +648,19 @@ void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
     }
 }
 
-void CDialog::OnEditCopy() {
-    if (m_hWnd != nullptr) {
-        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
-                           WM_COPY);
+int CDialog::EditCommandTarget() const {
+    if (m_nContextMenuItem != 0) {
+        return m_nContextMenuItem;
     }
+    return m_hWnd != nullptr ? m_hWnd->GetFocusItemId() : 0;
 }
 
-void CDialog::OnEditSelectAll() {
-    if (m_hWnd != nullptr) {
-        SendDlgItemMessage(m_nContextMenuItem != 0 ? m_nContextMenuItem : m_hWnd->GetFocusItemId(),
-                           EM_SETSEL, 0, -1);
-    }
-}
-
-namespace {
-
-// A label as a name: without the blanks and the colon that close it.
-std::string_view WithoutClosingColon(std::string_view label) {
-    auto trimBlanks = [](std::string_view text) {
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-        return text;
-    };
-    label = trimBlanks(label);
-    if (!label.empty() && label.back() == ':') {
-        label.remove_suffix(1);
-    }
-    return trimBlanks(label);
-}
-
-}  // namespace
+void CDialog::OnEditUndo() { SendDlgItemMessage(EditCommandTarget(), EM_UNDO); }
+void CDialog::OnEditCut() { SendDlgItemMessage(EditCommandTarget(), WM_CUT); }
+void CDialog::OnEditCopy() { SendDlgItemMessage(EditCommandTarget(), WM_COPY); }
+void CDialog::OnEditPaste() { SendDlgItemMessage(EditCommandTarget(), WM_PASTE); }
+void CDialog::OnEditClear() { SendDlgItemMessage(EditCommandTarget(), WM_CLEAR); }
+void CDialog::OnEditSelectAll() { SendDlgItemMessage(EditCommandTarget(), EM_SETSEL, 0, -1); }
 
 CString CDialog::GetResultsText() const {
     // Top to bottom, and left to right on one row; each id once.
@@ -625,8 +681,9 @@ CString CDialog::GetResultsText() const {
         const DLGITEM* label = AfxFindFieldLabel(dialog, *result);
         CString text;
         GetDlgItemText(result->id, text);
-        const std::string name = label ? AfxStripMnemonicPrefix(label->text) : std::string();
-        lines += WithoutClosingColon(name);
+        if (label != nullptr) {
+            lines += AfxFieldName(label->text);
+        }
         lines += '\t';
         lines += text.Str();
         lines += '\n';

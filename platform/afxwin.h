@@ -54,12 +54,22 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_CONTEXTMENU = 0x007B;
+inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_CLEAR = 0x0303;  // deletes the selection of an edit
+inline constexpr UINT WM_UNDO = 0x0304;
 inline constexpr UINT EM_GETSEL = 0x00B0;  // answers MAKELRESULT(start, end) of the selection
 inline constexpr UINT EM_SETSEL = 0x00B1;  // wParam start, lParam end; 0, -1 selects all
+// wParam TRUE: the replacement can be undone; lParam the new text, a
+// NUL-terminated UTF-8 string (const char*).
+inline constexpr UINT EM_REPLACESEL = 0x00C2;
+inline constexpr UINT EM_CANUNDO = 0x00C6;  // answers TRUE when there is something to undo
+inline constexpr UINT EM_UNDO = 0x00C7;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_FIRST = 0xF000;  // system commands start here; below are the program's
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT EN_CHANGE = 0x0300;  // an edit's text changed, by the user or the program
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
 
 // Menu items.
@@ -74,6 +84,9 @@ inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
 inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
+
+// Clipboard formats.
+inline constexpr UINT CF_TEXT = 1;
 
 // Message box types.
 inline constexpr UINT MB_OK = 0x0000;
@@ -188,6 +201,8 @@ protected:                                          \
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) \
+    {WM_COMMAND, EN_CHANGE, static_cast<UINT>(id), &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_NOTIFY(code, id, memberFxn) \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), \
      &AfxInvokeHandler<&ThisClass::memberFxn>},
@@ -240,8 +255,12 @@ public:
     // and the small one.
     virtual void SetIcon(HICON icon, BOOL bigIcon);
     // A message to child control `id`: WM_COPY, EM_GETSEL and EM_SETSEL for
-    // an edit or a text the program writes; 0 for anything else.
+    // an edit or a text the program writes; WM_CUT, WM_PASTE, WM_CLEAR,
+    // WM_UNDO, EM_UNDO, EM_CANUNDO and EM_REPLACESEL for an edit; 0 for
+    // anything else.
     virtual LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam);
+    // The note of child control `id` (CWnd::SetDlgItemNote); empty removes it.
+    virtual void SetItemNote(int id, const CString& note);
     // The id of the child control that has the keyboard focus; 0 for none.
     virtual int GetFocusItemId() const;
 };
@@ -259,6 +278,8 @@ public:
     virtual UINT TrackPopupMenu(const class CMenu& menu, CPoint screenPoint, CWnd* owner);
     // Puts a text (UTF-8) on the clipboard.
     virtual void SetClipboardText(const CString& text);
+    // Whether the clipboard holds a text; false for a system without one.
+    virtual bool HasClipboardText() const;
 };
 
 void AfxSetWindowSystem(CWindowSystem* system);
@@ -352,6 +373,14 @@ public:
 
     // A message to child control nID of the live window; 0 without one.
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The layer's own: a short note on child control nID, which tells the
+    // user something about its text. An edit shows a small marker inside
+    // its frame while it has a note, a text the program writes none; on
+    // both the note is the tooltip and the accessible description. An empty
+    // note takes it away. Without a live window there is nothing to show it
+    // on, and it is dropped.
+    void SetDlgItemNote(int nID, const CString& note);
 
 protected:
     // Default processing: closing by SC_CLOSE and the like.
@@ -449,6 +478,8 @@ public:
     // Whether control nID is a text the program writes (a static text with
     // an id: a result).
     bool IsResultItem(int nID) const;
+    // Whether control nID is an edit (an input).
+    bool IsEditItem(int nID) const;
     // What "Copy results" puts on the clipboard (OnEditCopyResults).
     CString GetResultsText() const;
 
@@ -462,22 +493,35 @@ protected:
     virtual void OnCancel();
 
     // The dialog's context menu: right click on its free area, a label, a
-    // group box, a picture or a result, or Shift+F10 or the Menu key
-    // wherever the focus is. pWnd is the result pointed at (or focused) or
-    // the dialog itself. The default builds the menu with BuildContextMenu
-    // and shows it; when that is empty, a dialog with a system menu shows
-    // its system menu instead.
+    // group box, a picture, a result or an edit, or Shift+F10 or the Menu
+    // key wherever the focus is. pWnd is the result or edit pointed at (or
+    // focused) or the dialog itself. The default builds the menu with
+    // BuildContextMenu and shows it; for an edit, a separator and the
+    // dialog's own entries (BuildContextMenu for the dialog) follow the
+    // edit's, so that the keyboard reaches them from an edit too. When the
+    // menu is empty, a dialog with a system menu shows its system menu
+    // instead.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     // Fills the context menu for pWnd. For a result: "&Copy" (greyed
-    // without a selection), a separator and "Select &All"; for the dialog:
-    // "Copy &results" when it has results (greyed while they are all
-    // empty). A derived dialog adds its own entries by overriding this,
-    // calling the base first and appending or inserting items; their
-    // commands reach its message map as WM_COMMAND (ON_COMMAND).
+    // without a selection), a separator and "Select &All"; for an edit, its
+    // editing commands: "&Undo" (greyed with nothing to undo), a separator,
+    // "Cu&t", "&Copy" and "&Delete" (greyed without a selection), "&Paste"
+    // (greyed without a text on the clipboard), a separator and "Select
+    // &All" (greyed while it is empty); for the dialog: "Copy &results" when
+    // it has results (greyed while they are all empty). A derived dialog
+    // adds its own entries by overriding this, calling the base first and
+    // appending or inserting items; their commands reach its message map as
+    // WM_COMMAND (ON_COMMAND).
     virtual void BuildContextMenu(CMenu& menu, CWnd* pWnd);
-    // ID_EDIT_COPY and ID_EDIT_SELECT_ALL act on the result the last
-    // context menu was built for, else on the focused control.
+    // The edit commands act on the result or edit the last context menu was
+    // built for, else on the focused control: ID_EDIT_UNDO (EM_UNDO),
+    // ID_EDIT_CUT (WM_CUT), ID_EDIT_COPY (WM_COPY), ID_EDIT_PASTE (WM_PASTE),
+    // ID_EDIT_CLEAR (WM_CLEAR) and ID_EDIT_SELECT_ALL (EM_SETSEL 0, -1).
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditCut();
     afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditClear();
     afx_msg void OnEditSelectAll();
     // ID_EDIT_COPY_RESULTS: every result on the clipboard, top to bottom,
     // one line "name<TAB>text" each, where the name is the label on the
@@ -524,7 +568,11 @@ private:
     bool m_bShareTexts = false;
     std::vector<CWnd*> m_boundControls;
     mutable std::vector<std::unique_ptr<CWnd>> m_itemWindows;  // GetDlgItem's for unbound controls
-    int m_nContextMenuItem = 0;  // the result of the last context menu, 0 for none
+    // The command's control: the result or edit of the last context menu,
+    // else the focused control; 0 for none.
+    int EditCommandTarget() const;
+
+    int m_nContextMenuItem = 0;  // the result or edit of the last context menu, 0 for none
     std::unique_ptr<CMenu> m_pSystemMenu;
 
     friend void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
@@ -602,3 +650,10 @@ private:
 // A modal message box captioned with the application's name; returns the
 // id of the button that closed it.
 int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpContext = 0);
+
+// ---------------------------------------------------------------------------
+// The clipboard.
+
+// Whether the clipboard holds data of a format; only CF_TEXT is known.
+// FALSE without a window system.
+BOOL IsClipboardFormatAvailable(UINT format);

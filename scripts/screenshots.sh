@@ -7,6 +7,8 @@
 #   OUTDIR/form-179-SCALEx.png   an L-C bandfilter form, calculated
 # and at scale 1 only (it is as large as the offscreen screen allows):
 #   OUTDIR/response-189-1x.png   the response window of an L-C bandpass
+# and at scale 1 only, on a screen wide enough for both side by side:
+#   OUTDIR/standard-values-179.png   the bandfilter with the standard values of C1
 # from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
 #   build/tools/kalvex-shot browse OUT.png        the main window
 #   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
@@ -93,4 +95,17 @@ rm -f "$file"
 "$look" render 189 "$file" --frame --response --inputs fc=10000 fl=8000 Z=50 >/dev/null 2>&1 \
     || fail "the picture of the response window failed"
 size=$(png_size "$file")
+echo "$file: ${size% *}x${size#* }"
+
+# The standard-values window beside the calculated bandfilter; Qt's offscreen
+# screen (800 x 600) is too narrow for both, so it gets a wider one.
+screen=$(realpath tools/wide-screen.json)
+file=$out/standard-values-179.png
+rm -f "$file"
+QT_QPA_PLATFORM=offscreen:configfile=$screen "$look" render 179 "$file" --frame \
+    --inputs fc=10000 fl=9000 Z=50 --standard-values C1 >/dev/null 2>&1 \
+    || fail "the picture of the standard values failed"
+[ -s "$file" ] || fail "kalvex-look wrote no $file"
+size=$(png_size "$file")
+[ "${size% *}" -gt 700 ] || fail "$file is ${size% *} px wide: the window is not beside the form"
 echo "$file: ${size% *}x${size#* }"

@@ -41,6 +41,21 @@ for rule in "${rules[@]}"; do
     done
 done
 
+# The Qt half of the layer is reached through its interface alone: outside
+# platform/qt only the layer's own white-box tests include its other headers.
+interface="afxqt.h qtstring.h"
+while IFS= read -r file; do
+    while IFS= read -r header; do
+        name=${header##*/}
+        if [ -f "platform/qt/$name" ] && [[ " $interface " != *" $name "* ]] &&
+           { [ "$header" = "$name" ] || [ "$header" = "platform/qt/$name" ]; }; then
+            echo "$file includes \"$header\", which is the Qt half's own (use platform/qt/afxqt.h)"
+            faults=$((faults + 1))
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done < <(git ls-files '*.cpp' '*.h' 2>/dev/null | grep -v -e '^platform/qt/' -e '^tests/' ||
+         find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | grep -v -e '^platform/qt/' -e '^tests/' -e '^build')
+
 if [ "$faults" -ne 0 ]; then
     echo "$faults includes reach past their layer"
     exit 1

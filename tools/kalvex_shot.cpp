@@ -11,20 +11,18 @@
 // main window; the tool presses the keys a user would.
 #include "afxqt.h"
 #include "calcapp.h"
-#include "dialogwindow.h"
 #include "maindlg.h"
-#include "treectrl.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,13 +34,14 @@ constexpr const char* kUsage = "usage: kalvex-shot main|browse|about|screen OUT.
 // Runs `action` once, inside the modal loop of the first visible dialog
 // window built on template `templateId`, once it is the active window (or
 // after a second).
-void WhenOpen(unsigned templateId, std::function<void(CQtDialogWindow&)> action) {
+void WhenOpen(unsigned templateId, std::function<void(CDialog&, QWidget&)> action) {
     auto* timer = new QTimer();
     timer->setInterval(10);
     auto polls = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, templateId, action, polls] {
-        auto* window = dynamic_cast<CQtDialogWindow*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible() || window->dialog().GetTemplateId() != templateId) {
+        QWidget* window = QApplication::activeModalWidget();
+        CDialog* dialog = AfxDialogOfQtWidget(window);
+        if (dialog == nullptr || !window->isVisible() || dialog->GetTemplateId() != templateId) {
             return;
         }
         if (!window->isActiveWindow() && ++*polls < 100) {
@@ -50,7 +49,7 @@ void WhenOpen(unsigned templateId, std::function<void(CQtDialogWindow&)> action)
         }
         timer->stop();
         timer->deleteLater();
-        action(*window);
+        action(*dialog, *window);
     });
     timer->start();
 }
@@ -63,13 +62,13 @@ bool Save(const QPixmap& picture, const char* path) {
     return true;
 }
 
-void Select(CMainDlg& dialog, CQtDialogWindow& window, const char* label) {
-    auto* tree = static_cast<CQtTreeCtrl*>(window.control(IDC_TOPICS));
-    for (const Topic& topic : TopicCatalogue()) {
-        if (std::strcmp(topic.label, label) == 0) {
-            tree->SelectItem(dialog.GetTopicItem(topic));
-            return;
-        }
+// Selects the tree's item of that label as a click on it does.
+void Select(CMainDlg& dialog, const char* label) {
+    auto* tree = qobject_cast<QTreeWidget*>(AfxQtControlOf(&dialog, IDC_TOPICS));
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(QString::fromUtf8(label), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) {
+        tree->setCurrentItem(found.front());
     }
 }
 
@@ -97,25 +96,25 @@ int main(int argc, char** argv) {
     bool saved = false;
     CMainDlg dialog;
     calcApp.m_pMainWnd = &dialog;
-    WhenOpen(IDD_KALVEX_DIALOG, [&](CQtDialogWindow& main) {
+    WhenOpen(IDD_KALVEX_DIALOG, [&](CDialog&, QWidget& main) {
         if (mode == "main" || mode == "browse") {
             if (mode == "browse") {
-                Select(dialog, main, "Inductance of AF-Chokes");
-                Select(dialog, main, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
-                                     "borderfrequency,bandwidth,L1,L2,C1,C2");
-                Select(dialog, main, "INPUT: Frequency,L - OUTPUT: C,Z");
-                main.control(IDC_TOPICS)->setFocus();
+                Select(dialog, "Inductance of AF-Chokes");
+                Select(dialog, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
+                               "borderfrequency,bandwidth,L1,L2,C1,C2");
+                Select(dialog, "INPUT: Frequency,L - OUTPUT: C,Z");
+                AfxQtControlOf(&dialog, IDC_TOPICS)->setFocus();
             }
             saved = Save(main.grab(), output);
         } else {
-            WhenOpen(IDD_ABOUTBOX, [&](CQtDialogWindow& about) {
+            WhenOpen(IDD_ABOUTBOX, [&](CDialog& aboutDialog, QWidget& about) {
                 saved = Save(mode == "about" ? about.grab() : QGuiApplication::primaryScreen()->grabWindow(0),
                              output);
-                about.dialog().EndDialog(IDOK);
+                aboutDialog.EndDialog(IDOK);
             });
-            static_cast<QPushButton*>(main.control(static_cast<int>(ID_APP_ABOUT)))->click();
+            qobject_cast<QPushButton*>(AfxQtControlOf(&dialog, static_cast<int>(ID_APP_ABOUT)))->click();
         }
-        main.dialog().EndDialog(IDCANCEL);
+        dialog.EndDialog(IDCANCEL);
     });
     dialog.DoModal();
     calcApp.m_pMainWnd = nullptr;

@@ -1,28 +1,35 @@
 // kalvex-look: shows a calculation form the way the program builds it.
 //
 //   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]
+//                                   [--menu NAME] [--standard-values NAME]
 //   kalvex-look render-all DIR [--scale F] [--frame]
 //   kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]
 //
 // The form runs through CDialog::DoModal and the Qt window system, exactly
-// as the main window runs it; the picture is taken inside its modal loop.
-// With inputs, they are typed into the fields and "Calculate" is pressed;
-// when rendering, every warning box is saved next to the form as
-// OUT-warning-N.png and then closed with OK. With --response the picture is
-// of the form's response window, opened as "Response..." opens it.
+// as the main window runs it, with the additions the program installs beside
+// every form; the picture is taken inside its modal loop. With inputs, they
+// are typed into the fields and "Calculate" is pressed; when rendering,
+// every warning box is saved next to the form as OUT-warning-N.png and then
+// closed with OK. With --response the picture is of the form's response
+// window, opened as "Response..." opens it. --menu and --standard-values
+// draw a field's context menu or the standard-values window of a result into
+// the picture, where they open over the form.
 #include "afxqt.h"
-#include "dialogwindow.h"
 #include "form_circuits.h"
 #include "formextension.h"
 #include "qtstring.h"
+#include "readout.h"
 #include "registry.h"
 #include "resource.h"
 #include "responseextension.h"
 #include "responsewindow.h"
 #include "runner.h"
+#include "standardvalueswindow.h"
+#include "valuesextension.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,6 +57,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]\n"
+    "                                       [--menu NAME] [--standard-values NAME]\n"
     "       kalvex-look render-all DIR [--scale F] [--frame]\n"
     "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
     "\n"
@@ -65,6 +73,10 @@ constexpr const char* kUsage =
     "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
     "                     then press Calculate; render saves each warning as\n"
     "                     OUT-warning-N.png and closes it\n"
+    "  --menu NAME        also draw the context menu of field NAME (an input's or\n"
+    "                     an output's symbol), or of the form for 'form'\n"
+    "  --standard-values NAME\n"
+    "                     also draw the standard-values window of output NAME\n"
     "  -h, --help         show this help\n";
 
 struct UsageError {
@@ -78,6 +90,8 @@ struct Options {
     bool frame = false;
     bool response = false;
     std::vector<std::pair<std::string, std::string>> inputs;
+    std::string menu;            // a field's symbol, or "form"
+    std::string standardValues;  // an output's symbol
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -99,6 +113,10 @@ Options ParseOptions(int argc, char** argv) {
             inInputs = false;
         } else if (arg == "--response") {
             options.response = true;
+            inInputs = false;
+        } else if (arg == "--menu" || arg == "--standard-values") {
+            if (i + 1 == argc) throw UsageError{std::string(arg) + " needs a field's name"};
+            (arg == "--menu" ? options.menu : options.standardValues) = argv[++i];
             inInputs = false;
         } else if (arg == "--inputs") {
             inInputs = true;
@@ -134,6 +152,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (options.response && options.command != "render") {
         throw UsageError{"--response goes with render"};
+    }
+    if (options.command != "render" && (!options.menu.empty() || !options.standardValues.empty())) {
+        throw UsageError{"only render draws a menu or the standard values"};
     }
     return options;
 }
@@ -172,6 +193,23 @@ std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
     return resolved;
 }
 
+// The control id of field `name` (its symbol or control id): an output, or
+// with `inputs` also an input; 0 for "form" where that is allowed.
+int ResolveField(const FormInfo& form, const std::string& name, bool inputs, bool formAllowed) {
+    if (formAllowed && name == "form") return 0;
+    const FormFields fields = SplitFields(form);
+    std::string known;
+    for (const std::vector<FormField>* list : {&fields.inputs, &fields.outputs}) {
+        if (list == &fields.inputs && !inputs) continue;
+        for (const FormField& field : *list) {
+            if (name == field.name || name == std::to_string(field.controlId)) return field.controlId;
+            known += std::string(known.empty() ? "" : ", ") + field.name;
+        }
+    }
+    throw UsageError{"form " + std::to_string(form.number) + " has no " + (inputs ? "field" : "output") + " '" +
+                     name + "' (" + (inputs ? "its fields: " : "its outputs: ") + known + ")"};
+}
+
 // Runs `action` inside the modal loop of each modal widget that `match`
 // accepts, once per widget, for as long as it lives.
 class ModalWatch {
@@ -201,7 +239,7 @@ private:
 
 QImage Picture(QWidget* window, bool frame) {
     const QPixmap client = window->grab();
-    if (!frame) return client.toImage();
+    if (!frame || window->windowType() == Qt::Popup) return client.toImage();
     // A title bar as the program's style draws one, above the client area.
     QStyleOptionTitleBar option;
     option.initFrom(window);
@@ -222,6 +260,57 @@ QImage Picture(QWidget* window, bool frame) {
     window->style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, window);
     painter.drawPixmap(QPoint(0, barHeight), client);
     return image;
+}
+
+// The windows as they lie on the screen, each drawn over the ones before it,
+// in one picture just large enough for all of them. A title bar goes above
+// its window's client area.
+QImage Composite(const std::vector<QWidget*>& windows, bool frame) {
+    std::vector<std::pair<QPoint, QImage>> pictures;
+    QRect bounds;
+    qreal ratio = 1;
+    for (QWidget* window : windows) {
+        QImage picture = Picture(window, frame);
+        ratio = picture.devicePixelRatio();
+        const QSize size = (QSizeF(picture.size()) / ratio).toSize();
+        const QPoint corner = window->geometry().bottomLeft() + QPoint(0, 1) - QPoint(0, size.height());
+        bounds |= QRect(corner, size);
+        pictures.emplace_back(corner, std::move(picture));
+    }
+    QImage image((QSizeF(bounds.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const auto& [corner, picture] : pictures) painter.drawImage(corner - bounds.topLeft(), picture);
+    return image;
+}
+
+// Polls for a pop-up menu and runs `action` on it once it shows.
+class PopupWatch {
+public:
+    explicit PopupWatch(std::function<void(QWidget*)> action) : m_action(std::move(action)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup == nullptr || !popup->isVisible()) return;
+            m_timer.stop();
+            m_action(popup);
+        });
+        m_timer.start();
+    }
+    PopupWatch(const PopupWatch&) = delete;
+    PopupWatch& operator=(const PopupWatch&) = delete;
+
+private:
+    std::function<void(QWidget*)> m_action;
+    QTimer m_timer;
+};
+
+// Lets the windows take their place and paint.
+void Settle() {
+    QElapsedTimer waiting;
+    waiting.start();
+    while (waiting.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Writes the picture as PNG; a file that cannot take all of it (a full
@@ -253,10 +342,10 @@ QString WarningPath(const QString& out, int index) {
 // "Calculate" when there are any, and then hands the window to `done`,
 // which ends it (or leaves it open for the user).
 INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>& inputs, const QString& out,
-                bool frame, bool* ok, const std::function<void(CQtDialogWindow&)>& done) {
+                bool frame, bool* ok, const std::function<void(CCalcForm&, QWidget&)>& done) {
     std::unique_ptr<CCalcForm> dialog = form.create();
     auto typeAndCalculate = [&](QWidget* modal) {
-        auto& window = dynamic_cast<CQtDialogWindow&>(*modal);
+        QWidget& window = *modal;
         // As the user sees it: active, with the focus shown.
         QElapsedTimer waiting;
         waiting.start();
@@ -264,9 +353,9 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         for (const auto& [id, text] : inputs) {
-            if (auto* edit = dynamic_cast<QLineEdit*>(window.control(id))) edit->setText(text);
+            if (auto* edit = qobject_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), id))) edit->setText(text);
         }
-        auto* calculate = dynamic_cast<QPushButton*>(window.control(IDC_CALCULATE));
+        auto* calculate = qobject_cast<QPushButton*>(AfxQtControlOf(dialog.get(), IDC_CALCULATE));
         if (!inputs.empty() && calculate != nullptr) {
             if (out.isEmpty()) {
                 calculate->click();  // a warning stays for the user to close
@@ -285,20 +374,20 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
                 calculate->click();
             }
         }
-        done(window);
+        done(*dialog, window);
     };
-    const ModalWatch formWatch([](QWidget* widget) { return dynamic_cast<CQtDialogWindow*>(widget) != nullptr; },
+    const ModalWatch formWatch([&](QWidget* widget) { return AfxDialogOfQtWidget(widget) == dialog.get(); },
                                typeAndCalculate);
     return dialog->DoModal();
 }
 
 // Opens the form's response window as its "Response..." does and saves it
 // once it is laid out and shown.
-bool SaveResponseWindow(CQtDialogWindow& form, bool frame, const QString& out) {
-    form.dialog().SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
-    CResponseWindow* window = ResponseWindowOf(form.dialog());
+bool SaveResponseWindow(CCalcForm& form, bool frame, const QString& out) {
+    form.SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
+    CResponseWindow* window = ResponseWindowOf(form);
     if (window == nullptr) {
-        std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.dialog().GetTemplateId());
+        std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.GetTemplateId());
         return false;
     }
     QElapsedTimer waiting;
@@ -328,13 +417,47 @@ int Render(const Options& options) {
         const QString out = all ? QDir(QString::fromStdString(options.operands[0]))
                                       .filePath(QStringLiteral("%1.png").arg(form->number))
                                 : QString::fromStdString(options.operands[1]);
-        RunForm(*form, inputs, out, options.frame, &ok, [&](CQtDialogWindow& window) {
+        const int standardValues =
+            options.standardValues.empty() ? -1 : ResolveField(*form, options.standardValues, false, false);
+        if (standardValues > 0 &&
+            PartQuantityOfLabel(FieldLabel(form->number, standardValues)) == PartQuantity::None) {
+            throw UsageError{"output '" + options.standardValues + "' of form " + std::to_string(form->number) +
+                             " is no inductance, capacitance or resistance: it has no standard values"};
+        }
+        const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
+        RunForm(*form, inputs, out, options.frame, &ok, [&](CCalcForm& dialog, QWidget& window) {
             if (options.response) {
-                ok = SaveResponseWindow(window, options.frame, out) && ok;
-            } else {
-                ok = Save(Picture(&window, options.frame), out) && ok;
+                ok = SaveResponseWindow(dialog, options.frame, out) && ok;
+                dialog.EndDialog(IDCANCEL);
+                return;
             }
-            window.dialog().EndDialog(IDCANCEL);
+            std::vector<QWidget*> windows{&window};
+            if (standardValues > 0) {
+                if (QWidget* values = CStandardValuesWindow::open(dialog, standardValues)) {
+                    windows.push_back(values);
+                }
+                Settle();
+            }
+            if (menu >= 0) {
+                QWidget* field = menu == 0 ? &window : AfxQtControlOf(&dialog, menu);
+                // The menu opens where a right click in the field's middle
+                // (or the form's free bottom right corner) opens it.
+                const QPoint at = menu == 0 ? QPoint(window.width() - 4, window.height() - 4)
+                                            : QPoint(field->width() / 2, field->height() / 2);
+                field->setFocus(Qt::MouseFocusReason);
+                const PopupWatch popup([&](QWidget* shown) {
+                    Settle();
+                    std::vector<QWidget*> withMenu = windows;
+                    withMenu.push_back(shown);
+                    ok = Save(Composite(withMenu, options.frame), out) && ok;
+                    shown->close();
+                });
+                QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+                QApplication::sendEvent(field, &request);
+            } else {
+                ok = Save(Composite(windows, options.frame), out) && ok;
+            }
+            dialog.EndDialog(IDCANCEL);
         });
     }
     return ok ? 0 : 1;
@@ -344,7 +467,7 @@ int Open(const Options& options) {
     const FormInfo& form = ParseForm(options.operands[0]);
     const auto inputs = ResolveInputs(form, options.inputs);
     bool ok = true;
-    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CQtDialogWindow&) {});
+    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CCalcForm&, QWidget&) {});
     std::printf("form %u ended with %lld\n", form.number, static_cast<long long>(result));
     return 0;
 }
@@ -383,7 +506,9 @@ int main(int argc, char** argv) {
     // The program's look: its application object asks for the 3-D controls.
     CWinApp program("kalvex");
     program.Enable3dControlsStatic();
-    // The additions the program installs.
+    // The additions the program installs, in its order.
+    CValuesExtension values;
+    AddFormExtension(&values);
     CResponseExtension response;
     AddFormExtension(&response);
     int status = 0;

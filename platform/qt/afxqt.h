@@ -13,6 +13,7 @@
 //   QRect, QRectF, QPoint, QSize, QSizeF, QMargins, QPointer,
 //   QEvent, QKeyEvent, QFocusEvent, QCloseEvent, QResizeEvent, QPaintEvent,
 //   QMouseEvent, QContextMenuEvent, QMenu, QAction, QShortcut, QClipboard,
+//   QMimeData, QPainterPath, QColor, QStyleOptionFrame,
 //   QGuiApplication, QKeySequence, QAccessible, QAccessibleInterface,
 //   QAccessibleWidget, QAccessibleValueChangeEvent, QTreeWidget,
 //   QTreeWidgetItem, QHeaderView, QIcon, QPixmap, QPalette, QVariant, QObject,
@@ -22,10 +23,12 @@
 
 #include "afxwin.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QWidget;
@@ -45,6 +48,7 @@ public:
     int MessageBox(const CString& text, const CString& caption, UINT type) override;
     UINT TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd* owner) override;
     void SetClipboardText(const CString& text) override;
+    bool HasClipboardText() const override;
 
 private:
     void applyProgramStyle();
@@ -57,6 +61,20 @@ private:
 // of the program's own above the layer takes it as its Qt parent: it then
 // works while the dialog is modal, stays above it and goes away with it.
 QWidget* AfxQtWidgetOf(const CWnd* pWnd);
+
+// The Qt widget of control `nID` of a running dialog, or nullptr when the
+// dialog has no window or no such control.
+QWidget* AfxQtControlOf(const CWnd* pDialog, int nID);
+
+// The dialog whose window `widget` is, or nullptr for any other widget.
+CDialog* AfxDialogOfQtWidget(const QWidget* widget);
+
+// The frame a window manager will draw around `window`, a top-level widget
+// not shown yet (its native window is created if need be): title bar and
+// borders, or nothing when the window manager does not say. On X11 the
+// window manager is asked (_NET_REQUEST_FRAME_EXTENTS of the freedesktop.org
+// hints) and the answer awaited briefly.
+std::optional<QMargins> AfxExpectedFrameMargins(QWidget& window);
 
 // Maps the fonts the templates name to fonts this system has.
 void AfxInstallFontSubstitutes();

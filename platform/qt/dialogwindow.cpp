@@ -1,6 +1,7 @@
 #include "dialogwindow.h"
 
 #include "afxqt.h"
+#include "editcontrol.h"
 #include "iconcontrol.h"
 #include "icons.h"
 #include "picturecontrol.h"
@@ -49,6 +50,16 @@ CQtDialogWindow* AfxQtWindowOf(const CWnd* wnd) {
 }
 
 QWidget* AfxQtWidgetOf(const CWnd* pWnd) { return AfxQtWindowOf(pWnd); }
+
+QWidget* AfxQtControlOf(const CWnd* pDialog, int nID) {
+    const CQtDialogWindow* window = AfxQtWindowOf(pDialog);
+    return window ? window->control(nID) : nullptr;
+}
+
+CDialog* AfxDialogOfQtWidget(const QWidget* widget) {
+    const auto* window = dynamic_cast<const CQtDialogWindow*>(widget);
+    return window ? &window->dialog() : nullptr;
+}
 
 CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {
@@ -142,12 +153,18 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
     case DlgItemKind::EditText: {
         // Edits scroll horizontally; one that may not is not supported.
         ASSERT((item.style & ES_AUTOHSCROLL) != 0);
-        auto* edit = new QLineEdit(this);
+        auto* edit = new CQtEdit(this);
         edit->setFrame((item.style & WS_BORDER) != 0);
         edit->setAlignment(((item.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text, any length
         edit->setFocusPolicy(FocusPolicyOf(item));
-        edit->installEventFilter(this);  // the Menu key asks for the dialog's menu
+        edit->installEventFilter(this);  // its context menu is the dialog's
+        // EN_CHANGE, for every change of the text, as the class library's
+        // edit sends it, also when the program sets a new text.
+        const int id = item.id;
+        connect(edit, &QLineEdit::textChanged, this, [this, id] {
+            m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), EN_CHANGE));
+        });
         return edit;
     }
     case DlgItemKind::Bitmap:
@@ -247,6 +264,19 @@ void CQtDialogWindow::SetIcon(HICON icon, BOOL) {
     setWindowIcon(AfxQtIcon(icon));
 }
 
+void CQtDialogWindow::SetItemNote(int id, const CString& note) {
+    QWidget* widget = control(id);
+    ASSERT(widget != nullptr);
+    if (auto* edit = dynamic_cast<CQtEdit*>(widget)) {
+        edit->setNote(AfxQtString(note));
+    } else if (auto* text = dynamic_cast<CQtStaticText*>(widget)) {
+        text->setToolTip(AfxQtString(note));
+        text->setAccessibleDescription(AfxQtString(note));
+    } else {
+        AfxAssertFailed("a control that takes a note: an edit or a static text", __FILE__, __LINE__);
+    }
+}
+
 LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) {
     // The selection of a result or an edit, in characters of its text.
     QWidget* widget = control(id);
@@ -254,6 +284,32 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
     auto* edit = dynamic_cast<QLineEdit*>(widget);
     if ((text == nullptr || !text->isSelectable()) && edit == nullptr) {
         return 0;
+    }
+    if (edit != nullptr) {
+        switch (message) {
+        case WM_CUT: edit->cut(); return 0;
+        case WM_PASTE: edit->paste(); return 0;
+        case WM_CLEAR:
+            // The selection only; with none, nothing (not the next character).
+            if (edit->hasSelectedText()) edit->del();
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO: edit->undo(); return TRUE;
+        case EM_CANUNDO: return edit->isUndoAvailable() ? TRUE : FALSE;
+        case EM_REPLACESEL: {
+            const QString replacement = AfxQtString(CString(reinterpret_cast<const char*>(lParam)));
+            if (wParam) {
+                edit->insert(replacement);  // an edit the user can undo
+            } else {
+                const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                const int length = static_cast<int>(edit->selectedText().size());
+                edit->setText(edit->text().replace(start, length, replacement));
+                edit->setCursorPosition(start + static_cast<int>(replacement.size()));
+            }
+            return 0;
+        }
+        default: break;
+        }
     }
     const int length = static_cast<int>(text ? text->text().size() : edit->text().size());
     const QString selected = text ? text->selectedText() : edit->selectedText();
@@ -267,11 +323,14 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
         return 0;
     case EM_GETSEL: return MAKELRESULT(start, start + static_cast<int>(selected.size()));
     case EM_SETSEL: {
-        // 0, -1 selects all; a start of -1 selects nothing.
+        // 0, -1 selects all; a start of -1 selects nothing; an empty
+        // selection puts an edit's caret there.
         const int from = static_cast<int>(static_cast<LPARAM>(wParam));
         const int to = lParam < 0 ? length : std::min(static_cast<int>(lParam), length);
         const int first = std::clamp(from, 0, length);
-        if (from < 0 || to <= first) {
+        if (edit != nullptr && from >= 0 && to <= first) {
+            edit->setCursorPosition(first);
+        } else if (from < 0 || to <= first) {
             text ? text->selectText(0, 0) : edit->deselect();
         } else {
             text ? text->selectText(first, to - first) : edit->setSelection(first, to - first);
@@ -307,7 +366,8 @@ void CQtDialogWindow::requestKeyboardContextMenu() {
     QWidget* focused = focusWidget();
     const Control* entry = controlOf(focused);
     CWnd* target = &m_dialog;
-    if (entry != nullptr && AfxIsProgramText(*entry->item)) {
+    if (entry != nullptr &&
+        (AfxIsProgramText(*entry->item) || entry->item->kind == DlgItemKind::EditText)) {
         target = m_dialog.GetDlgItem(entry->item->id);
     }
     // Below the caret of an edit or the caret item of the tree, else below
@@ -342,11 +402,16 @@ void CQtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool CQtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    // An edit keeps its own menu for a right click; the keyboard asks for
-    // the dialog's.
-    if (event->type() == QEvent::ContextMenu &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        requestKeyboardContextMenu();
+    // An edit's context menu is the dialog's, for the edit: the class
+    // library's editing commands and what the dialog adds.
+    if (event->type() == QEvent::ContextMenu) {
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        const Control* entry = controlOf(qobject_cast<QWidget*>(watched));
+        if (request->reason() == QContextMenuEvent::Keyboard || entry == nullptr) {
+            requestKeyboardContextMenu();
+        } else {
+            requestContextMenu(m_dialog.GetDlgItem(entry->item->id), request->globalPos());
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -8,14 +8,17 @@
 // the label on its row as its accessible name.
 //
 // Context menus are the CDialog's (WM_CONTEXTMENU, CDialog::OnContextMenu):
-// a right click on a result, or on the dialog where no control that takes
-// the focus lies (its free area, a label, a group box, a picture), and
-// Shift+F10 or the Menu key wherever the focus is. The message names the
-// result, or else the dialog, and the screen position: the pointer's, or
-// for the keyboard just below the caret of the focused edit or tree, or
-// below the focused control. An edit
-// keeps its own editing menu on a right click; the tree and the buttons
-// have none.
+// a right click on a result or an edit, or on the dialog where no control
+// that takes the focus lies (its free area, a label, a group box, a
+// picture), and Shift+F10 or the Menu key wherever the focus is. The message
+// names the result or edit, or else the dialog, and the screen position:
+// the pointer's, or for the keyboard just below the caret of the focused
+// edit or tree, or below the focused control. The tree and the buttons have
+// none of their own.
+//
+// An edit sends EN_CHANGE (WM_COMMAND) whenever its text changes, and shows
+// a note with a marker (CQtEdit); a result shows its note as its tooltip
+// and accessible description.
 // Texts cross the widget boundary here and only here: CString holds UTF-8.
 //
 // Only EndModalLoop (from CDialog::EndDialog) ends the modal loop. Escape
@@ -49,6 +52,7 @@ public:
     CControlImpl* GetItemImpl(int id) const override;
     void SetIcon(HICON icon, BOOL bigIcon) override;
     LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void SetItemNote(int id, const CString& note) override;
     int GetFocusItemId() const override;
 
     CDialog& dialog() const { return m_dialog; }

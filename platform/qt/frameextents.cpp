@@ -1,4 +1,7 @@
-#include "frameextents.h"
+// Centring a window with its frame, as the class library centres a dialog,
+// needs the frame's size before the window appears; where there is no
+// window manager that answers, or no X11, nothing is known.
+#include "afxqt.h"
 
 #include <QGuiApplication>
 #include <QWidget>

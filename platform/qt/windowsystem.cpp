@@ -2,7 +2,6 @@
 
 #include "accessible.h"
 #include "dialogwindow.h"
-#include "frameextents.h"
 #include "qtstring.h"
 #include "systemmenu.h"
 
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -239,6 +239,11 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
 
 void CQtWindowSystem::SetClipboardText(const CString& text) {
     QGuiApplication::clipboard()->setText(AfxQtString(text));
+}
+
+bool CQtWindowSystem::HasClipboardText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
 }
 
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {

@@ -112,6 +112,11 @@ const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& f
 //   "&Go" -> "Go"    "R && D" -> "R & D"    "Diameter (cm) :" -> "Diameter (cm) :"
 std::string AfxStripMnemonicPrefix(std::string_view text);
 
+// The name of a field after its label: the label as shown, without the
+// blanks and the colon that close it ("Copy results" names results so).
+//   "Diameter of winding (cm) :" -> "Diameter of winding (cm)"    "Q :" -> "Q"
+std::string AfxFieldName(std::string_view label);
+
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.
 constexpr DLGITEM PUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {

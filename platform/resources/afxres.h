@@ -10,8 +10,12 @@ using UINT = unsigned;
 inline constexpr UINT ID_APP_ABOUT = 0xE140;
 inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_HELP = 0xE146;
+inline constexpr UINT ID_EDIT_CLEAR = 0xE120;
 inline constexpr UINT ID_EDIT_COPY = 0xE122;
+inline constexpr UINT ID_EDIT_CUT = 0xE123;
+inline constexpr UINT ID_EDIT_PASTE = 0xE125;
 inline constexpr UINT ID_EDIT_SELECT_ALL = 0xE12A;
+inline constexpr UINT ID_EDIT_UNDO = 0xE12B;
 // The layer's own, beside the class library's edit commands: copies every
 // result of a dialog (CDialog::OnEditCopyResults).
 inline constexpr UINT ID_EDIT_COPY_RESULTS = 0xE12F;

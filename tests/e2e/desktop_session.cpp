@@ -230,6 +230,16 @@ const StateLine* State::Find(const std::string& kind, const std::string& key,
 // XSession
 
 XSession::XSession() {
+    // A desktop that did not start leaves no server or window manager behind.
+    try {
+        Start();
+    } catch (...) {
+        Shut();
+        throw;
+    }
+}
+
+void XSession::Start() {
     char pattern[] = "/tmp/kalvex-e2e-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         throw std::runtime_error("cannot make a scratch folder");
@@ -305,14 +315,17 @@ XSession::XSession() {
     }
 }
 
-XSession::~XSession() {
+XSession::~XSession() { Shut(); }
+
+void XSession::Shut() {
     if (m_x != nullptr) {
         XCloseDisplay(m_x);
+        m_x = nullptr;
     }
     Stop(m_openbox);
     Stop(m_xvfb);
     std::error_code ignored;
-    std::filesystem::remove_all(m_scratch, ignored);
+    if (!m_scratch.empty()) std::filesystem::remove_all(m_scratch, ignored);
 }
 
 namespace {

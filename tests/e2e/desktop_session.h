@@ -80,6 +80,9 @@ public:
     bool SaveScreenshot(const std::string& path) const;
 
 private:
+    void Start();
+    // Stops what Start started and removes the scratch folder.
+    void Shut();
     unsigned long FindClient(const std::string& title) const;
 
     std::string m_scratch;

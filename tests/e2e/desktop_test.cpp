@@ -101,20 +101,39 @@ Expect FocusButton(const std::string& name) { return Focus("button", name); }
 Expect FocusTree() { return Focus("tree", "tree"); }
 Expect FocusResult(const std::string& name) { return Focus("result", name); }
 
+// The edit or result `name` of the active window; nullptr when it has none.
+const StateLine* FieldOfActiveWindow(const State& state, const std::string& name) {
+    const std::string window = ActiveWindowOf(state);
+    for (const char* kind : {"edit", "result"}) {
+        for (const StateLine* field : state.All(kind)) {
+            if ((*field)["name"] == name && (*field)["window"] == window) return field;
+        }
+    }
+    return nullptr;
+}
+
 // An edit or a result of the active window shows this text.
 Expect Text(const std::string& name, const std::string& text) {
     return {Quoted(name) + " reads " + Quoted(text),
             [name, text](Observation& seen) -> std::string {
-                const std::string window = ActiveWindowOf(seen.state);
-                for (const char* kind : {"edit", "result"}) {
-                    for (const StateLine* field : seen.state.All(kind)) {
-                        if ((*field)["name"] == name && (*field)["window"] == window) {
-                            if ((*field)["text"] == text) return {};
-                            return "it reads " + Quoted((*field)["text"]);
-                        }
-                    }
-                }
-                return "no such field in " + Quoted(window);
+                const StateLine* field = FieldOfActiveWindow(seen.state, name);
+                if (field == nullptr)
+                    return "no such field in " + Quoted(ActiveWindowOf(seen.state));
+                return (*field)["text"] == text ? std::string()
+                                                : "it reads " + Quoted((*field)["text"]);
+            }};
+}
+
+// An edit or a result of the active window carries this note (its tooltip
+// and accessible description; "" for none).
+Expect Note(const std::string& name, const std::string& note) {
+    return {Quoted(name) + " notes " + Quoted(note),
+            [name, note](Observation& seen) -> std::string {
+                const StateLine* field = FieldOfActiveWindow(seen.state, name);
+                if (field == nullptr)
+                    return "no such field in " + Quoted(ActiveWindowOf(seen.state));
+                return (*field)["note"] == note ? std::string()
+                                                : "its note is " + Quoted((*field)["note"]);
             }};
 }
 
@@ -497,7 +516,29 @@ std::vector<Step> CalculateBandfilter() {
 }
 
 const std::vector<std::string> kWindowMenu = {"&Close\tAlt+F4", "&About Kalvex..."};
+std::vector<std::string> operator+(std::vector<std::string> first,
+                                   const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> first, const std::string& last) {
+    first.push_back(last);
+    return first;
+}
+
 const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtrl+A"};
+const std::string kStandardValues = "Standard &values\u2026";
+const std::string kStandardValuesTitle = "Standard values";
+// An input's own menu, then the form's (with a result that is a part).
+const std::vector<std::string> kInputMenu = {
+    "&Undo\tCtrl+Z", "Cu&t\tCtrl+X",        "&Copy\tCtrl+C", "&Paste\tCtrl+V",
+    "&Delete\tDel",  "Select &All\tCtrl+A", "Copy &results", kStandardValues};
+// Form 142's.
+const std::string kWindings = "Number of windings :";
+// Form 179's.
+const std::string kBandCapacitance = "Capacitance 1 (F) :";
+const std::string kResponse = "Respo&nse...";
 
 const Row kRows[] = {
     // The main paths.
@@ -680,16 +721,16 @@ const Row kRows[] = {
                            {Key("Tab"), {}},
                            {Type("0.0155"), {}},
                            {Key("Return"), {ResultsFilled()}},
-                           {RightClick(WindowBlank()), {Menu({"Copy &results"})}},
+                           {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues})}},
                            {Click(MenuItem("Copy &results")),
                             {NoMenu(), Clipboard("Resistance (Ohms)\t0.155\n"),
                              FocusEdit(kSpecificResistance)}}}},
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
-             {Key("shift+F10"), {Menu({"Copy &results"})}},
+             {Key("shift+F10"), {Menu(kInputMenu)}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
-             {Key("Menu"), {Menu({"Copy &results"})}},
+             {Key("Menu"), {Menu(kInputMenu)}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
     {"ResultMenuCopiesTheResultAndSelectsAll",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
@@ -697,13 +738,53 @@ const Row kRows[] = {
              {Type("2"), {}},
              {Key("Return"), {ResultsFilled()}},
              {RightClick(Result(kWireResistance)),
-              {Menu(kResultMenu), FocusResult(kWireResistance)}},
+              {Menu(kResultMenu + kStandardValues), FocusResult(kWireResistance)}},
              {Key("a"), {NoMenu(), Selected(kWireResistance, "-1.#IND")}},
              {Key("ctrl+c"), {Clipboard("-1.#IND")}},
              {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
-             {RightClick(Result(kWireResistance)), {Menu(kResultMenu)}},
+             {RightClick(Result(kWireResistance)), {Menu(kResultMenu + kStandardValues)}},
              {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
              {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+
+    // Beside the forms: how an input was read, and the standard values.
+    {"APartlyReadInputIsMarkedAndUseReplacesItsText",
+     OpenByKeyboard(kToCoil, kCoil, kCoilTitle, FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab Tab Tab"), {FocusEdit(kWindings)}},
+             {Type("2"), {Text(kWindings, "2"), Note(kWindings, "")}},
+             {Type(",5"),
+              {Text(kWindings, "2,5"),
+               Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
+             {RightClick(Edit(kWindings)),
+              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+             {Key("Escape"), {NoMenu(), Text(kWindings, "2,5"), FocusEdit(kWindings)}},
+             {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+             {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
+             {Key("ctrl+a"), {}},
+             {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}}},
+    {"StandardValuesOpenFromAResultByTheMenuKey",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+             {Type("10"), {}},
+             {Key("Tab"), {}},
+             {Type("9"), {}},
+             {Key("Tab"), {}},
+             {Type("50"), {}},
+             {Key("Return"), {ResultsFilled(), Note(kBandCapacitance, "1.508 mF")}},
+             {Click(Result(kBandCapacitance)), {FocusResult(kBandCapacitance)}},
+             {Key("Menu"),
+              {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
+                     kResponse})}},
+             {Key("o"), {NoMenu(), Clipboard("1.508 mF")}},
+             {Key("Menu"),
+              {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
+                     kResponse})}},
+             {Key("v"),
+              {NoMenu(), Active(kStandardValuesTitle),
+               Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
+             {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
+             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}}}},
 
     // A filter's response window opens from the form's menu over the form,
     // takes the focus, and gives it back when Escape or Alt+F4 closes it.
@@ -711,8 +792,8 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {Key("Menu"), {Menu({"Copy &results", "Res&ponse..."})}},
-             {Key("p"),
+             {Key("Menu"), {Menu(kInputMenu + kResponse)}},
+             {Key("n"),
               {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
                Focus("other", "Response chart")}},
              {Key("Right"), {Focus("other", "Response chart")}},
@@ -722,8 +803,8 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {RightClick(WindowBlank()), {Menu({"Copy &results", "Res&ponse..."})}},
-             {Click(MenuItem("Res&ponse...")),
+             {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues, kResponse})}},
+             {Click(MenuItem(kResponse)),
               {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
              {WindowManagerKey("alt+F4"),
               {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
@@ -740,7 +821,17 @@ const Row kRows[] = {
 
 class Desktop : public testing::TestWithParam<Row> {
 protected:
-    static void SetUpTestSuite() { s_session = std::make_unique<XSession>(); }
+    // A desktop that does not start at the second try fails every row;
+    // thrown from here, gtest would only skip them.
+    static void SetUpTestSuite() {
+        for (int attempt = 0; attempt < 2 && s_session == nullptr; ++attempt) {
+            try {
+                s_session = std::make_unique<XSession>();
+            } catch (const std::exception& error) {
+                s_startError = error.what();
+            }
+        }
+    }
     static void TearDownTestSuite() { s_session.reset(); }
 
     // Saves what a person would have seen next to the test log, and says where.
@@ -755,12 +846,14 @@ protected:
     }
 
     static std::unique_ptr<XSession> s_session;
+    static std::string s_startError;
 };
 
 std::unique_ptr<XSession> Desktop::s_session;
+std::string Desktop::s_startError;
 
 TEST_P(Desktop, Row) {
-    ASSERT_NE(s_session, nullptr);
+    ASSERT_NE(s_session, nullptr) << s_startError;
     Program program(*s_session);
     Driver driver(*s_session, program);
     // The program is up once its main window has the focus.

@@ -305,7 +305,9 @@ private:
                        Field("name", edit->accessibleName()) + Field("text", edit->text()) +
                        Field("cursor", edit->cursorPosition()) +
                        Field("selstart", edit->selectionStart()) +
-                       Field("sellen", edit->selectionLength()) + Rect(edit) + QLatin1Char('\n');
+                       Field("sellen", edit->selectionLength()) +
+                       Field("note", edit->accessibleDescription()) + Rect(edit) +
+                       QLatin1Char('\n');
             } else if (auto* label = qobject_cast<QLabel*>(child)) {
                 if (label->accessibleName().isEmpty() ||
                     !IsSelectableText(label)) {
@@ -313,7 +315,9 @@ private:
                 }
                 out += QStringLiteral("result") + Field("window", title) +
                        Field("name", label->accessibleName()) + Field("text", label->text()) +
-                       Field("selected", label->selectedText()) + Rect(label) + QLatin1Char('\n');
+                       Field("selected", label->selectedText()) +
+                       Field("note", label->accessibleDescription()) + Rect(label) +
+                       QLatin1Char('\n');
             } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
                 out += QStringLiteral("button") + Field("window", title) +
                        Field("name", button->text()) + Rect(button) + QLatin1Char('\n');

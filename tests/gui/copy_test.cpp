@@ -109,7 +109,15 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
             const MenuItems shown =
                 UseMenu([&] { QTest::keyClick(last, Qt::Key_F10, Qt::ShiftModifier); },
                         Named(QStringLiteral("Copy &results")));
-            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), true}}));
+            // The input's editing commands first: it holds typed text and
+            // nothing is selected; the clipboard holds "before".
+            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Undo\tCtrl+Z"), true},
+                                        {QStringLiteral("Cu&t\tCtrl+X"), false},
+                                        {QStringLiteral("&Copy\tCtrl+C"), false},
+                                        {QStringLiteral("&Paste\tCtrl+V"), true},
+                                        {QStringLiteral("&Delete\tDel"), false},
+                                        {QStringLiteral("Select &All\tCtrl+A"), true},
+                                        {QStringLiteral("Copy &results"), true}}));
             EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
             EXPECT_EQ(window.focusWidget(), last);
             window.dialog().EndDialog(IDCANCEL);
@@ -197,11 +205,6 @@ TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {
 
 // Opens the result's context menu and chooses the item whose text (without
 // its "&" and shortcut) is `name`; false when it has none or it is greyed.
-QString Bare(QString text) {
-    text.remove(QLatin1Char('&'));
-    return text.section(QLatin1Char('\t'), 0, 0);
-}
-
 bool TriggerContextAction(CQtStaticText* output, const QString& name, QStringList* seen) {
     const QPoint inside = output->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));

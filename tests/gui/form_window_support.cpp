@@ -1,7 +1,5 @@
 #include "form_window_support.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -54,56 +52,6 @@ std::vector<CString> ShownOutputs(const FieldWidgets& widgets) {
         shown.emplace_back(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     return shown;
-}
-
-namespace {
-
-// Runs `open` and, once its pop-up menu shows, `use` on it; the items shown.
-MenuItems UseMenuWith(const std::function<void()>& open, const std::function<void(QMenu&)>& use) {
-    MenuItems shown;
-    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                       [&](QWidget* widget) {
-                           auto* popup = qobject_cast<QMenu*>(widget);
-                           for (QAction* action : popup->actions()) {
-                               if (!action->isSeparator())
-                                   shown.emplace_back(action->text(), action->isEnabled());
-                           }
-                           use(*popup);
-                       });
-    open();
-    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
-    return shown;
-}
-
-}  // namespace
-
-MenuItems UseMenu(const std::function<void()>& open,
-                  const std::function<bool(const QString&)>& choose) {
-    return UseMenuWith(open, [&choose](QMenu& popup) {
-        QAction* chosen = nullptr;
-        for (QAction* action : popup.actions()) {
-            if (chosen == nullptr && !action->isSeparator() && action->isEnabled() &&
-                choose(action->text()))
-                chosen = action;
-        }
-        if (chosen == nullptr) {
-            popup.close();
-            return;
-        }
-        popup.setActiveAction(chosen);
-        QTest::keyClick(&popup, Qt::Key_Return);
-    });
-}
-
-MenuItems UseMenuWithKey(const std::function<void()>& open, Qt::Key key) {
-    return UseMenuWith(open, [key](QMenu& popup) {
-        QTest::keyClick(&popup, key);
-        if (popup.isVisible()) popup.close();  // the key chose nothing
-    });
-}
-
-std::function<bool(const QString&)> Named(const QString& text) {
-    return [text](const QString& item) { return item == text; };
 }
 
 const std::vector<InputSet>& GenericInputSets() {

@@ -42,22 +42,6 @@ INT_PTR RunFormWithFields(const FormInfo& form,
 // What a window shows in its result fields, as CStrings (UTF-8).
 std::vector<CString> ShownOutputs(const FieldWidgets& widgets);
 
-// The items of a pop-up menu, each with whether it is enabled; separators
-// left out.
-using MenuItems = std::vector<std::pair<QString, bool>>;
-
-// Runs `open`, which opens a pop-up menu and waits for it, and returns the
-// menu's items. Chooses the first enabled item that `choose` accepts (by its
-// text, with "&" and shortcut); closes the menu when there is none.
-MenuItems UseMenu(
-    const std::function<void()>& open,
-    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; });
-// The same, pressing `key` in the menu (a mnemonic) instead of choosing.
-MenuItems UseMenuWithKey(const std::function<void()>& open, Qt::Key key);
-
-// Accepts the item whose text is exactly `text`.
-std::function<bool(const QString&)> Named(const QString& text);
-
 // Texts to type into the inputs, top to bottom; missing ones stay empty.
 struct InputSet {
     const char* name;

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kResponse = QStringLiteral("Res&ponse...");
+const QString kResponse = QStringLiteral("Respo&nse...");
 
 // The extension installed as the program installs it, for each test.
 class ResponseWindowTest : public testing::Test {

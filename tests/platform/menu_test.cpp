@@ -34,10 +34,12 @@ public:
         return choose ? choose(menu) : 0;
     }
     void SetClipboardText(const CString& text) override { clipboard = text.Str(); }
+    bool HasClipboardText() const override { return clipboardHasText; }
 
     std::vector<Shown> shown;
     std::function<UINT(const CMenu&)> choose;
     std::string clipboard = "before";
+    bool clipboardHasText = false;
 };
 
 std::vector<std::string> Texts(const std::vector<CMenu::Item>& items) {
@@ -144,12 +146,61 @@ TEST(ContextMenu, OfAResultOffersCopyAndSelectAll) {
     EXPECT_EQ(system.shown[1].items[2].id, ID_EDIT_SELECT_ALL);
 }
 
-TEST(ContextMenu, OfAnInputIsTheDialogs) {
+// An edit's menu: its editing commands, then the dialog's own entries.
+// Without a window nothing is selected and nothing can be undone; Paste
+// follows the clipboard, Select All the text.
+TEST(ContextMenu, OfAnInputIsItsEditingCommandsThenTheDialogs) {
     CRecordingWindowSystem system;
     CProbeDialog dialog;
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeFirst));
+    dialog.SetDlgItemText(kProbeFirst, "12,5");
+    system.clipboardHasText = true;
+    AskForTheMenu(dialog, dialog.GetDlgItem(kProbeFirst));
+    ASSERT_EQ(system.shown.size(), 2u);
+    EXPECT_EQ(Texts(system.shown[0].items),
+              (std::vector<std::string>{
+                  "&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)", "&Copy\tCtrl+C (greyed)",
+                  "&Paste\tCtrl+V (greyed)", "&Delete\tDel (greyed)", "-",
+                  "Select &All\tCtrl+A (greyed)", "-", "Copy &results (greyed)"}));
+    EXPECT_EQ(Texts(system.shown[1].items),
+              (std::vector<std::string>{"&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)",
+                                        "&Copy\tCtrl+C (greyed)", "&Paste\tCtrl+V",
+                                        "&Delete\tDel (greyed)", "-", "Select &All\tCtrl+A", "-",
+                                        "Copy &results (greyed)"}));
+    std::vector<UINT> ids;
+    for (const CMenu::Item& item : system.shown[1].items) ids.push_back(static_cast<UINT>(item.id));
+    EXPECT_EQ(ids,
+              (std::vector<UINT>{ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                                 ID_EDIT_CLEAR, 0, ID_EDIT_SELECT_ALL, 0, ID_EDIT_COPY_RESULTS}));
+}
+
+// A derived dialog's entries for the dialog come after an edit's own, and
+// its entries for the edit go where it puts them.
+TEST(ContextMenu, OfAnInputInADerivedDialogHasTheDerivedEntriesOfBoth) {
+    class CInputDialog : public CProbeDialog {
+    protected:
+        void BuildContextMenu(CMenu& menu, CWnd* pWnd) override {
+            CProbeDialog::BuildContextMenu(menu, pWnd);
+            if (pWnd == this) {
+                menu.AppendMenu(MF_STRING, 0x8103, "Dialog's own");
+            } else if (IsEditItem(pWnd->GetDlgCtrlID())) {
+                menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, 0x8104, "Input's own");
+            }
+        }
+    };
+    CRecordingWindowSystem system;
+    CInputDialog dialog;
+    AskForTheMenu(dialog, dialog.GetDlgItem(kProbeSecond));
     ASSERT_EQ(system.shown.size(), 1u);
-    EXPECT_EQ(Texts(system.shown[0].items), std::vector<std::string>{"Copy &results (greyed)"});
+    const std::vector<std::string> texts = Texts(system.shown[0].items);
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts.front(), "Input's own");
+    EXPECT_EQ(texts[1], "&Undo\tCtrl+Z (greyed)");
+    EXPECT_EQ((std::vector<std::string>(texts.end() - 3, texts.end())),
+              (std::vector<std::string>{"-", "Copy &results (greyed)", "Dialog's own"}));
+    EXPECT_TRUE(dialog.IsEditItem(kProbeFirst));
+    EXPECT_FALSE(dialog.IsEditItem(kProbeResult));
+    EXPECT_FALSE(dialog.IsEditItem(IDC_STATIC));
 }
 
 TEST(ContextMenu, WithoutResultsOrSystemMenuShowsNothing) {
@@ -239,6 +290,43 @@ TEST(CopyResults, ListsEveryResultTopToBottomByItsLabel) {
 TEST(CopyResults, IsEmptyWithoutResults) {
     CPlainDialog buttons(kProbeButtonsOnlyTemplate);
     EXPECT_EQ(buttons.GetResultsText().Str(), "");
+}
+
+TEST(Note, WithoutAWindowIsDroppedAndLeavesTheTextAlone) {
+    CProbeDialog dialog;
+    dialog.SetDlgItemText(kProbeFirst, "2,5");
+    dialog.SetDlgItemNote(kProbeFirst, "Read as 2.");
+    CString text;
+    dialog.GetDlgItemText(kProbeFirst, text);
+    EXPECT_EQ(text.Str(), "2,5");
+}
+
+TEST(Clipboard, HoldsATextOnlyWhereTheWindowSystemSaysSo) {
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));  // no window system
+    CRecordingWindowSystem system;
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    system.clipboardHasText = true;
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+}
+
+TEST(ClipboardDeathTest, KnowsOnlyText) {
+    EXPECT_DEATH(IsClipboardFormatAvailable(2 /* CF_BITMAP */), "assertion failed");
+}
+
+TEST(FieldName, IsTheLabelWithoutItsClosingColon) {
+    struct Case {
+        const char* label;
+        const char* name;
+    };
+    const Case cases[] = {{"Diameter of winding (cm) :", "Diameter of winding (cm)"},
+                          {"Q :", "Q"},
+                          {"Upper && outer :", "Upper & outer"},
+                          {"Inductance  (H) :\t", "Inductance  (H)"},
+                          {"No colon", "No colon"},
+                          {"", ""}};
+    for (const Case& row : cases) {
+        EXPECT_EQ(AfxFieldName(row.label), row.name) << row.label;
+    }
 }
 
 TEST(MnemonicPrefix, IsResolvedAsAStaticControlShowsIt) {

@@ -3,7 +3,9 @@
 #include "afxqt.h"
 #include "dialogwindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -58,7 +60,8 @@ bool IsOpen(const QPointer<QWidget>& widget) { return widget && widget->isVisibl
 
 }  // namespace
 
-CModalWatcher::CModalWatcher(Match match, Action action, Mode mode, std::chrono::milliseconds timeout)
+CModalWatcher::CModalWatcher(Match match, Action action, Mode mode,
+                             std::chrono::milliseconds timeout)
     : m_match(std::move(match)),
       m_action(std::move(action)),
       m_mode(mode),
@@ -120,7 +123,8 @@ CModalWatcher::Match IsMessageBox() {
 INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& action) {
     CModalWatcher watcher(IsWindowOf(&dialog), [&](QWidget* widget) {
         // A user acts on the active window: keys reach its focus widget.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(widget)) << "the dialog's window did not become active";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget))
+            << "the dialog's window did not become active";
         action(dynamic_cast<CQtDialogWindow&>(*widget));
     });
     const INT_PTR result = dialog.DoModal();
@@ -130,4 +134,59 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& a
 
 std::string ProgramNameWithoutExtension() {
     return std::filesystem::path(program_invocation_name).stem().string();
+}
+
+namespace {
+
+// Runs `open` and, once its pop-up menu shows, `use` on it; the items shown.
+MenuItems UseMenuWith(const std::function<void()>& open, const std::function<void(QMenu&)>& use) {
+    MenuItems shown;
+    CModalWatcher menu([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                       [&](QWidget* widget) {
+                           auto* popup = qobject_cast<QMenu*>(widget);
+                           for (QAction* action : popup->actions()) {
+                               if (!action->isSeparator())
+                                   shown.emplace_back(action->text(), action->isEnabled());
+                           }
+                           use(*popup);
+                       });
+    open();
+    EXPECT_EQ(menu.timesFired(), 1) << "no menu";
+    return shown;
+}
+
+}  // namespace
+
+MenuItems UseMenu(const std::function<void()>& open,
+                  const std::function<bool(const QString&)>& choose) {
+    return UseMenuWith(open, [&choose](QMenu& popup) {
+        QAction* chosen = nullptr;
+        for (QAction* action : popup.actions()) {
+            if (chosen == nullptr && !action->isSeparator() && action->isEnabled() &&
+                choose(action->text()))
+                chosen = action;
+        }
+        if (chosen == nullptr) {
+            popup.close();
+            return;
+        }
+        popup.setActiveAction(chosen);
+        QTest::keyClick(&popup, Qt::Key_Return);
+    });
+}
+
+MenuItems UseMenuWithKey(const std::function<void()>& open, Qt::Key key) {
+    return UseMenuWith(open, [key](QMenu& popup) {
+        QTest::keyClick(&popup, key);
+        if (popup.isVisible()) popup.close();  // the key chose nothing
+    });
+}
+
+std::function<bool(const QString&)> Named(const QString& text) {
+    return [text](const QString& item) { return item == text; };
+}
+
+QString Bare(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.section(QLatin1Char('\t'), 0, 0);
 }

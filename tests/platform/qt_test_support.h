@@ -15,12 +15,15 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CQtDialogWindow;
 
@@ -72,3 +75,23 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void(CQtDialogWindow&)>& a
 // The program file's name without its extension, found independently of
 // the layer (from the name the program was started with).
 std::string ProgramNameWithoutExtension();
+
+// The items of a pop-up menu, each with whether it is enabled; separators
+// left out.
+using MenuItems = std::vector<std::pair<QString, bool>>;
+
+// Runs `open`, which opens a pop-up menu and waits for it, and returns the
+// menu's items. Chooses the first enabled item that `choose` accepts (by its
+// text, with "&" and shortcut); closes the menu when there is none.
+MenuItems UseMenu(
+    const std::function<void()>& open,
+    const std::function<bool(const QString&)>& choose = [](const QString&) { return false; });
+// The same, pressing `key` in the menu (a mnemonic) instead of choosing.
+MenuItems UseMenuWithKey(const std::function<void()>& open, Qt::Key key);
+
+// Accepts exactly this item text (with "&" and shortcut).
+std::function<bool(const QString&)> Named(const QString& text);
+
+// A menu item's text without its "&" and its shortcut: "Select &All\tCtrl+A"
+// -> "Select All".
+QString Bare(QString text);
