@@ -24,12 +24,10 @@
 // Qt's work and no X server's; with QT_QPA_PLATFORM=xcb they include the
 // round trips to the X server. Each timed opening is followed by closing
 // the window and letting the owner repaint (not timed).
+#include "afxcmn.h"
 #include "afxqt.h"
-#include "dialogunits.h"
-#include "dialogwindow.h"
 #include "lc_bands.h"
 #include "maindlg.h"
-#include "treectrl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,12 +41,15 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <chrono>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
@@ -177,16 +178,43 @@ QPixmap Picture(int imageId, QSize size) {
     return pixmap;
 }
 
+// Dialog units as a dialog of this font measures them (the layer's own
+// figures, which a plain Qt program would compute the same way): a quarter
+// of the average letter width across, an eighth of a line of text down.
+struct BareUnits {
+    explicit BareUnits(const QFont& font) {
+        const int advance =
+            QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        QTextLayout layout(QStringLiteral("Ag"), font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        width = (advance / 26 + 1) / 2;
+        height = static_cast<int>(std::ceil(line.height()));
+    }
+    static int Scale(int value, int numerator, int denominator) {  // rounded half away from zero
+        const long long product = static_cast<long long>(value) * numerator;
+        const long long magnitude = (std::llabs(product) * 2 + denominator) / (denominator * 2);
+        return static_cast<int>(product < 0 ? -magnitude : magnitude);
+    }
+    int x(int units) const { return Scale(units, width, 4); }
+    int y(int units) const { return Scale(units, height, 8); }
+    QRect rect(const DLGITEM& item) const { return {x(item.x), y(item.y), x(item.cx), y(item.cy)}; }
+
+    int width;
+    int height;
+};
+
 class BareDialog final : public QDialog {
 public:
     BareDialog(const DLGTEMPLATEDATA& dialogTemplate, QWidget* owner) : QDialog(owner) {
         setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        const CDialogBaseUnits units = AfxDialogBaseUnits(font());
-        setFixedSize(AfxDialogUnitsToPixelsX(dialogTemplate.cx, units), AfxDialogUnitsToPixelsY(dialogTemplate.cy, units));
+        const BareUnits units(font());
+        setFixedSize(units.x(dialogTemplate.cx), units.y(dialogTemplate.cy));
         for (const DLGITEM& item : dialogTemplate.items) {
             QWidget* widget = create(item);
-            widget->setGeometry(AfxMapDialogRect(item.x, item.y, item.cx, item.cy, units));
+            widget->setGeometry(units.rect(item));
             if (item.id != IDC_STATIC) m_controls[item.id] = widget;
         }
     }
@@ -226,7 +254,7 @@ private:
         }
         case DlgItemKind::Bitmap: {
             auto* picture = new QLabel(this);
-            const QRect place = AfxMapDialogRect(item.x, item.y, item.cx, item.cy, AfxDialogBaseUnits(font()));
+            const QRect place = BareUnits(font()).rect(item);
             picture->setPixmap(Picture(item.image, place.size()));
             return picture;
         }
@@ -291,21 +319,24 @@ void TimeCalculations(benchmark::State& state, const std::function<QWidget*(int)
 // ---------------------------------------------------------------------------
 // Kalvex's windows.
 
+// Control `id` of the running dialog whose window `window` is.
+QWidget* ControlOf(QWidget* window, int id) { return AfxQtControlOf(AfxDialogOfQtWidget(window), id); }
+
 // Runs `body` inside the modal loop of Kalvex's main window, with the leaf
 // of form 179 selected.
-void InKalvexMainWindow(benchmark::State& state, const std::function<void(CQtDialogWindow&)>& body) {
+void InKalvexMainWindow(benchmark::State& state, const std::function<void(QWidget&)>& body) {
     CMainDlg mainWindow;
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        CQtDialogWindow* window = AfxQtWindowOf(&mainWindow);
-        auto* tree = static_cast<CQtTreeCtrl*>(window->control(IDC_TOPICS));
+        QWidget* window = AfxQtWidgetOf(&mainWindow);
+        auto* tree = static_cast<CTreeCtrl*>(mainWindow.GetDlgItem(IDC_TOPICS));
         for (const Topic& topic : TopicCatalogue()) {
             if (topic.kind == TopicKind::Leaf && topic.form == kForm) {
-                QTreeWidgetItem* item = tree->itemOf(mainWindow.GetTopicItem(topic));
-                for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent()) {
-                    parent->setExpanded(true);
+                const HTREEITEM item = mainWindow.GetTopicItem(topic);
+                for (HTREEITEM parent = tree->GetParentItem(item); parent != nullptr; parent = tree->GetParentItem(parent)) {
+                    tree->Expand(parent, TVE_EXPAND);
                 }
-                tree->setCurrentItem(item);
+                tree->SelectItem(item);
             }
         }
         App().settle();
@@ -318,8 +349,8 @@ void InKalvexMainWindow(benchmark::State& state, const std::function<void(CQtDia
 }
 
 void BM_OpenForm(benchmark::State& state) {
-    InKalvexMainWindow(state, [&state](CQtDialogWindow& mainWindow) {
-        auto* go = static_cast<QPushButton*>(mainWindow.control(IDC_GOTO_SELECTION));
+    InKalvexMainWindow(state, [&state](QWidget& mainWindow) {
+        auto* go = static_cast<QPushButton*>(ControlOf(&mainWindow, IDC_GOTO_SELECTION));
         for (auto _ : state) {
             Clock::time_point end{};
             bool painted = false;
@@ -327,7 +358,7 @@ void BM_OpenForm(benchmark::State& state) {
                 App().waitUntilPainted(form);
                 end = App().lastPaint();
                 painted = App().painted(form);
-                static_cast<QPushButton*>(static_cast<CQtDialogWindow*>(form)->control(IDCANCEL))->click();
+                static_cast<QPushButton*>(ControlOf(form, IDCANCEL))->click();
             });
             App().startWatching();
             const Clock::time_point start = Clock::now();
@@ -343,13 +374,12 @@ void BM_OpenForm(benchmark::State& state) {
 }
 
 void BM_Calculate(benchmark::State& state) {
-    InKalvexMainWindow(state, [&](CQtDialogWindow& mainWindow) {
+    InKalvexMainWindow(state, [&](QWidget& mainWindow) {
         WhenModalOver(&mainWindow, [&](QWidget* modal) {
-            auto& form = *static_cast<CQtDialogWindow*>(modal);
-            TimeCalculations(state, [&form](int id) { return form.control(id); });
-            static_cast<QPushButton*>(form.control(IDCANCEL))->click();
+            TimeCalculations(state, [modal](int id) { return ControlOf(modal, id); });
+            static_cast<QPushButton*>(ControlOf(modal, IDCANCEL))->click();
         });
-        static_cast<QPushButton*>(mainWindow.control(IDC_GOTO_SELECTION))->click();
+        static_cast<QPushButton*>(ControlOf(&mainWindow, IDC_GOTO_SELECTION))->click();
     });
 }
 
