@@ -2,15 +2,17 @@
 # kalvex-calc --csv throughput, in rows per second, for a coil form (142,
 # one result) and a band form (179, six results).
 #
-#   bench/csv_throughput.sh [-n ROWS] [-r RUNS] KALVEX_CALC [BASELINE_KALVEX_CALC]
+#   bench/csv_throughput.sh [-n ROWS] [-r RUNS] [-l LIMIT] KALVEX_CALC [BASELINE_KALVEX_CALC]
 #
 # Writes a file of ROWS rows (default 1000000) of differing inputs per form
 # into a temporary folder, checks that KALVEX_CALC answers every row, then
 # times RUNS runs (default 5) of `KALVEX_CALC FORM --csv < file > /dev/null`
-# and prints the median. With a second program (an older build, say) the
-# runs of the two alternate, and the script prints the ratio of their
-# medians. Timings on a shared machine are noisy: compare ratios from one
-# run of the script.
+# and prints the median. With LIMIT (build/bench/csv_limit: the same rows
+# with std::from_chars, the formula and std::to_chars, nothing else) and
+# with a second program (an older build, say) the runs of all of them
+# alternate, and the script prints the ratio of kalvex-calc's median time to
+# the limit's and its throughput ratio to the older build. Timings on a
+# shared machine are noisy: compare ratios from one run of the script.
 set -euo pipefail
 
 usage() {
@@ -20,16 +22,25 @@ usage() {
 
 rows=1000000
 runs=5
-while getopts "n:r:h" option; do
+limit=""
+while getopts "n:r:l:h" option; do
     case $option in
     n) rows=$OPTARG ;;
     r) runs=$OPTARG ;;
+    l) limit=$OPTARG ;;
     *) usage ;;
     esac
 done
 shift $((OPTIND - 1))
 [ $# -ge 1 ] && [ $# -le 2 ] || usage
 programs=("$@")
+labels=("" " (baseline)")
+limit_index=-1
+if [ -n "$limit" ]; then
+    limit_index=${#programs[@]}
+    programs+=("$limit")
+    labels[limit_index]=" (limit program)"
+fi
 for program in "${programs[@]}"; do
     [ -x "$program" ] || { echo "$0: $program is no program" >&2; exit 2; }
 done
@@ -83,13 +94,18 @@ for form in 142 179; do
     for index in "${!programs[@]}"; do
         median_s=$(tr ' ' '\n' <<< "${seconds[$index]}" | sed '/^$/d' | median)
         medians+=("$median_s")
-        label=$([ "$index" -eq 0 ] && echo "" || echo " (baseline)")
+        label=${labels[$index]}
         awk -v form="$form" -v s="$median_s" -v rows="$rows" -v runs="$runs" -v label="$label" 'BEGIN {
             printf "form %s%s: %d rows in %.3f s (median of %d), %.0f rows/s\n",
                    form, label, rows, s, runs, (s > 0 ? rows / s : 0)
         }'
     done
-    if [ ${#programs[@]} -eq 2 ]; then
+    if [ "$limit_index" -ge 0 ]; then
+        awk -v form="$form" -v a="${medians[0]}" -v b="${medians[$limit_index]}" 'BEGIN {
+            printf "form %s: time ratio to the limit program %.2f\n", form, (b > 0 ? a / b : 0)
+        }'
+    fi
+    if [ $# -eq 2 ]; then
         awk -v form="$form" -v a="${medians[0]}" -v b="${medians[1]}" 'BEGIN {
             printf "form %s: throughput ratio to baseline %.2f\n", form, (a > 0 ? b / a : 0)
         }'

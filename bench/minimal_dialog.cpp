@@ -1,11 +1,14 @@
 // The yardstick for Kalvex's start-up: a minimal Qt 6 dialog in the style
 // of Kalvex's main window ("Windows" style, Liberation Sans 8 pt, a group
 // box around a tree, three buttons, about the same size), run modally.
-// bench/startup.sh times both to their first mapped window.
+// With --one-label the dialog holds nothing but one label: the least a Qt
+// dialog can show. bench/startup.sh times both to their first mapped
+// window.
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTreeWidget>
@@ -23,6 +26,12 @@ int main(int argc, char** argv) {
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint);
     dialog.setFixedSize(474, 320);
+    if (argc == 2 && QLatin1String(argv[1]) == QLatin1String("--one-label")) {
+        auto* label = new QLabel(QStringLiteral("Select what you want to calculate"), &dialog);
+        label->setGeometry(12, 10, 450, 20);
+        dialog.exec();
+        return 0;
+    }
 
     auto* group = new QGroupBox(QStringLiteral("Select what you want to calculate"), &dialog);
     group->setAlignment(Qt::AlignHCenter);

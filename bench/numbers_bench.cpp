@@ -1,6 +1,16 @@
-// NumberToText and TextToNumber per call, beside snprintf("%.17g") and
-// strtod on the same inputs in the same run: compare the lines of one run,
-// not figures of different runs.
+// NumberToText and TextToNumber per call, beside their peers on the same
+// inputs in the same run: compare the lines of one run, not figures of
+// different runs.
+//
+//   NumberToText(value, 15)   (as a string and into a buffer) beside
+//                             snprintf("%.17g"), std::to_chars with
+//                             precision 15, double-conversion's ToPrecision(15)
+//                             and fmt's "{:.15g}"
+//   TextToNumber(text)        strtod, std::from_chars and double-conversion's
+//                             StringToDouble
+//
+// double-conversion and fmt take part where they are installed (Debian's
+// libdouble-conversion-dev and libfmt-dev).
 //
 // Two kinds of input each, every one a table of 4096 entries walked in
 // order, so that neither the branch predictor nor the caches see one value
@@ -12,12 +22,15 @@
 // The texts are what users type (short decimals, exponents) and the values
 // above written with 15 significant digits, as a result field shows them.
 //
-// NumberToText returns a std::string: its time includes making the string,
-// snprintf's only filling a buffer on the stack.
+// NumberToText returns a std::string: its time includes making the string
+// (and for texts of 16 bytes or more allocating it). NumberToTextIntoBuffer
+// is its overload that writes into a buffer on the stack, as the others do.
 #include "numbers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +40,14 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#ifdef KALVEX_BENCH_DOUBLE_CONVERSION
+#include <double-conversion/double-conversion.h>
+#endif
+#ifdef KALVEX_BENCH_FMT
+#include <fmt/compile.h>
+#include <fmt/format.h>
+#endif
 
 namespace {
 
@@ -106,6 +127,16 @@ void BM_NumberToText(benchmark::State& state, const std::vector<double>& values)
     }
 }
 
+void BM_NumberToTextIntoBuffer(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[kNumberTextMaxLength];
+        benchmark::DoNotOptimize(NumberToText(values[i], 15, text));
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+
 void BM_Snprintf17g(benchmark::State& state, const std::vector<double>& values) {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -117,7 +148,58 @@ void BM_Snprintf17g(benchmark::State& state, const std::vector<double>& values) 
     }
 }
 
+void BM_ToChars15(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, values[i], std::chars_format::general, 15);
+        benchmark::DoNotOptimize(result.ptr);
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+
+#ifdef KALVEX_BENCH_DOUBLE_CONVERSION
+void BM_DoubleConversionPrecision15(benchmark::State& state, const std::vector<double>& values) {
+    const auto& converter = double_conversion::DoubleToStringConverter::EcmaScriptConverter();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[32];
+        double_conversion::StringBuilder builder(text, sizeof text);
+        converter.ToPrecision(values[i], 15, &builder);
+        benchmark::DoNotOptimize(builder.Finalize());
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+#endif
+
+#ifdef KALVEX_BENCH_FMT
+void BM_Fmt15g(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[32];
+        benchmark::DoNotOptimize(fmt::format_to(text, FMT_COMPILE("{:.15g}"), values[i]));
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+#endif
+
+double FromChars(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 void BM_TextToNumber(benchmark::State& state, const std::vector<std::string>& texts) {
+    // The yardsticks read these texts exactly as TextToNumber does.
+    for (const std::string& text : texts) {
+        if (std::bit_cast<std::uint64_t>(TextToNumber(text)) != std::bit_cast<std::uint64_t>(FromChars(text))) {
+            state.SkipWithError(("TextToNumber and std::from_chars differ on " + text).c_str());
+            return;
+        }
+    }
     std::size_t i = 0;
     for (auto _ : state) {
         double value = TextToNumber(std::string_view(texts[i]));
@@ -135,6 +217,32 @@ void BM_Strtod(benchmark::State& state, const std::vector<std::string>& texts) {
     }
 }
 
+void BM_FromChars(benchmark::State& state, const std::vector<std::string>& texts) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double value = 0;
+        std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), value);
+        benchmark::DoNotOptimize(value);
+        if (++i == texts.size()) i = 0;
+    }
+}
+
+#ifdef KALVEX_BENCH_DOUBLE_CONVERSION
+void BM_DoubleConversionStringToDouble(benchmark::State& state, const std::vector<std::string>& texts) {
+    const double_conversion::StringToDoubleConverter converter(
+        double_conversion::StringToDoubleConverter::ALLOW_LEADING_SPACES |
+            double_conversion::StringToDoubleConverter::ALLOW_TRAILING_JUNK,
+        0.0, 0.0, nullptr, nullptr);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        int processed = 0;
+        double value = converter.StringToDouble(texts[i].data(), static_cast<int>(texts[i].size()), &processed);
+        benchmark::DoNotOptimize(value);
+        if (++i == texts.size()) i = 0;
+    }
+}
+#endif
+
 const std::vector<double> kResults = ResultValues();
 const std::vector<double> kAny = AnyValues();
 const std::vector<std::string> kTyped = TypedTexts();
@@ -142,13 +250,37 @@ const std::vector<std::string> kShown = ShownTexts(kResults);
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_NumberToText, results, kResults);
-BENCHMARK_CAPTURE(BM_Snprintf17g, results, kResults);
-BENCHMARK_CAPTURE(BM_NumberToText, any, kAny);
-BENCHMARK_CAPTURE(BM_Snprintf17g, any, kAny);
-BENCHMARK_CAPTURE(BM_TextToNumber, typed, kTyped);
-BENCHMARK_CAPTURE(BM_Strtod, typed, kTyped);
-BENCHMARK_CAPTURE(BM_TextToNumber, shown, kShown);
-BENCHMARK_CAPTURE(BM_Strtod, shown, kShown);
+#ifdef KALVEX_BENCH_DOUBLE_CONVERSION
+#define KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                                      \
+    BENCHMARK_CAPTURE(BM_DoubleConversionPrecision15, table, inputs);
+#define KALVEX_DOUBLE_CONVERSION_READER(table, inputs)                                     \
+    BENCHMARK_CAPTURE(BM_DoubleConversionStringToDouble, table, inputs);
+#else
+#define KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)
+#define KALVEX_DOUBLE_CONVERSION_READER(table, inputs)
+#endif
+#ifdef KALVEX_BENCH_FMT
+#define KALVEX_FMT_PEERS(table, inputs) BENCHMARK_CAPTURE(BM_Fmt15g, table, inputs);
+#else
+#define KALVEX_FMT_PEERS(table, inputs)
+#endif
+
+#define KALVEX_WRITERS(table, inputs)                                                      \
+    BENCHMARK_CAPTURE(BM_NumberToText, table, inputs);                                    \
+    BENCHMARK_CAPTURE(BM_NumberToTextIntoBuffer, table, inputs);                          \
+    BENCHMARK_CAPTURE(BM_Snprintf17g, table, inputs);                                     \
+    BENCHMARK_CAPTURE(BM_ToChars15, table, inputs);                                       \
+    KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                                         \
+    KALVEX_FMT_PEERS(table, inputs)
+#define KALVEX_READERS(table, inputs)                                                      \
+    BENCHMARK_CAPTURE(BM_TextToNumber, table, inputs);                                    \
+    BENCHMARK_CAPTURE(BM_Strtod, table, inputs);                                          \
+    BENCHMARK_CAPTURE(BM_FromChars, table, inputs);                                       \
+    KALVEX_DOUBLE_CONVERSION_READER(table, inputs)
+
+KALVEX_WRITERS(results, kResults)
+KALVEX_WRITERS(any, kAny)
+KALVEX_READERS(typed, kTyped)
+KALVEX_READERS(shown, kShown)
 
 BENCHMARK_MAIN();

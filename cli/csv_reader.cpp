@@ -1,6 +1,20 @@
 #include "csv_reader.h"
 
+#include <array>
 #include <string_view>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// The bytes that end a run of plain field bytes.
+constexpr std::array<bool, 256> kEndsPlainRun = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : {',', '\n', '\r', '"'}) ends[c] = true;
+    return ends;
+}();
+
+}  // namespace
 
 std::size_t CsvReader::Next(std::vector<std::string>& fields, std::size_t maxFields) {
     if (!m_begun) SkipByteOrderMark();
@@ -32,14 +46,13 @@ std::size_t CsvReader::Next(std::vector<std::string>& fields, std::size_t maxFie
             }
             if (quoted) Fail("text after a closing quote");
             if (c == '"') Fail("quote inside an unquoted field");
-            // The run of plain bytes at once.
-            std::size_t end = m_pos;
-            while (end < m_size && m_buffer[end] != ',' && m_buffer[end] != '\n' && m_buffer[end] != '\r' &&
-                   m_buffer[end] != '"') {
-                ++end;
-            }
-            field.append(m_buffer.data() + m_pos, end - m_pos);
-            m_pos = end;
+            // The run of plain bytes at once. The line end that Fill puts
+            // after the bytes read stops it there at the latest.
+            const char* const begin = m_buffer.data() + m_pos;
+            const char* end = begin + 1;
+            while (!kEndsPlainRun[static_cast<unsigned char>(*end)]) ++end;
+            field.append(begin, static_cast<std::size_t>(end - begin));
+            m_pos = static_cast<std::size_t>(end - m_buffer.data());
         }
     }
 }
@@ -78,8 +91,9 @@ void CsvReader::SkipByteOrderMark() {
     if (!Fill()) return;
     auto pending = [this] { return std::string_view(m_buffer.data() + m_pos, m_size - m_pos); };
     while (pending().size() < kMark.size() && kMark.starts_with(pending()) && !m_atEnd) {
-        const std::size_t count = m_source.Read(m_buffer.data() + m_size, m_buffer.size() - m_size);
+        const std::size_t count = m_source.Read(m_buffer.data() + m_size, kBufferSize - m_size);
         m_size += count;
+        m_buffer[m_size] = '\n';
         m_atEnd = count == 0;
     }
     if (pending().starts_with(kMark)) m_pos += kMark.size();
@@ -104,9 +118,10 @@ void CsvReader::EndLine() {
 bool CsvReader::Fill() {
     if (m_pos < m_size) return true;
     if (m_atEnd) return false;
-    if (m_buffer.empty()) m_buffer.resize(1 << 16);
+    if (m_buffer.empty()) m_buffer.resize(kBufferSize + 1);  // and a line end after the bytes read
     m_pos = 0;
-    m_size = m_source.Read(m_buffer.data(), m_buffer.size());
+    m_size = m_source.Read(m_buffer.data(), kBufferSize);
+    m_buffer[m_size] = '\n';
     m_atEnd = m_size == 0;
     return !m_atEnd;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -31,7 +32,11 @@ public:
 private:
     void Write();
     void WriteLongField(std::string_view text);
+    // Room for `more` bytes after the m_size collected.
+    void Reserve(std::size_t more);
 
     std::ostream& m_out;
-    std::string m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
 };

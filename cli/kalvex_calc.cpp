@@ -331,7 +331,8 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
 
     // One form for the whole file: each row still sees a fresh form.
     WindowlessRunner runner(*form.info, form.fields);
-    std::vector<std::pair<int, CString>> inputs(columns.size());
+    runner.SetColumns(columns);
+    std::vector<std::string_view> inputs(columns.size());
     std::string warning;
     std::vector<std::string> standardTexts;
     for (;;) {
@@ -345,15 +346,15 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
                              FieldCount(columns.size()) + ", found " +
                              (size > columns.size() ? std::string("more") : std::to_string(size))};
         }
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            inputs[i] = {columns[i], CString(std::move(record[i]))};
-        }
-        try {
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                CheckStrict(form, options, *columnFields[i], inputs[i].second.View());
+        for (std::size_t i = 0; i < columns.size(); ++i) inputs[i] = record[i];
+        if (options.strict) {
+            try {
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    CheckStrict(form, options, *columnFields[i], inputs[i]);
+                }
+            } catch (const UsageError& error) {
+                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
             }
-        } catch (const UsageError& error) {
-            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
         }
         const WindowlessResult& result = runner.Calculate(inputs);
         warning.clear();
@@ -361,20 +362,25 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
             if (!warning.empty()) warning += '\n';
             warning += text.View();
         }
-        // The standard values first (each call of ValuesAfter reuses its
-        // texts), then the row as views of what it holds.
-        standardTexts.clear();
-        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-            for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
-                standardTexts.push_back(text);
+        row.assign(inputs.begin(), inputs.end());
+        if (!options.standard) {
+            for (const CString& output : result.outputs) row.push_back(output.View());
+        } else {
+            // The standard values first (each call of ValuesAfter reuses its
+            // texts), then the row as views of what it holds.
+            standardTexts.clear();
+            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+                for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+                    standardTexts.push_back(text);
+                }
             }
-        }
-        row.clear();
-        for (const auto& input : inputs) row.push_back(input.second.View());
-        std::size_t nextStandard = 0;
-        for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-            row.push_back(result.outputs[i].View());
-            for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) row.push_back(standardTexts[nextStandard++]);
+            std::size_t nextStandard = 0;
+            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+                row.push_back(result.outputs[i].View());
+                for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) {
+                    row.push_back(standardTexts[nextStandard++]);
+                }
+            }
         }
         row.push_back(warning);
         writer.Record(row);

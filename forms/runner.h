@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,10 +40,19 @@ public:
     // Inputs not given stay empty. The result is valid until the next call.
     const WindowlessResult& Calculate(std::span<const std::pair<int, CString>> inputs);
 
+    // For calculations that type into the same inputs each time, as the rows
+    // of a CSV file do: the inputs' control ids, in the order in which
+    // Calculate(texts) gets their texts.
+    void SetColumns(std::span<const int> controlIds);
+    const WindowlessResult& Calculate(std::span<const std::string_view> texts);
+
 private:
     const FormFields& m_fields;
     std::unique_ptr<CCalcForm> m_dialog;
     WindowlessResult m_result;
+    std::vector<CString*> m_columns;  // the texts of the controls SetColumns names
+    std::vector<CString*> m_emptied;  // the other fields' texts
+    std::vector<CString*> m_outputs;
 };
 
 // One calculation in a fresh form. Inputs not given stay empty.

@@ -1,10 +1,12 @@
 // The conversions between field texts and doubles.
 //
-// Both run on integers only: no floating-point operation touches a value, so
-// neither the rounding mode nor the exception flags can change or be changed
-// by a result. Each has a fast path with 64- and 128-bit arithmetic and a
-// proven error bound; where the bound cannot decide, an exact comparison with
-// big integers (numbers_bigint.h) does.
+// Both run on integers, so that the rounding mode cannot change a result.
+// Each has a fast path with 64- and 128-bit arithmetic and a proven error
+// bound; where the bound cannot decide, an exact comparison with big
+// integers (numbers_bigint.h) does. TextToNumber has one exception: the
+// classic exact case (at most 15 digits, a power of ten up to 10^22) is one
+// double operation, taken only where the processor is known to round it to
+// nearest, and then its result is the same; it may raise the inexact flag.
 //
 // Both rest on one table: 10^k for -342 <= k <= 341 as a 128-bit significand
 // g and a binary exponent b with g * 2^b <= 10^k < (g + 1) * 2^b and
@@ -177,12 +179,39 @@ SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
     return {digits, e};
 }
 
-// Writes the `count` decimal digits of value (leading zeros included) to out.
-void WriteDigits(std::uint64_t value, int count, char* out) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
+
+// Writes the `count` decimal digits of value < 10^count (leading zeros
+// included) to out. Eight at a time from the end, each eight as two halves
+// of four and those as pairs, so that no chain of divisions runs through
+// all the digits.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    assert(count >= 0 && count <= 19 && (count == 19 || value < kTenTo[count]));
+    while (count >= 8) {
+        const auto eight = static_cast<std::uint32_t>(value % 100'000'000);
+        value /= 100'000'000;
+        count -= 8;
+        const std::uint32_t high = eight / 10000;
+        const std::uint32_t low = eight % 10000;
+        std::memcpy(out + count, &kDigitPairs[2 * (high / 100)], 2);
+        std::memcpy(out + count + 2, &kDigitPairs[2 * (high % 100)], 2);
+        std::memcpy(out + count + 4, &kDigitPairs[2 * (low / 100)], 2);
+        std::memcpy(out + count + 6, &kDigitPairs[2 * (low % 100)], 2);
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    for (; count >= 2; count -= 2) {
+        std::memcpy(out + count - 2, &kDigitPairs[2 * (rest % 100)], 2);
+        rest /= 100;
+    }
+    if (count == 1) out[0] = static_cast<char>('0' + rest);
 }
 
 // Removes the zeros before `end`, down to the point; returns the new end.
@@ -212,8 +241,10 @@ constexpr std::int64_t kKeptDigits = 800;  // a midpoint of two doubles has at m
 constexpr int kLeadingDigits = 19;         // as many as a 64-bit word always holds
 constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;  // far beyond any double
 
-// The mantissa's significant digits, from the first non-zero one to the end
-// of the mantissa, with a point among them where the text has one.
+// The mantissa's significant digits, from the first non-zero one (d1) to
+// the end of the mantissa, with a point among them where the text has one.
+// first may also stand before d1 with nothing but zeros and the point in
+// between, which count for nothing.
 struct Digits {
     const char* first;
     const char* end;
@@ -225,12 +256,58 @@ struct Digits {
 struct Decimal {
     std::size_t length;        // bytes read: white space and the number; 0: no number
     bool negative;
-    Digits digits;             // d1 to the end of the mantissa; first nullptr for zero
+    Digits digits;             // d1 (or the zeros before it) to the end of the mantissa; first nullptr for zero
     std::int64_t significant;  // how many digits d1, d2, ... there are
     std::int64_t point;        // with the exponent's value added, saturated far out of range
     std::uint64_t leading;     // d1 to d19, or as many as there are, as an integer
     bool inexact;              // a non-zero digit follows d19
 };
+
+// Eight bytes of a text as one word, the first byte in the lowest bits.
+std::uint64_t LoadEightBytes(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// Whether all eight bytes of such a word are digits '0' to '9' (0x30 to
+// 0x39): the high half of every byte is 3, also after adding 6 to it.
+bool AreEightDigits(std::uint64_t word) {
+    return ((word & 0xF0F0F0F0F0F0F0F0) | (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==
+           0x3333333333333333;
+}
+
+// The value of eight digits, the first the most significant, in three
+// steps of pairing neighbours: 10 a + b, then 100 ab + cd, then 10^4 abcd
+// + efgh, each pair in the lower field of the two.
+std::uint64_t EightDigitsValue(std::uint64_t word) {
+    word -= 0x3030303030303030;
+    word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
+    word = ((word * (1 + (std::uint64_t{100} << 16))) >> 16) & 0x0000FFFF0000FFFF;
+    return (word * (1 + (std::uint64_t{10000} << 32))) >> 32;
+}
+
+// Reads the digits from p on, as many as there are: value becomes
+// value * 10^count + their value (modulo 2^64, so exact for at most 19
+// digits in all). Returns where they end.
+[[gnu::always_inline]] inline const char* TakeDigits(const char* p, const char* end, std::uint64_t& value) {
+    while (end - p >= 8) {
+        const std::uint64_t word = LoadEightBytes(p);
+        if (!AreEightDigits(word)) break;
+        value = value * 100'000'000 + EightDigitsValue(word);
+        p += 8;
+    }
+    for (; p != end && IsDigit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    return p;
+}
+
+// How many digits a value from 1 to 10^19 - 1 has.
+int DigitCount(std::uint64_t value) {
+    assert(value != 0);
+    const int guess = (64 - std::countl_zero(value)) * 1233 >> 12;  // floor(bits * log10(2))
+    return guess + (value >= kTenTo[guess] ? 1 : 0);
+}
 
 // Step 1: reads white space, the sign, the mantissa and the exponent, the
 // longest prefix of the text that the grammar accepts. Any bytes will do;
@@ -253,53 +330,64 @@ struct Decimal {
         ++p;
     }
 
-    // 1.3 The mantissa: digits with at most one point among them. Zeros
-    //     before d1 only move the point, when they follow it.
+    // 1.3 The mantissa: digits, then a point and digits. Eight at a time
+    //     where eight follow; with at most 19 digits in all (zeros before d1
+    //     counted) their value is exact in 64 bits.
     const char* const mantissa = p;
-    bool seenPoint = false;
-    std::int64_t point = 0;
-    for (; p != end; ++p) {
-        if (*p == '0') {
-            if (seenPoint) --point;
-        } else if (*p == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
+    std::uint64_t value = 0;
+    p = TakeDigits(p, end, value);
+    const std::int64_t wholeDigits = p - mantissa;
+    std::int64_t fractionDigits = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = p + 1;
+        p = TakeDigits(fraction, end, value);
+        fractionDigits = p - fraction;
     }
+    // No digit, no number: nothing but the point, if anything, was read.
+    if (wholeDigits + fractionDigits == 0) return {0, false, {nullptr, nullptr}, 0, 0, 0, false};
 
-    // 1.4 d1 and the digits after it: the first 19 go into leading, the
-    //     others only tell whether the value is inexact. Each digit before
-    //     the point moves it up by one.
-    const char* const first = p != end && IsDigit(*p) ? p : nullptr;
+    // 1.4 d1, the first non-zero digit, and the digits after it. The value
+    //     is 0.d1d2d3... * 10^point; leading holds d1 to d19, and inexact
+    //     says whether a non-zero digit follows them.
+    Digits digits{nullptr, p};
     std::int64_t significant = 0;
+    std::int64_t point = 0;
     std::uint64_t leading = 0;
     bool inexact = false;
-    const auto take = [&](char c) {
-        if (significant < kLeadingDigits) {
-            leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (c != '0') {
-            inexact = true;
+    if (wholeDigits + fractionDigits <= kLeadingDigits) {
+        // All digits are in value, exactly: d1 to the last one.
+        if (value != 0) {
+            significant = DigitCount(value);
+            point = significant - fractionDigits;
+            leading = value;
+            digits.first = mantissa;  // zeros before d1 are no matter
         }
-        ++significant;
-    };
-    if (!seenPoint) {
-        for (; p != end && IsDigit(*p); ++p) {
-            take(*p);
-            ++point;
-        }
-        if (p != end && *p == '.') {
-            seenPoint = true;
-            ++p;
+    } else {
+        // More digits than a word holds: again, one by one. Zeros before d1
+        // only move the point, when they follow it; every digit from d1 on
+        // before the point moves it up by one.
+        bool seenPoint = false;
+        for (const char* q = mantissa; q != p; ++q) {
+            if (*q == '.') {
+                seenPoint = true;
+                continue;
+            }
+            if (significant == 0) {
+                if (*q == '0') {
+                    if (seenPoint) --point;
+                    continue;
+                }
+                digits.first = q;
+            }
+            if (significant < kLeadingDigits) {
+                leading = leading * 10 + static_cast<std::uint64_t>(*q - '0');
+            } else if (*q != '0') {
+                inexact = true;
+            }
+            ++significant;
+            if (!seenPoint) ++point;
         }
     }
-    for (; p != end && IsDigit(*p); ++p) take(*p);
-
-    // No digit, no number: nothing but the point, if anything, was read.
-    if (first == nullptr && p - mantissa == (seenPoint ? 1 : 0)) {
-        return {0, false, {nullptr, nullptr}, 0, 0, 0, false};
-    }
-    const Digits digits{first, p};
 
     // 1.5 The exponent, only when a digit follows the letter and its sign.
     //     Its magnitude saturates far beyond any double.
@@ -334,6 +422,7 @@ bool RoundsUp(Digits digits, std::int64_t point, std::uint64_t c, int q) {
     std::uint64_t chunk = 0;
     int chunkLength = 0;
     const char* p = digits.first;
+    while (*p == '0' || *p == '.') ++p;  // before d1
     for (; p != digits.end && kept < kKeptDigits; ++p) {
         if (*p == '.') continue;
         chunk = chunk * 10 + static_cast<std::uint64_t>(*p - '0');
@@ -450,11 +539,50 @@ std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
            (!decimal.inexact || decimal.significant > kLeadingDigits);
 }
 
+// Whether the processor's double arithmetic rounds to nearest and ignores an
+// inexact result (the inexact exception masked), so that one operation on
+// exact doubles gives the double nearest to its exact result. On x86-64
+// that is MXCSR's rounding field (bits 13 and 14) clear and its precision
+// mask (bit 12) set. WebAssembly knows no other rounding and no traps. On
+// other processors the answer is no: TextToNumber then takes its integer
+// path for every text.
+bool ArithmeticRoundsToNearest() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    return (__builtin_ia32_stmxcsr() & 0x7000) == 0x1000;
+#elif defined(__wasm__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+// Powers of ten that are doubles exactly: 10^22 = 2^22 * 5^22 and 5^22 <
+// 2^53, while 5^23 needs 54 bits.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Step 2: the double nearest to the decimal, with its sign; a signed zero
 // or infinity where the magnitude lies beyond the double range. The caller
 // guarantees a decimal as ReadDecimal makes it for a text with a number.
 double NearestDouble(const Decimal& decimal) {
     assert(IsWellFormed(decimal));
+    // 2.0 The classic exact case: at most 15 digits (below 10^15 < 2^53, a
+    //     double exactly) times or over a power of ten from 10^0 to 10^22
+    //     (a double exactly). One multiplication or division, rounded to
+    //     nearest by the processor, gives the double nearest to the exact
+    //     quotient or product, which is never zero, subnormal or infinite
+    //     here; it may raise the inexact flag, as the C library's
+    //     conversions do.
+    if (decimal.significant > 0 && decimal.significant <= 15) {
+        const std::int64_t exponent = decimal.point - decimal.significant;
+        if (-22 <= exponent && exponent <= 22 && ArithmeticRoundsToNearest()) {
+            const auto digits = static_cast<double>(decimal.leading);  // exact
+            const double magnitude = exponent < 0 ? digits / kExactPowersOfTen[-exponent]
+                                                  : digits * kExactPowersOfTen[exponent];
+            return decimal.negative ? -magnitude : magnitude;
+        }
+    }
     const std::uint64_t sign = decimal.negative ? std::uint64_t{1} << 63 : 0;
     if (decimal.significant == 0) return FromBits(sign);
     if (decimal.point > 309) return FromBits(sign | kInfinityBits);  // at least 10^309
@@ -466,7 +594,7 @@ double NearestDouble(const Decimal& decimal) {
 
 // ---------------------------------------------------------------------------
 
-std::string NumberToText(double value, int digits) {
+char* NumberToText(double value, int digits, char* out) {
     const int n = std::clamp(digits, 1, 17);
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -475,9 +603,16 @@ std::string NumberToText(double value, int digits) {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
 
     // 1. Infinities and NaNs.
-    if (biased == 0x7ff) return SpecialText(bits);
+    if (biased == 0x7ff) {
+        const std::string_view special = SpecialText(bits);
+        return std::copy(special.begin(), special.end(), out);
+    }
     // 2. Zero of either sign.
-    if (biased == 0 && fraction == 0) return "0.";
+    if (biased == 0 && fraction == 0) {
+        *out++ = '0';
+        *out++ = '.';
+        return out;
+    }
 
     // 3. The magnitude half up to 17 digits, d1.d2...d17 * 10^E.
     const SeventeenDigits rounded =
@@ -487,14 +622,15 @@ std::string NumberToText(double value, int digits) {
 
     // Then half up to n digits: `kept` has n digits, or n + 1 on a carry.
     std::uint64_t kept = rounded.digits;
-    if (n < 17) {
+    if (n == 15) {
+        // The count of every result, with a constant divisor.
+        kept = rounded.digits / 100 + (rounded.digits % 100 >= 50 ? 1 : 0);
+    } else if (n < 17) {
         const std::uint64_t unit = kTenTo[17 - n];
         kept = rounded.digits / unit + (rounded.digits % unit >= unit / 2 ? 1 : 0);
     }
     const bool carried = kept == kTenTo[n];
 
-    char text[32];  // at most "-" + 17 digits + "." + 1 digit + "e+308"
-    char* out = text;
     if (negative) *out++ = '-';
     if (-1 <= exponent && exponent <= n - 1) {
         // 4. Fixed form with n - 1 - E fraction digits; a carry lengthens the
@@ -533,7 +669,13 @@ std::string NumberToText(double value, int digits) {
         WriteDigits(static_cast<std::uint64_t>(magnitude), 3, out);
         out += 3;
     }
-    return std::string(text, static_cast<std::size_t>(out - text));
+    return out;
+}
+
+std::string NumberToText(double value, int digits) {
+    char text[kNumberTextMaxLength];
+    const char* const end = NumberToText(value, digits, text);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 double TextToNumber(std::string_view text) {

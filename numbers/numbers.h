@@ -50,3 +50,16 @@ std::size_t TextToNumberLength(std::string_view text);
 //   12 -> "12."     2.5 -> "2.5"    0.05 -> "5.e-002"    1e15 -> "1.e+015"
 //   1.0/3 -> "0.333333333333333"    -0.0 -> "0."         123456 (5) -> "1.2346e+005"
 std::string NumberToText(double value, int digits = 15);
+
+// The most bytes NumberToText writes: "-1.2345678901234567e-308", a
+// negative number in the exponent form with 17 digits.
+inline constexpr std::size_t kNumberTextMaxLength = 24;
+
+// The same text, written from out on without a terminating NUL, where there
+// is room for kNumberTextMaxLength bytes (bytes after the text's end may
+// change too); returns the end of the text. For appending a result to a
+// buffer without making a string:
+//
+//   char text[kNumberTextMaxLength];
+//   line.append(text, NumberToText(value, 15, text));
+char* NumberToText(double value, int digits, char* out);

@@ -24,6 +24,7 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
+    void SetString(const char* text, int length) { m_text.assign(text, static_cast<std::size_t>(length)); }
 
     // NUL-terminated; the text itself may hold further NUL bytes.
     const char* GetString() const { return m_text.c_str(); }

@@ -183,6 +183,12 @@ void CWnd::SetDlgItemText(int nID, const CString& text) {
     m_hWnd->SetItemText(nID, text);
 }
 
+bool CWnd::DlgItemShows(int nID, const CString& text) const {
+    CString shown;
+    GetDlgItemText(nID, shown);
+    return shown == text;
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return WindowProc(message, wParam, lParam);
 }
@@ -266,7 +272,11 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 // ---------------------------------------------------------------------------
 // Data exchange
 
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value) {
+    if (CDialog* dialog = pDX->m_pWindowless) {
+        dialog->ExchangeStoredText(nIDC, value, pDX->m_bSaveAndValidate != FALSE);
+        return;
+    }
     if (pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->GetDlgItemText(nIDC, value);
         return;
@@ -274,19 +284,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     // As the class library's data exchange (AfxSetWindowText): a control
     // that already shows the text is left alone, so that an input the user
     // is editing keeps its caret and selection.
-    CString shown;
-    pDX->m_pDlgWnd->GetDlgItemText(nIDC, shown);
-    if (shown != value) {
+    if (!pDX->m_pDlgWnd->DlgItemShows(nIDC, value)) {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value);
     }
 }
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
-    if (control.m_pParentWnd != nullptr) {
-        // Already bound, by this dialog to this control.
-        ASSERT(control.m_pParentWnd == pDX->m_pDlgWnd && control.m_nDlgCtrlID == nIDC);
-        return;
-    }
+void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control) {
     auto* dialog = dynamic_cast<CDialog*>(pDX->m_pDlgWnd);
     ASSERT(dialog != nullptr);
     if (dialog->m_hWnd != nullptr) {
@@ -336,18 +339,34 @@ void CDialog::LoadStore() const {
     m_controls.reserve(items.size());
     for (const DLGITEM& item : items) {
         if (item.id != IDC_STATIC && FindStoredText(item.id) == nullptr) {
-            m_controls.emplace_back(item.id, CString(item.text));
+            m_controls.push_back({item.id, CString(item.text)});
         }
+    }
+    // The store is read and written for every field at every data exchange:
+    // where the ids lie close together (as a template's do), a table from
+    // id to entry finds each at once.
+    constexpr int kMostIndexed = 4096;
+    if (m_controls.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(
+        m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    if (highest->id - lowest->id >= kMostIndexed) return;
+    m_lowestControlId = lowest->id;
+    m_controlIndex.assign(static_cast<std::size_t>(highest->id - lowest->id + 1), 0);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        m_controlIndex[static_cast<std::size_t>(m_controls[i].id - m_lowestControlId)] = static_cast<int>(i + 1);
     }
 }
 
 CString* CDialog::FindStoredText(int nID) const {
-    // A dialog has a few dozen controls at most: a plain search is the
-    // quickest, and the store is read and written for every field at every
-    // data exchange.
-    for (auto& [id, text] : m_controls) {
-        if (id == nID) {
-            return &text;
+    if (!m_controlIndex.empty()) {
+        const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
+        if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
+        StoredControl& control = m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)];
+        return control.member != nullptr ? control.member : &control.text;
+    }
+    for (StoredControl& control : m_controls) {
+        if (control.id == nID) {
+            return control.member != nullptr ? control.member : &control.text;
         }
     }
     return nullptr;
@@ -359,6 +378,26 @@ CString* CDialog::StoredText(int nID) const {
         m_controlsLoaded = true;
     }
     return FindStoredText(nID);
+}
+
+void CDialog::ExchangeStoredText(int nID, CString& member, bool save) {
+    CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    if (stored == &member) return;
+    if (save) {
+        member = *stored;
+    } else {
+        *stored = member;
+    }
+    StoredControl* control = nullptr;
+    for (StoredControl& candidate : m_controls) {
+        if (candidate.member == &member) return;  // bound to another control already
+        if (candidate.id == nID && candidate.member == nullptr && control == nullptr) control = &candidate;
+    }
+    if (control != nullptr) {
+        control->member = &member;
+        control->text.Empty();
+    }
 }
 
 void CDialog::GetDlgItemText(int nID, CString& text) const {
@@ -379,6 +418,15 @@ void CDialog::SetDlgItemText(int nID, const CString& text) {
     CString* stored = StoredText(nID);
     ASSERT(stored != nullptr);
     *stored = text;
+}
+
+bool CDialog::DlgItemShows(int nID, const CString& text) const {
+    if (m_hWnd != nullptr) {
+        return CWnd::DlgItemShows(nID, text);
+    }
+    const CString* stored = StoredText(nID);
+    ASSERT(stored != nullptr);
+    return *stored == text;
 }
 
 INT_PTR CDialog::DoModal() {
@@ -410,6 +458,7 @@ void CDialog::EndDialog(int nResult) {
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange exchange(this, bSaveAndValidate);
+    if (m_hWnd == nullptr && m_bShareTexts) exchange.m_pWindowless = this;
     DoDataExchange(&exchange);
     return TRUE;
 }

@@ -360,6 +360,9 @@ public:
     // dialog that has no window.
     virtual void GetDlgItemText(int nID, CString& text) const;
     virtual void SetDlgItemText(int nID, const CString& text);
+    // Whether child control nID shows `text` (what DDX_Text asks before it
+    // loads a text), without a copy where the text is at hand.
+    virtual bool DlgItemShows(int nID, const CString& text) const;
 
     // Message dispatch: the message map first, then default processing.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -399,6 +402,7 @@ protected:
     HICON m_hSmallIcon = nullptr;
 
     friend void DDX_Control(class CDataExchange* pDX, int nIDC, CWnd& control);
+    friend void AfxBindControl(class CDataExchange* pDX, int nIDC, CWnd& control);
     friend class CDialog;
 };
 
@@ -413,14 +417,18 @@ public:
         : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
     BOOL m_bSaveAndValidate;  // TRUE: control -> member; FALSE: member -> control
     CWnd* m_pDlgWnd;
+    CDialog* m_pWindowless = nullptr;  // the dialog, without window and sharing its texts
 };
 
 // Moves a text between a member and the control nIDC. Loading leaves a
 // control that already shows the member's text untouched (its caret and
 // selection stay).
-void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+inline void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // Binds a member object to the control nIDC (once; later calls do nothing).
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+inline void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+// What the two do but in their most common cases, which they answer inline.
+void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value);
+void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control);
 
 // ---------------------------------------------------------------------------
 
@@ -444,6 +452,18 @@ public:
 
     void GetDlgItemText(int nID, CString& text) const override;
     void SetDlgItemText(int nID, const CString& text) override;
+    bool DlgItemShows(int nID, const CString& text) const override;
+    // Without a window: where control nID's text is kept (the member the data
+    // exchange bound to it, once there was an exchange), or nullptr when the
+    // template has no such control. Writing it is typing into the control.
+    CString* GetStoredText(int nID) { return StoredText(nID); }
+    // Without a window, from the next data exchange on: each control's text
+    // is kept in the member the exchange binds to it instead of being copied
+    // to and from it, so that control and member always hold the same. For
+    // a caller that only types into the controls, sends commands and reads
+    // the controls, which sees what copying would show; not for one that
+    // sets a member and reads its control before an exchange.
+    void ShareTextsWithMembers() { m_bShareTexts = true; }
 
     // The system menu of the live window: nullptr without a live window or
     // when the template gives it none. It starts with "&Close" (SC_CLOSE);
@@ -517,17 +537,35 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    struct StoredControl {
+        int id;
+        CString text;
+        CString* member = nullptr;  // the member bound to it, which holds its text then
+    };
     // The controls while there is no window (m_controls, id and text), made
-    // from the template on first use.
+    // from the template on first use, and where each id's entry is.
     void LoadStore() const;
     CString* FindStoredText(int nID) const;
     // The stored text of control nID, or nullptr when there is no such control.
     CString* StoredText(int nID) const;
+    // DDX_Text without a window, sharing texts: the first exchange binds the
+    // member to the control (a member bound to a second control is exchanged
+    // by copying).
+    void ExchangeStoredText(int nID, CString& member, bool save);
+    // The member bound to control nID, or nullptr: DDX_Text's first question.
+    CString* BoundMember(int nID) const {
+        const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
+        if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
+        return m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)].member;
+    }
 
     UINT m_nIDTemplate;
     int m_nModalResult = -1;
-    mutable std::vector<std::pair<int, CString>> m_controls;
+    mutable std::vector<StoredControl> m_controls;
+    mutable std::vector<int> m_controlIndex;  // by id - m_lowestControlId: entry + 1, 0 for none
+    mutable int m_lowestControlId = 0;
     mutable bool m_controlsLoaded = false;
+    bool m_bShareTexts = false;
     std::vector<CWnd*> m_boundControls;
     mutable std::vector<std::unique_ptr<CWnd>> m_itemWindows;  // GetDlgItem's for unbound controls
     // The command's control: the result or edit of the last context menu,
@@ -537,8 +575,22 @@ private:
     int m_nContextMenuItem = 0;  // the result or edit of the last context menu, 0 for none
     std::unique_ptr<CMenu> m_pSystemMenu;
 
-    friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+    friend void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+    friend void AfxExchangeText(CDataExchange* pDX, int nIDC, CString& value);
+    friend void AfxBindControl(CDataExchange* pDX, int nIDC, CWnd& control);
 };
+
+inline void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
+    // A member the dialog shares its control's text with has nothing to move.
+    if (pDX->m_pWindowless != nullptr && pDX->m_pWindowless->BoundMember(nIDC) == &value) return;
+    AfxExchangeText(pDX, nIDC, value);
+}
+
+inline void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
+    if (control.m_pParentWnd == nullptr) AfxBindControl(pDX, nIDC, control);
+    // Bound by this dialog to this control.
+    ASSERT(control.m_pParentWnd == pDX->m_pDlgWnd && control.m_nDlgCtrlID == nIDC);
+}
 
 // ---------------------------------------------------------------------------
 

@@ -29,7 +29,7 @@ start)
     ;;
 test)
     install_missing
-    build
+    build -DBUILD_TESTING=ON -DKALVEX_BUILD_BENCHMARKS=ON  # scripts/package.sh turns both off
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS"
     ;;

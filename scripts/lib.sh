@@ -3,6 +3,7 @@
 # The Debian packages every build needs.
 KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
                  libgtest-dev libgmock-dev libbenchmark-dev
+                 libdouble-conversion-dev libfmt-dev      # the number benchmark's peers
                  desktop-file-utils appstream groff-base dpkg-dev  # validators of the data/ files
                  xvfb libx11-dev                          # the start-up benchmark's X server and probe
                  ngspice                                  # the circuit simulator the response curves are checked with

@@ -36,7 +36,9 @@ fail() {
 
 build_package() {
     bash scripts/dev.sh deps "${PACKAGE_TOOLS[@]}"
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # The package needs the programs only: no tests, no benchmarks.
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -DKALVEX_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build "$BUILD_DIR" -j"${KALVEX_JOBS:-$(nproc)}"
     rm -f "$BUILD_DIR"/kalvex_*.deb
     (cd "$BUILD_DIR" && cpack -G DEB)

@@ -116,12 +116,12 @@ void CLcBandfilterFromCenterForm::Calculate() {
     const double Z = TextToNumber(m_strImpedance);
     if (fl >= fc) Warn(kLowerNotBelowCenterWarning);
     const LcBandSection s = LcBandFromCenter(fc, fl, Z);
-    m_strInductance1 = NumberToText(s.Lp);
-    m_strInductance2 = NumberToText(s.Ls);
-    m_strCapacitance1 = NumberToText(s.Cp);
-    m_strCapacitance2 = NumberToText(s.Cs);
-    m_strUpperBorder = NumberToText(s.fu);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strInductance1, s.Lp);
+    SetNumberText(m_strInductance2, s.Ls);
+    SetNumberText(m_strCapacitance1, s.Cp);
+    SetNumberText(m_strCapacitance2, s.Cs);
+    SetNumberText(m_strUpperBorder, s.fu);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandfilterFromL1Form::Calculate() {
@@ -130,12 +130,12 @@ void CLcBandfilterFromL1Form::Calculate() {
     const double L1 = TextToNumber(m_strInductance1);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromParallelInductor(fu, fl, L1);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance2 = NumberToText(s.Ls);
-    m_strCapacitance1 = NumberToText(s.Cp);
-    m_strCapacitance2 = NumberToText(s.Cs);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance2, s.Ls);
+    SetNumberText(m_strCapacitance1, s.Cp);
+    SetNumberText(m_strCapacitance2, s.Cs);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandfilterFromL2Form::Calculate() {
@@ -144,12 +144,12 @@ void CLcBandfilterFromL2Form::Calculate() {
     const double L2 = TextToNumber(m_strInductance2);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromSeriesInductor(fu, fl, L2);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Lp);
-    m_strCapacitance1 = NumberToText(s.Cp);
-    m_strCapacitance2 = NumberToText(s.Cs);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Lp);
+    SetNumberText(m_strCapacitance1, s.Cp);
+    SetNumberText(m_strCapacitance2, s.Cs);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandfilterFromC1Form::Calculate() {
@@ -158,12 +158,12 @@ void CLcBandfilterFromC1Form::Calculate() {
     const double C1 = TextToNumber(m_strCapacitance1);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromParallelCapacitor(fu, fl, C1);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Lp);
-    m_strInductance2 = NumberToText(s.Ls);
-    m_strCapacitance2 = NumberToText(s.Cs);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Lp);
+    SetNumberText(m_strInductance2, s.Ls);
+    SetNumberText(m_strCapacitance2, s.Cs);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandfilterFromC2Form::Calculate() {
@@ -172,12 +172,12 @@ void CLcBandfilterFromC2Form::Calculate() {
     const double C2 = TextToNumber(m_strCapacitance2);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromSeriesCapacitor(fu, fl, C2);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Lp);
-    m_strInductance2 = NumberToText(s.Ls);
-    m_strCapacitance1 = NumberToText(s.Cp);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Lp);
+    SetNumberText(m_strInductance2, s.Ls);
+    SetNumberText(m_strCapacitance1, s.Cp);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 // In the bandpass, L1 and C1 are the series pair, L2 and C2 the parallel one.
@@ -188,12 +188,12 @@ void CLcBandpassFromCenterForm::Calculate() {
     const double Z = TextToNumber(m_strImpedance);
     if (fl >= fc) Warn(kLowerNotBelowCenterWarning);
     const LcBandSection s = LcBandFromCenter(fc, fl, Z);
-    m_strInductance1 = NumberToText(s.Ls);
-    m_strInductance2 = NumberToText(s.Lp);
-    m_strCapacitance1 = NumberToText(s.Cs);
-    m_strCapacitance2 = NumberToText(s.Cp);
-    m_strUpperBorder = NumberToText(s.fu);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strInductance1, s.Ls);
+    SetNumberText(m_strInductance2, s.Lp);
+    SetNumberText(m_strCapacitance1, s.Cs);
+    SetNumberText(m_strCapacitance2, s.Cp);
+    SetNumberText(m_strUpperBorder, s.fu);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandpassFromL1Form::Calculate() {
@@ -202,12 +202,12 @@ void CLcBandpassFromL1Form::Calculate() {
     const double L1 = TextToNumber(m_strInductance1);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromSeriesInductor(fu, fl, L1);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance2 = NumberToText(s.Lp);
-    m_strCapacitance1 = NumberToText(s.Cs);
-    m_strCapacitance2 = NumberToText(s.Cp);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance2, s.Lp);
+    SetNumberText(m_strCapacitance1, s.Cs);
+    SetNumberText(m_strCapacitance2, s.Cp);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandpassFromL2Form::Calculate() {
@@ -216,12 +216,12 @@ void CLcBandpassFromL2Form::Calculate() {
     const double L2 = TextToNumber(m_strInductance2);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromParallelInductor(fu, fl, L2);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Ls);
-    m_strCapacitance1 = NumberToText(s.Cs);
-    m_strCapacitance2 = NumberToText(s.Cp);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Ls);
+    SetNumberText(m_strCapacitance1, s.Cs);
+    SetNumberText(m_strCapacitance2, s.Cp);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandpassFromC1Form::Calculate() {
@@ -230,12 +230,12 @@ void CLcBandpassFromC1Form::Calculate() {
     const double C1 = TextToNumber(m_strCapacitance1);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromSeriesCapacitor(fu, fl, C1);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Ls);
-    m_strInductance2 = NumberToText(s.Lp);
-    m_strCapacitance2 = NumberToText(s.Cp);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Ls);
+    SetNumberText(m_strInductance2, s.Lp);
+    SetNumberText(m_strCapacitance2, s.Cp);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }
 
 void CLcBandpassFromC2Form::Calculate() {
@@ -244,10 +244,10 @@ void CLcBandpassFromC2Form::Calculate() {
     const double C2 = TextToNumber(m_strCapacitance2);
     if (fl >= fu) Warn(kLowerNotBelowUpperWarning);
     const LcBandSection s = LcBandFromParallelCapacitor(fu, fl, C2);
-    m_strImpedance = NumberToText(s.Z);
-    m_strInductance1 = NumberToText(s.Ls);
-    m_strInductance2 = NumberToText(s.Lp);
-    m_strCapacitance1 = NumberToText(s.Cs);
-    m_strCenterFrequency = NumberToText(s.fc);
-    m_strBandwidth = NumberToText(s.B);
+    SetNumberText(m_strImpedance, s.Z);
+    SetNumberText(m_strInductance1, s.Ls);
+    SetNumberText(m_strInductance2, s.Lp);
+    SetNumberText(m_strCapacitance1, s.Cs);
+    SetNumberText(m_strCenterFrequency, s.fc);
+    SetNumberText(m_strBandwidth, s.B);
 }

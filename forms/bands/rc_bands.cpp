@@ -41,31 +41,36 @@ void CRcBandForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CRcBandFrequencyForm::Calculate() {
-    m_strCenterFrequency = NumberToText(RcBandCenterFrequency(
-        TextToNumber(m_strResistance1), TextToNumber(m_strResistance2),
-        TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
+    SetNumberText(
+        m_strCenterFrequency,
+        RcBandCenterFrequency(TextToNumber(m_strResistance1), TextToNumber(m_strResistance2),
+                              TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
 }
 
 void CRcBandCapacitance2Form::Calculate() {
-    m_strCapacitance2 = NumberToText(RcBandCapacitance2(
-        TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
-        TextToNumber(m_strResistance2), TextToNumber(m_strCapacitance1)));
+    SetNumberText(
+        m_strCapacitance2,
+        RcBandCapacitance2(TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
+                           TextToNumber(m_strResistance2), TextToNumber(m_strCapacitance1)));
 }
 
 void CRcBandCapacitance1Form::Calculate() {
-    m_strCapacitance1 = NumberToText(RcBandCapacitance1(
-        TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
-        TextToNumber(m_strResistance2), TextToNumber(m_strCapacitance2)));
+    SetNumberText(
+        m_strCapacitance1,
+        RcBandCapacitance1(TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
+                           TextToNumber(m_strResistance2), TextToNumber(m_strCapacitance2)));
 }
 
 void CRcBandResistance1Form::Calculate() {
-    m_strResistance1 = NumberToText(RcBandResistance1(
-        TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance2),
-        TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
+    SetNumberText(
+        m_strResistance1,
+        RcBandResistance1(TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance2),
+                          TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
 }
 
 void CRcBandResistance2Form::Calculate() {
-    m_strResistance2 = NumberToText(RcBandResistance2(
-        TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
-        TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
+    SetNumberText(
+        m_strResistance2,
+        RcBandResistance2(TextToNumber(m_strCenterFrequency), TextToNumber(m_strResistance1),
+                          TextToNumber(m_strCapacitance1), TextToNumber(m_strCapacitance2)));
 }

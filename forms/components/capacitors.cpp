@@ -75,8 +75,8 @@ void CCapacitiveReactanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CCapacitiveReactanceForm::Calculate() {
-    m_strReactance = NumberToText(
-        CapacitiveReactance(TextToNumber(m_strFrequency), TextToNumber(m_strCapacitance)));
+    SetNumberText(m_strReactance, CapacitiveReactance(TextToNumber(m_strFrequency),
+                                                      TextToNumber(m_strCapacitance)));
 }
 
 void CPlateCapacitorForm::DoDataExchange(CDataExchange* pDX) {
@@ -89,10 +89,9 @@ void CPlateCapacitorForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CPlateCapacitorForm::Calculate() {
-    m_strCapacitance = NumberToText(PlateCapacitance(TextToNumber(m_strSurface),
-                                                     TextToNumber(m_strDistance),
-                                                     TextToNumber(m_strPlates),
-                                                     TextToNumber(m_strDielectric)));
+    SetNumberText(m_strCapacitance,
+                  PlateCapacitance(TextToNumber(m_strSurface), TextToNumber(m_strDistance),
+                                   TextToNumber(m_strPlates), TextToNumber(m_strDielectric)));
 }
 
 void CStraightWireCapacitanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -110,7 +109,7 @@ void CStraightWireCapacitanceForm::Calculate() {
     if (!(h >= d)) {
         Warn(kHeightWarning);
     }
-    m_strCapacitance = NumberToText(StraightWireCapacitance(l, d, h));
+    SetNumberText(m_strCapacitance, StraightWireCapacitance(l, d, h));
 }
 
 void CParallelLineCapacitanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -133,7 +132,7 @@ void CParallelLineCapacitanceForm::Calculate() {
     if (!(ratio >= 2.5)) {
         Warn(kRatioWarning + ratioText);
     }
-    m_strCapacitance = NumberToText(ParallelLineCapacitance(l, d, er, a));
+    SetNumberText(m_strCapacitance, ParallelLineCapacitance(l, d, er, a));
 }
 
 void CCoaxCapacitanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -153,7 +152,7 @@ void CCoaxCapacitanceForm::Calculate() {
     if (!(l > d && l > Ds)) {
         Warn(kLengthWarning);
     }
-    m_strCapacitance = NumberToText(CoaxCapacitance(l, d, Ds, er));
+    SetNumberText(m_strCapacitance, CoaxCapacitance(l, d, Ds, er));
 }
 
 // ---------------------------------------------------------------------------

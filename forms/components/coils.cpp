@@ -83,13 +83,15 @@ void CCylindricalCoilForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CCoilInductanceForm::Calculate() {
-    m_strInductance = NumberToText(CoilInductance(
-        TextToNumber(m_strDiameter), TextToNumber(m_strLength), TextToNumber(m_strWindings)));
+    SetNumberText(m_strInductance,
+                  CoilInductance(TextToNumber(m_strDiameter), TextToNumber(m_strLength),
+                                 TextToNumber(m_strWindings)));
 }
 
 void CCoilWindingsForm::Calculate() {
-    m_strWindings = NumberToText(CoilWindings(
-        TextToNumber(m_strDiameter), TextToNumber(m_strLength), TextToNumber(m_strInductance)));
+    SetNumberText(m_strWindings,
+                  CoilWindings(TextToNumber(m_strDiameter), TextToNumber(m_strLength),
+                               TextToNumber(m_strInductance)));
 }
 
 void CInductiveReactanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -100,8 +102,8 @@ void CInductiveReactanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CInductiveReactanceForm::Calculate() {
-    m_strReactance = NumberToText(
-        InductiveReactance(TextToNumber(m_strFrequency), TextToNumber(m_strInductance)));
+    SetNumberText(m_strReactance,
+                  InductiveReactance(TextToNumber(m_strFrequency), TextToNumber(m_strInductance)));
 }
 
 void CCoilQualityForm::DoDataExchange(CDataExchange* pDX) {
@@ -112,8 +114,8 @@ void CCoilQualityForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CCoilQualityForm::Calculate() {
-    m_strQuality =
-        NumberToText(CoilQuality(TextToNumber(m_strReactance), TextToNumber(m_strResistance)));
+    SetNumberText(m_strQuality,
+                  CoilQuality(TextToNumber(m_strReactance), TextToNumber(m_strResistance)));
 }
 
 void CStraightWireInductanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -125,8 +127,9 @@ void CStraightWireInductanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CStraightWireInductanceForm::Calculate() {
-    m_strInductance = NumberToText(StraightWireInductance(
-        TextToNumber(m_strLength), TextToNumber(m_strDiameter), TextToNumber(m_strHeight)));
+    SetNumberText(m_strInductance,
+                  StraightWireInductance(TextToNumber(m_strLength), TextToNumber(m_strDiameter),
+                                         TextToNumber(m_strHeight)));
 }
 
 void CParallelLineInductanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -138,8 +141,9 @@ void CParallelLineInductanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CParallelLineInductanceForm::Calculate() {
-    m_strInductance = NumberToText(ParallelLineInductance(
-        TextToNumber(m_strLength), TextToNumber(m_strDiameter), TextToNumber(m_strDistance)));
+    SetNumberText(m_strInductance,
+                  ParallelLineInductance(TextToNumber(m_strLength), TextToNumber(m_strDiameter),
+                                         TextToNumber(m_strDistance)));
 }
 
 void CCoaxInductanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -151,8 +155,9 @@ void CCoaxInductanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CCoaxInductanceForm::Calculate() {
-    m_strInductance = NumberToText(CoaxInductance(
-        TextToNumber(m_strLength), TextToNumber(m_strDiameter), TextToNumber(m_strShieldDiameter)));
+    SetNumberText(m_strInductance,
+                  CoaxInductance(TextToNumber(m_strLength), TextToNumber(m_strDiameter),
+                                 TextToNumber(m_strShieldDiameter)));
 }
 
 void CChokeInductanceForm::DoDataExchange(CDataExchange* pDX) {
@@ -164,8 +169,9 @@ void CChokeInductanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CChokeInductanceForm::Calculate() {
-    m_strInductance = NumberToText(ChokeInductance(
-        TextToNumber(m_strWindings), TextToNumber(m_strCrossSection), TextToNumber(m_strGap)));
+    SetNumberText(m_strInductance,
+                  ChokeInductance(TextToNumber(m_strWindings), TextToNumber(m_strCrossSection),
+                                  TextToNumber(m_strGap)));
 }
 
 // ---------------------------------------------------------------------------

@@ -32,8 +32,9 @@ void CWireResistanceForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CWireResistanceForm::Calculate() {
-    m_strResistance = NumberToText(WireResistance(
-        TextToNumber(m_strLength), TextToNumber(m_strDiameter), TextToNumber(m_strSpecificResistance)));
+    SetNumberText(m_strResistance,
+                  WireResistance(TextToNumber(m_strLength), TextToNumber(m_strDiameter),
+                                 TextToNumber(m_strSpecificResistance)));
 }
 
 void CMaximalCurrentForm::DoDataExchange(CDataExchange* pDX) {
@@ -44,8 +45,8 @@ void CMaximalCurrentForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CMaximalCurrentForm::Calculate() {
-    m_strCurrent = NumberToText(
-        MaximalCurrent(TextToNumber(m_strDiameter), TextToNumber(m_strMaterialConstant)));
+    SetNumberText(m_strCurrent,
+                  MaximalCurrent(TextToNumber(m_strDiameter), TextToNumber(m_strMaterialConstant)));
 }
 
 // ---------------------------------------------------------------------------

@@ -67,10 +67,10 @@ void CHighpassDoublefilterForm::Calculate() {
         Warn("Frequency 1 must be < Borderfrequency");
     }
     const HighpassDoublefilter filter = HighpassDoublefilterValues(f1, fb, R);
-    m_strInductance1 = NumberToText(filter.L1);
-    m_strInductance2 = NumberToText(filter.L2);
-    m_strCapacitance = NumberToText(filter.C);
-    m_strImpedance = NumberToText(filter.Z);
+    SetNumberText(m_strInductance1, filter.L1);
+    SetNumberText(m_strInductance2, filter.L2);
+    SetNumberText(m_strCapacitance, filter.C);
+    SetNumberText(m_strImpedance, filter.Z);
 }
 
 void CLowpassDoublefilterForm::DoDataExchange(CDataExchange* pDX) {
@@ -88,8 +88,8 @@ void CLowpassDoublefilterForm::Calculate() {
         Warn("Frequency 1 must be > Borderfrequency");
     }
     const LowpassDoublefilter filter = LowpassDoublefilterValues(f1, fb, R);
-    m_strInductance = NumberToText(filter.L);
-    m_strCapacitance2 = NumberToText(filter.C2);
-    m_strCapacitance1 = NumberToText(filter.C1);
-    m_strImpedance = NumberToText(filter.Z);
+    SetNumberText(m_strInductance, filter.L);
+    SetNumberText(m_strCapacitance2, filter.C2);
+    SetNumberText(m_strCapacitance1, filter.C1);
+    SetNumberText(m_strImpedance, filter.Z);
 }

@@ -35,31 +35,31 @@ void CLrFilterForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CRcFilterFrequencyForm::Calculate() {
-    m_strFrequency = NumberToText(
-        RcFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strCapacitance)));
+    SetNumberText(m_strFrequency,
+                  RcFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strCapacitance)));
 }
 
 void CRcFilterCapacitanceForm::Calculate() {
-    m_strCapacitance = NumberToText(
-        RcFilterCapacitance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
+    SetNumberText(m_strCapacitance,
+                  RcFilterCapacitance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
 }
 
 void CRcFilterResistanceForm::Calculate() {
-    m_strResistance = NumberToText(
-        RcFilterResistance(TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency)));
+    SetNumberText(m_strResistance,
+                  RcFilterResistance(TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency)));
 }
 
 void CLrFilterFrequencyForm::Calculate() {
-    m_strFrequency = NumberToText(
-        LrFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strInductance)));
+    SetNumberText(m_strFrequency,
+                  LrFilterFrequency(TextToNumber(m_strResistance), TextToNumber(m_strInductance)));
 }
 
 void CLrFilterResistanceForm::Calculate() {
-    m_strResistance = NumberToText(
-        LrFilterResistance(TextToNumber(m_strInductance), TextToNumber(m_strFrequency)));
+    SetNumberText(m_strResistance,
+                  LrFilterResistance(TextToNumber(m_strInductance), TextToNumber(m_strFrequency)));
 }
 
 void CLrFilterInductanceForm::Calculate() {
-    m_strInductance = NumberToText(
-        LrFilterInductance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
+    SetNumberText(m_strInductance,
+                  LrFilterInductance(TextToNumber(m_strResistance), TextToNumber(m_strFrequency)));
 }

@@ -6,8 +6,9 @@
 #include <QTextLayout>
 
 #include <cmath>
-
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,13 @@ int MultiplyDivideRounded(int value, int numerator, int denominator) {
 }  // namespace
 
 CDialogBaseUnits AfxDialogBaseUnits(const QFont& font) {
+    // Every dialog of the program asks for the same few fonts: measured once.
+    static std::vector<std::pair<QFont, CDialogBaseUnits>> measured;
+    for (const auto& [known, units] : measured) {
+        if (known == font) {
+            return units;
+        }
+    }
     const QFontMetrics metrics(font);
     const int advance =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
@@ -30,7 +38,9 @@ CDialogBaseUnits AfxDialogBaseUnits(const QFont& font) {
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const int lineHeight = static_cast<int>(std::ceil(line.height()));
-    return {(advance / 26 + 1) / 2, lineHeight};
+    const CDialogBaseUnits units{(advance / 26 + 1) / 2, lineHeight};
+    measured.emplace_back(font, units);
+    return units;
 }
 
 int AfxDialogUnitsToPixelsX(int units, CDialogBaseUnits base) {

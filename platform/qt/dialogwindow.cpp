@@ -145,8 +145,7 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
             // A text the program writes (a result) can be selected and
             // copied: a click gives it the focus, and then the keyboard
             // selects too. It stays read-only and outside the Tab chain.
-            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            text->setFocusPolicy(Qt::ClickFocus);
+            text->setSelectable();
         }
         text->setControlText(AfxQtString(item.text));
         return text;
@@ -332,9 +331,9 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
         if (edit != nullptr && from >= 0 && to <= first) {
             edit->setCursorPosition(first);
         } else if (from < 0 || to <= first) {
-            text ? text->setSelection(0, 0) : edit->deselect();
+            text ? text->selectText(0, 0) : edit->deselect();
         } else {
-            text ? text->setSelection(first, to - first) : edit->setSelection(first, to - first);
+            text ? text->selectText(first, to - first) : edit->setSelection(first, to - first);
         }
         return 0;
     }

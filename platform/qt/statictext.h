@@ -11,11 +11,15 @@
 //
 // A selectable text (a result) gets the focus from a click and shows the
 // focus rectangle while it has it; the keyboard then selects and Ctrl+C
-// copies. Its context menu is the dialog's (a text leaves the request to its
+// copies. It is painted as plain text until it is first clicked, gets the
+// focus or is given a selection: only then does it become a text the user
+// interacts with (Qt's text control, with its caret and selection). Its context menu is the dialog's (a text leaves the request to its
 // parent, the dialog window).
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 
 class CQtStaticText final : public QLabel {
@@ -28,20 +32,34 @@ public:
     // Whether the shown line is condensed to fit its rectangle.
     bool isCondensed() const;
 
-    // Whether the text can be selected and copied (a result).
-    bool isSelectable() const;
+    // Makes the text one that can be selected and copied (a result).
+    void setSelectable();
+    bool isSelectable() const { return m_selectable; }
+    // Selects `length` characters from `start` (0, 0: nothing).
+    void selectText(int start, int length);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitText();
+    // Turns the text control on; true when it was off.
+    bool startInteraction();
 
     QString m_text;
     bool m_singleLine;
+    bool m_selectable = false;
+    bool m_interacting = false;  // whether the text control is on
+    // What the last fitting was for: the text, the room and the dialog's font.
+    QString m_fittedText;
+    QSize m_fittedSize;
+    QFont m_fittedFont;
 };
 
 // "&&" -> "&", "&x" -> "x": the text a static control shows.

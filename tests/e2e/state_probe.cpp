@@ -26,6 +26,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,6 +65,12 @@ QString Field(const char* key, const QString& value) {
 }
 
 QString Field(const char* key, long long value) { return Field(key, QString::number(value)); }
+
+// A result: a text that can be selected, as it tells assistive technology.
+bool IsSelectableText(QLabel* label) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    return accessible != nullptr && accessible->state().selectableText;
+}
 
 QString Rect(const QWidget* widget, const QRect& local) {
     const QPoint origin = widget->mapToGlobal(local.topLeft());
@@ -303,7 +310,7 @@ private:
                        QLatin1Char('\n');
             } else if (auto* label = qobject_cast<QLabel*>(child)) {
                 if (label->accessibleName().isEmpty() ||
-                    !(label->textInteractionFlags() & Qt::TextSelectableByMouse)) {
+                    !IsSelectableText(label)) {
                     continue;
                 }
                 out += QStringLiteral("result") + Field("window", title) +

@@ -3,6 +3,7 @@
 // every result at once; results stay read-only and copying changes nothing
 // in the form.
 #include "form_window_support.h"
+#include "registry.h"
 #include "resource.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -146,6 +148,44 @@ TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
         EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Copy\tCtrl+C"), false},
                                     {QStringLiteral("Select &All\tCtrl+A"), true}}));
     });
+}
+
+// A result is painted as plain text until it is used; the first press
+// then focuses it and a drag selects, as in any selectable text.
+TEST(CopyResult, TheFirstPressOnAResultFocusesItAndADragSelects) {
+    WithCalculatedForm(179, [](CQtDialogWindow&, const FieldWidgets& widgets) {
+        for (CQtStaticText* output : widgets.outputs) {
+            EXPECT_TRUE(output->findChildren<QObject*>().isEmpty()) << "a text control before any use";
+            EXPECT_EQ(output->cursor().shape(), Qt::IBeamCursor);
+        }
+        CQtStaticText* output = widgets.outputs[2];
+        const int middle = output->height() / 2;
+        QTest::mousePress(output, Qt::LeftButton, {}, QPoint(1, middle));
+        EXPECT_TRUE(output->hasFocus());
+        QTest::mouseMove(output, QPoint(output->width() - 1, middle));
+        QTest::mouseRelease(output, Qt::LeftButton, {}, QPoint(output->width() - 1, middle));
+        EXPECT_EQ(output->selectedText(), output->text());
+        QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Clipboard(), output->text());
+        EXPECT_TRUE(widgets.outputs[3]->findChildren<QObject*>().isEmpty()) << "only the one used has one";
+    });
+}
+
+// Plain painting and Qt's text control put every pixel of a result alike,
+// so that the text stays where it is when the user first clicks it.
+TEST(CopyResult, AResultLooksTheSameBeforeAndAfterItIsUsed) {
+    for (const FormInfo& info : AllForms()) {
+        WithCalculatedForm(info.number, [&info](CQtDialogWindow& window, const FieldWidgets& widgets) {
+            for (CQtStaticText* output : widgets.outputs) {
+                SCOPED_TRACE("form " + std::to_string(info.number) + ", " + output->text().toStdString());
+                const QImage plain = output->grab().toImage();
+                QTest::mouseClick(output, Qt::LeftButton, {}, QPoint(1, 1));
+                EXPECT_FALSE(output->findChildren<QObject*>().isEmpty()) << "no text control after a click";
+                window.control(IDC_CALCULATE)->setFocus();
+                EXPECT_EQ(output->grab().toImage(), plain);
+            }
+        });
+    }
 }
 
 TEST(CopyResult, APartSelectedByKeyboardCopiesJustThatPart) {

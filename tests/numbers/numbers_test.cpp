@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <clocale>
@@ -14,10 +15,12 @@
 #include <cstdio>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,27 @@ TEST(NumberToText, KeepsDigitCountsInRange) {
     // Outside 1 to 17 the count is taken at the nearest end.
     EXPECT_EQ(NumberToText(2.5, 0), NumberToText(2.5, 1));
     EXPECT_EQ(NumberToText(1.0 / 3, 40), NumberToText(1.0 / 3, 17));
+}
+
+TEST(NumberToText, WritesIntoABufferWhatItReturnsAsAString) {
+    // The same text, never beyond kNumberTextMaxLength bytes, which the
+    // longest texts take.
+    const auto written = [](double value, int digits) {
+        char buffer[kNumberTextMaxLength + 8];
+        std::memset(buffer, '#', sizeof buffer);
+        const char* const end = NumberToText(value, digits, buffer);
+        EXPECT_LE(end - buffer, static_cast<std::ptrdiff_t>(kNumberTextMaxLength));
+        EXPECT_EQ(std::string_view(buffer + kNumberTextMaxLength, 8), "########") << "bytes written beyond the room";
+        return std::string(static_cast<const char*>(buffer), end);
+    };
+    EXPECT_EQ(written(-1.2345678901234567e-308, 17), "-1.2345678901234567e-308");
+    EXPECT_EQ(written(-1.2345678901234567e-308, 17).size(), kNumberTextMaxLength);
+    std::mt19937_64 random(23);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = FromBits(random());
+        const int digits = static_cast<int>(random() % 19) - 1;  // out of range too
+        ASSERT_EQ(written(value, digits), NumberToText(value, digits)) << std::hexfloat << value;
+    }
 }
 
 struct ReadCase {
@@ -263,6 +287,89 @@ TEST(TextToNumber, RoundsVeryLongDigitStringsExactly) {
     EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1e401"), 1.0);
     EXPECT_EQ(TextToNumber(std::string(400, '9')), HUGE_VAL);
 }
+
+// Texts at the edges of TextToNumber's quick ways: the classic exact case
+// (at most 15 digits, times or over 10^0 to 10^22, one double operation),
+// the reading of eight digits at a time, and the 19 digits a word holds.
+struct EdgeGroup {
+    const char* name;
+    std::vector<std::string> texts;
+};
+
+const EdgeGroup kQuickWayEdges[] = {
+    {"15 digits and the largest exact powers of ten",
+     {"123456789012345e22", "123456789012345e-22", "999999999999999e22", "999999999999999e-22",
+      "100000000000000e22", "1e22", "1e-22", "9e22", "9e-22", "-123456789012345e-22", "123456789012345",
+      "999999999999999", "0.999999999999999", "99999999999999.9", "1.23456789012345e-7", "6.283185330718"}},
+    {"one past: 16 digits, 10^23, 10^-23",
+     {"1234567890123456", "9999999999999999", "9007199254740993", "9007199254740992.5", "1e23", "1e-23",
+      "123456789012345e23", "123456789012345e-23", "1234567890123456e-22", "8.98846567431158e307",
+      "4.9406564584124654e-324", "1.7976931348623157e308"}},
+    {"the power of ten from the digits after the point",
+     {"0.0000000000000000000001", "0.00000000000000000000001", "0.000000000000000000000123456789012345",
+      "12345678901234.5", "0.123456789012345", "1.5e-7", "0.000015", "1234567.891"}},
+    {"eight digits at a time, and what ends them",
+     {"12345678", "1234567812345678", "12345678.12345678", "1234567.8", "12345678e-8", "123456781",
+      "12345678x", "1234567/", "1234567:", "1234567\xB9", "12345678/9", "00000000.00000001",
+      "1234567.12345678"}},
+    {"zeros before d1 among the 19 digits a word holds, and beyond them",
+     {"0000000000000000001", "00000000000000000001", "000000000000000001.5", "0000000000000000000.1",
+      "0.000000000000000001234", "1234567890123456789", "12345678901234567890", "1.234567890123456789e-5",
+      "0000000000000000000000000000000000000000000001e-10"}},
+};
+
+TEST(TextToNumber, ReadsTheEdgesOfItsQuickWaysLikeTheReference) {
+    const int previousRounding = std::fegetround();
+    for (const EdgeGroup& group : kQuickWayEdges) {
+        for (const std::string& text : group.texts) {
+            const double expected = ReferenceTextToNumber(text);
+            EXPECT_EQ(Bits(TextToNumber(text)), Bits(expected)) << group.name << ": " << text;
+            // In another rounding mode the classic case must not be taken.
+            for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+                std::fesetround(mode);
+                const double read = TextToNumber(text);
+                std::fesetround(previousRounding);
+                EXPECT_EQ(Bits(read), Bits(expected)) << group.name << ": " << text << " in rounding mode " << mode;
+            }
+        }
+    }
+}
+
+TEST(TextToNumber, ReadsShortNumbersWithSmallExponentsLikeTheReferenceInEveryRoundingMode) {
+    // The classic exact case and its neighbours: 1 to 17 digits, a point
+    // anywhere among them, exponents from -30 to 30.
+    std::mt19937_64 random(19);
+    const int previousRounding = std::fegetround();
+    for (int i = 0; i < 200000; ++i) {
+        const int count = 1 + static_cast<int>(random() % 17);
+        std::string text;
+        for (int k = 0; k < count; ++k) text += static_cast<char>('0' + random() % 10);
+        if (random() % 2) text.insert(random() % (text.size() + 1), ".");
+        text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        if (random() % 4 == 0) text = "-" + text;
+        const double expected = ReferenceTextToNumber(text);
+        const int mode = std::array{FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}[i % 4];
+        std::fesetround(mode);
+        const double read = TextToNumber(text);
+        std::fesetround(previousRounding);
+        ASSERT_EQ(Bits(read), Bits(expected)) << text << " in rounding mode " << mode;
+    }
+}
+
+#if defined(__GLIBC__)
+TEST(TextToNumber, NeitherTrapsNorErrsWhereTheInexactExceptionIsUnmasked) {
+    // With the inexact exception trapping, the classic case's one double
+    // operation would stop the program; the integer path is taken instead.
+    ASSERT_NE(feenableexcept(FE_INEXACT), -1);
+    const double tenth = TextToNumber("0.1");
+    const double third = TextToNumber("0.333333333333333");
+    const double big = TextToNumber("123456789012345e22");
+    fedisableexcept(FE_INEXACT);
+    EXPECT_EQ(Bits(tenth), Bits(0.1));
+    EXPECT_EQ(Bits(third), Bits(0.333333333333333));
+    EXPECT_EQ(Bits(big), Bits(123456789012345e22));
+}
+#endif
 
 TEST(Conversions, IgnoreTheLocaleAndTheRoundingMode) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);

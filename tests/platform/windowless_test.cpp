@@ -105,6 +105,68 @@ TEST(DataExchangeWithoutWindow, LoadingLeavesAControlThatShowsTheTextAlone) {
     EXPECT_EQ(dialog.m_set, (std::vector<int>{kProbeFirst, kProbeResult, kProbeResult}));
 }
 
+// A dialog that binds one member to both edits: copying loads it into
+// both and saves the second's text last.
+class CTwiceBoundDialog : public CProbeDialog {
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Text(pDX, kProbeFirst, m_first);
+        DDX_Text(pDX, kProbeSecond, m_first);
+        DDX_Text(pDX, kProbeResult, m_result);
+    }
+};
+
+// What a caller that types, clicks and reads sees of a dialog.
+template <class Dialog>
+std::vector<std::string> TypeClickAndRead(bool share, const std::string& first, const std::string& second) {
+    Dialog dialog;
+    if (share) dialog.ShareTextsWithMembers();
+    dialog.m_result = "initial";
+    dialog.OnInitDialog();
+    std::vector<std::string> seen;
+    auto read = [&] {
+        for (int id : {kProbeFirst, kProbeSecond, kProbeResult}) {
+            CString text;
+            dialog.GetDlgItemText(id, text);
+            seen.push_back(text.Str());
+        }
+    };
+    read();
+    for (int round = 0; round < 3; ++round) {
+        dialog.SetDlgItemText(kProbeFirst, first + std::to_string(round));
+        if (round != 1) dialog.SetDlgItemText(kProbeSecond, second);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kProbeCalculate, BN_CLICKED));
+        read();
+        seen.push_back(dialog.m_first.Str() + "/" + dialog.m_second.Str() + "/" + dialog.m_result.Str());
+    }
+    return seen;
+}
+
+TEST(DataExchangeWithoutWindow, SharedTextsShowWhatCopiesWould) {
+    for (const TextCase& row : Texts()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TypeClickAndRead<CProbeDialog>(true, row.text, "x"),
+                  TypeClickAndRead<CProbeDialog>(false, row.text, "x"));
+        EXPECT_EQ(TypeClickAndRead<CTwiceBoundDialog>(true, row.text, "x"),
+                  TypeClickAndRead<CTwiceBoundDialog>(false, row.text, "x"));
+    }
+    EXPECT_EQ(TypeClickAndRead<CProbeDialog>(true, "a", "b")[9], "a1|b");
+}
+
+TEST(DataExchangeWithoutWindow, SharingMakesTheMemberTheControlsText) {
+    CProbeDialog dialog;
+    dialog.ShareTextsWithMembers();
+    dialog.m_first = "typed";
+    dialog.UpdateData(FALSE);
+    EXPECT_EQ(dialog.GetStoredText(kProbeFirst), &dialog.m_first);
+    CString text;
+    dialog.GetDlgItemText(kProbeFirst, text);
+    EXPECT_EQ(text.Str(), "typed");
+    EXPECT_EQ(dialog.GetStoredText(kProbeCalculate)->Str(), "Calculate");
+    EXPECT_EQ(dialog.GetStoredText(12345), nullptr);
+}
+
 TEST(DialogWithoutWindow, CommandsRunTheirHandlers) {
     CProbeDialog dialog;
     dialog.OnInitDialog();

@@ -193,6 +193,8 @@ INT_PTR RunMainWindow(CMainDlg& dialog, const std::function<void(MainWindow&)>& 
     return result;
 }
 
+void EndWithEscape(const MainWindow& main) { QTest::keyClick(&main.tree, Qt::Key_Escape); }
+
 const Topic& TopicOfForm(unsigned form) {
     for (const Topic& topic : TopicCatalogue()) {
         if (topic.kind == TopicKind::Leaf && topic.form == form) {

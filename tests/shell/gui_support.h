@@ -11,11 +11,14 @@
 // leaves open, is a failure, and every modal window is then closed.
 #pragma once
 
+#include "calcapp.h"
 #include "dialogwindow.h"
 #include "treectrl.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -91,6 +94,17 @@ struct MainWindow {
 // Runs `dialog` modally as the application's main window (the application
 // object must exist); `inside` acts in its modal loop and must end it.
 INT_PTR RunMainWindow(CMainDlg& dialog, const std::function<void(MainWindow&)>& inside);
+
+// Escape in the tree: ends the main window.
+void EndWithEscape(const MainWindow& main);
+
+// Tests of the main window: the application object, with the program's look.
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() { m_app.Enable3dControlsStatic(); }
+
+    CCalcApp m_app;
+};
 
 // Catalogue entries by what identifies them.
 const Topic& TopicOfForm(unsigned form);

@@ -143,4 +143,47 @@ TEST_F(CallerEnvironment, KeepsEveryFlagTheCallerRaisedAndNoOther) {
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The two registers that hold the environment on x86-64, read directly: a
+// caller's MXCSR (flush-to-zero and denormals-are-zero included) and x87
+// control word (its precision field included) come back bit for bit, and
+// neither flush-to-zero nor denormals-are-zero reaches the formulas.
+unsigned ReadCsr() { return __builtin_ia32_stmxcsr(); }
+unsigned short ReadX87Control() {
+    unsigned short control;
+    __asm__ volatile("fnstcw %0" : "=m"(control));
+    return control;
+}
+void WriteX87Control(unsigned short control) { __asm__ volatile("fldcw %0" : : "m"(control)); }
+
+TEST_F(CallerEnvironment, KeepsTheCallersRegistersBitForBit) {
+    const FormCase subnormal = {"subnormal inputs and result", 145, {{"XL", "3e-320"}, {"R", "2"}},
+                                {{"Q", "1.49998330077402e-320"}}};
+    const unsigned flushToZero = 1U << 15, denormalsAreZero = 1U << 6;
+    const unsigned csrRoundingUp = 2U << 13, csrInexactFlag = 1U << 5;
+    const unsigned short x87RoundingDown = 1U << 10, x87Double = 2U << 8;
+    const unsigned csrs[] = {0x1F80, 0x1F80 | flushToZero | denormalsAreZero,
+                             0x1F80 | csrRoundingUp | csrInexactFlag, 0x0000 | flushToZero};
+    const unsigned short controls[] = {0x037F, 0x037F | x87RoundingDown, (0x037F & ~0x0300) | x87Double, 0x0360};
+    const unsigned savedCsr = ReadCsr();
+    const unsigned short savedControl = ReadX87Control();
+    for (unsigned csr : csrs) {
+        for (unsigned short control : controls) {
+            __builtin_ia32_ldmxcsr(csr);
+            WriteX87Control(control);
+            const FormRun first = RunForm(kCases[0].form, kCases[0].inputs);
+            const FormRun second = RunForm(subnormal.form, subnormal.inputs);
+            const unsigned csrAfter = ReadCsr();
+            const unsigned short controlAfter = ReadX87Control();
+            __builtin_ia32_ldmxcsr(savedCsr);
+            WriteX87Control(savedControl);
+            EXPECT_EQ(first.outputs, kCases[0].outputs) << std::hex << csr << " " << control;
+            EXPECT_EQ(second.outputs, subnormal.outputs) << std::hex << csr << " " << control;
+            EXPECT_EQ(csrAfter, csr);
+            EXPECT_EQ(controlAfter, control);
+        }
+    }
+}
+#endif
+
 }  // namespace
