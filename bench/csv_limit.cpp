@@ -13,8 +13,8 @@
 // (called as kalvex-calc is, so that one script runs both).
 //
 // bench/csv_throughput.sh times it beside kalvex-calc.
-#include "coils.h"
-#include "lc_bands.h"
+#include "forms/components/coils.h"
+#include "forms/bands/lc_bands.h"
 
 #include <charconv>
 #include <cstdio>

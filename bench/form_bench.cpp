@@ -14,7 +14,7 @@
 //
 // Each runs form 142 (one result) and form 179 (six results) on a table of
 // differing inputs that never warn.
-#include "runner.h"
+#include "forms/runner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,7 @@
 #include <vector>
 
 #ifdef KALVEX_BENCH_WINDOW
-#include "afxqt.h"
+#include "platform/qt/afxqt.h"
 
 #include <QApplication>
 #include <QLineEdit>

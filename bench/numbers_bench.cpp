@@ -25,7 +25,7 @@
 // NumberToText returns a std::string: its time includes making the string
 // (and for texts of 16 bytes or more allocating it). NumberToTextIntoBuffer
 // is its overload that writes into a buffer on the stack, as the others do.
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <benchmark/benchmark.h>
 

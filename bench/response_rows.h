@@ -2,7 +2,7 @@
 // made for, and the field texts of their Calculate.
 #pragma once
 
-#include "runner.h"
+#include "forms/runner.h"
 
 #include <string_view>
 #include <utility>

@@ -24,10 +24,10 @@
 // Qt's work and no X server's; with QT_QPA_PLATFORM=xcb they include the
 // round trips to the X server. Each timed opening is followed by closing
 // the window and letting the owner repaint (not timed).
-#include "afxcmn.h"
-#include "afxqt.h"
-#include "lc_bands.h"
-#include "maindlg.h"
+#include "platform/afxcmn.h"
+#include "platform/qt/afxqt.h"
+#include "forms/bands/lc_bands.h"
+#include "shell/maindlg.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "kalvex_calc.h"
+#include "cli/kalvex_calc.h"
 
-#include "arguments.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "response_commands.h"
+#include "cli/arguments.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/response_commands.h"
 
 #include <algorithm>
 #include <new>

@@ -1,7 +1,7 @@
 // kalvex-calc: the calculation forms from the command line.
 #pragma once
 
-#include "csv_reader.h"
+#include "cli/csv_reader.h"
 
 #include <ostream>
 #include <span>

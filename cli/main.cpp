@@ -1,4 +1,4 @@
-#include "kalvex_calc.h"
+#include "cli/kalvex_calc.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "response_commands.h"
+#include "cli/response_commands.h"
 
-#include "arguments.h"
-#include "curve_csv.h"
-#include "netlist.h"
-#include "response.h"
+#include "cli/arguments.h"
+#include "response/curve_csv.h"
+#include "response/netlist.h"
+#include "response/response.h"
 
 #include <charconv>
 #include <cmath>

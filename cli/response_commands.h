@@ -2,7 +2,7 @@
 // filter or band form as CSV, and its circuit as a SPICE netlist.
 #pragma once
 
-#include "values_options.h"
+#include "cli/values_options.h"
 
 #include <ostream>
 #include <span>

@@ -1,6 +1,6 @@
-#include "values_options.h"
+#include "cli/values_options.h"
 
-#include "readout.h"
+#include "values/readout.h"
 
 namespace {
 

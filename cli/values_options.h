@@ -5,9 +5,9 @@
 //                      value of a part
 #pragma once
 
-#include "eseries.h"
-#include "reading.h"
-#include "registry.h"
+#include "values/eseries.h"
+#include "values/reading.h"
+#include "forms/registry.h"
 
 #include <array>
 #include <optional>

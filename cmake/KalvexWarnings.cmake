@@ -3,6 +3,8 @@
 # Every formula must give the same texts in every build type, so floating
 # point contraction and fast-math style rewrites are off everywhere.
 function(kalvex_target_settings target)
+  # Every project include names its folder from the tree's root.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual

@@ -1,8 +1,8 @@
 // A form's field texts as the additions beside the forms read them.
 #pragma once
 
-#include "afxwin.h"
-#include "readout.h"
+#include "platform/afxwin.h"
+#include "values/readout.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "responsechart.h"
+#include "desk/responsechart.h"
 
-#include "axis.h"
-#include "engineering.h"
+#include "response/axis.h"
+#include "values/engineering.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -13,7 +13,7 @@
 // SVG drawing alike.
 #pragma once
 
-#include "response.h"
+#include "response/response.h"
 
 #include <QFont>
 #include <QImage>

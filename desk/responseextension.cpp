@@ -1,9 +1,9 @@
-#include "responseextension.h"
+#include "desk/responseextension.h"
 
-#include "afxqt.h"
-#include "calcform.h"
-#include "response.h"
-#include "responsewindow.h"
+#include "platform/qt/afxqt.h"
+#include "framework/calcform.h"
+#include "response/response.h"
+#include "desk/responsewindow.h"
 
 #include <QObject>
 #include <QWidget>

@@ -9,7 +9,7 @@
 // changes nothing until the next Calculate.
 #pragma once
 
-#include "formextension.h"
+#include "framework/formextension.h"
 
 class CResponseWindow;
 

@@ -1,7 +1,7 @@
-#include "responsewindow.h"
+#include "desk/responsewindow.h"
 
-#include "curve_csv.h"
-#include "responsechart.h"
+#include "response/curve_csv.h"
+#include "desk/responsechart.h"
 
 #include <QBuffer>
 #include <QCloseEvent>

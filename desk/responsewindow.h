@@ -9,7 +9,7 @@
 // chose; the line under the buttons says what was written, or why not.
 #pragma once
 
-#include "response.h"
+#include "response/response.h"
 
 #include <QString>
 #include <QWidget>

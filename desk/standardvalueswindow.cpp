@@ -1,9 +1,9 @@
-#include "standardvalueswindow.h"
+#include "desk/standardvalueswindow.h"
 
-#include "afxqt.h"
-#include "formtexts.h"
-#include "qtstring.h"
-#include "readout.h"
+#include "platform/qt/afxqt.h"
+#include "desk/formtexts.h"
+#include "platform/qt/qtstring.h"
+#include "values/readout.h"
 
 #include <QAction>
 #include <QClipboard>

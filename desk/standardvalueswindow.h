@@ -15,7 +15,7 @@
 // closes it.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "valuesextension.h"
+#include "desk/valuesextension.h"
 
-#include "calcform.h"
-#include "formtexts.h"
-#include "readout.h"
-#include "standardvalueswindow.h"
+#include "framework/calcform.h"
+#include "desk/formtexts.h"
+#include "values/readout.h"
+#include "desk/standardvalueswindow.h"
 
 #include <string>
 #include <string_view>

@@ -15,7 +15,7 @@
 // a form reads, computes or shows in its fields.
 #pragma once
 
-#include "formextension.h"
+#include "framework/formextension.h"
 
 class CValuesExtension final : public CFormExtension {
 public:

@@ -1,4 +1,4 @@
-#include "registry.h"
+#include "forms/registry.h"
 
 #include <algorithm>
 #include <charconv>

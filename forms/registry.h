@@ -2,7 +2,7 @@
 // of its fields for the command-line tool.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 #include <memory>
 #include <span>

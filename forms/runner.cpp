@@ -1,4 +1,4 @@
-#include "runner.h"
+#include "forms/runner.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // boxes are collected instead of shown.
 #pragma once
 
-#include "registry.h"
+#include "forms/registry.h"
 
 #include <memory>
 #include <span>

@@ -1,7 +1,7 @@
-#include "calcform.h"
+#include "framework/calcform.h"
 
-#include "calcmath.h"
-#include "formextension.h"
+#include "framework/calcmath.h"
+#include "framework/formextension.h"
 
 BEGIN_MESSAGE_MAP(CCalcForm, CDialog)
     ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)

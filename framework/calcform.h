@@ -14,8 +14,8 @@
 // every change of an input's text (EN_CHANGE).
 #pragma once
 
-#include "afxwin.h"
-#include "resource.h"
+#include "platform/afxwin.h"
+#include "res/resource.h"
 
 class CCalcForm : public CDialog {
 public:

@@ -1,4 +1,4 @@
-#include "formextension.h"
+#include "framework/formextension.h"
 
 #include <algorithm>
 #include <vector>

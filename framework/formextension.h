@@ -8,7 +8,7 @@
 // and goes away with it.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <span>
 

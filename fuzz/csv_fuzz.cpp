@@ -11,10 +11,10 @@
 //     the line of the fault, and every record before the fault is answered.
 //     A record with too many fields is the fault as soon as its field one
 //     too many begins, whatever follows (a malformed quote included).
-#include "checked_build.h"
-#include "kalvex_calc.h"
-#include "registry.h"
-#include "runner.h"
+#include "fuzz/checked_build.h"
+#include "cli/kalvex_calc.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // magnitude calls for; it reads back with TextToNumber to the double that
 // its digits name (as strtod reads them); with 17 digits that is the value
 // itself; and it is the text that the plain reference writer gives.
-#include "checked_build.h"
-#include "numbers.h"
-#include "reference_numbers.h"
+#include "fuzz/checked_build.h"
+#include "numbers/numbers.h"
+#include "tests/numbers/reference_numbers.h"
 
 #include <clocale>
 #include <cmath>

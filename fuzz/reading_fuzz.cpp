@@ -2,9 +2,9 @@
 // marks exactly the texts that are neither blank nor wholly a number, reads
 // what TextToNumber reads, and suggests only a plain number that itself
 // reads unmarked. The first byte picks the field's unit.
-#include "checked_build.h"
-#include "numbers.h"
-#include "reading.h"
+#include "fuzz/checked_build.h"
+#include "numbers/numbers.h"
+#include "values/reading.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,10 +8,10 @@
 //     range; the netlist's every line is one its writer makes, with the
 //     circuit's values, and nothing typed reaches it;
 //   - without one, there is a reason and no point.
-#include "checked_build.h"
-#include "netlist.h"
-#include "response.h"
-#include "runner.h"
+#include "fuzz/checked_build.h"
+#include "response/netlist.h"
+#include "response/response.h"
+#include "forms/runner.h"
 
 #include <charconv>
 #include <cmath>

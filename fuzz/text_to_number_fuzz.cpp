@@ -5,8 +5,8 @@
 // read as "e"; +0 when there is no mantissa digit. strtod sees that prefix
 // only, so its hexadecimal, "inf" and "nan" readings never come into play.
 // TextToNumberLength gives the length of that prefix in the text.
-#include "checked_build.h"
-#include "numbers.h"
+#include "fuzz/checked_build.h"
+#include "numbers/numbers.h"
 
 #include <clocale>
 #include <cstdint>

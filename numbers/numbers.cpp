@@ -12,9 +12,9 @@
 // g and a binary exponent b with g * 2^b <= 10^k < (g + 1) * 2^b and
 // 2^127 <= g < 2^128 (so g is exact for 0 <= k <= 55). It is built at
 // compile time from exact integers.
-#include "numbers.h"
+#include "numbers/numbers.h"
 
-#include "numbers_bigint.h"
+#include "numbers/numbers_bigint.h"
 
 #include <algorithm>
 #include <array>

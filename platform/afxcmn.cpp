@@ -1,4 +1,4 @@
-#include "afxcmn.h"
+#include "platform/afxcmn.h"
 
 #include <algorithm>
 

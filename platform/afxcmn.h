@@ -11,7 +11,7 @@
 // in order.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <cstdint>
 #include <string_view>

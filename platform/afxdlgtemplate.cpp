@@ -1,4 +1,4 @@
-#include "afxdlgtemplate.h"
+#include "platform/resources/afxdlgtemplate.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // for byte (platform/qt/qtstring.h).
 #pragma once
 
-#include "afxres.h"
+#include "platform/resources/afxres.h"
 
 #include <compare>
 #include <cstddef>

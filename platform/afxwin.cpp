@@ -1,4 +1,4 @@
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,9 +11,9 @@
 // build type.
 #pragma once
 
-#include "afxdlgtemplate.h"
-#include "afxres.h"
-#include "afxstr.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "platform/resources/afxres.h"
+#include "platform/afxstr.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 // The string table.
-#include "afxres.h"
-#include "resource.h"
+#include "platform/resources/afxres.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "axis.h"
+#include "response/axis.h"
 
-#include "engineering.h"
+#include "values/engineering.h"
 
 #include <cmath>
 

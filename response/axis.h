@@ -4,7 +4,7 @@
 // with kHertz.
 #pragma once
 
-#include "units.h"
+#include "values/units.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "circuit.h"
+#include "response/circuit.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "curve_csv.h"
+#include "response/curve_csv.h"
 
-#include "netlist.h"
+#include "response/netlist.h"
 
 #include <sstream>
 

@@ -10,7 +10,7 @@
 // kalvex-calc response writes this, and a window saves the same.
 #pragma once
 
-#include "response.h"
+#include "response/response.h"
 
 #include <ostream>
 #include <string>

@@ -1,9 +1,9 @@
-#include "form_circuits.h"
+#include "response/form_circuits.h"
 
-#include "numbers.h"
-#include "readout.h"
-#include "registry.h"
-#include "runner.h"
+#include "numbers/numbers.h"
+#include "values/readout.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
 
 #include <algorithm>
 #include <array>

@@ -8,8 +8,8 @@
 // a value; it never reads as the 1 it begins with.
 #pragma once
 
-#include "afxstr.h"
-#include "circuit.h"
+#include "platform/afxstr.h"
+#include "response/circuit.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "netlist.h"
+#include "response/netlist.h"
 
 #include <algorithm>
 #include <charconv>

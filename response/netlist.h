@@ -8,8 +8,8 @@
 // port impedance), V(out) is the transfer function H of circuit.h.
 #pragma once
 
-#include "circuit.h"
-#include "response.h"
+#include "response/circuit.h"
+#include "response/response.h"
 
 #include <string>
 #include <string_view>

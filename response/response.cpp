@@ -1,6 +1,6 @@
-#include "response.h"
+#include "response/response.h"
 
-#include "registry.h"
+#include "forms/registry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 // and axis.h the frequency axis's texts and grid lines.
 #pragma once
 
-#include "circuit.h"
-#include "form_circuits.h"
+#include "response/circuit.h"
+#include "response/form_circuits.h"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Rewrites every project include to name its folder, once for the whole tree.
+"""Rewrites every project include to name its folder (the tree has been
+rewritten so once; tests/layers_test.sh holds it).
 
     #include "afxwin.h"   ->  #include "platform/afxwin.h"
     #include "lc_bands.h" ->  #include "forms/bands/lc_bands.h"
@@ -9,11 +10,9 @@ file it can mean; the script stops if that ever stops being so, or if an
 include names no file of the tree. With --check it only lists what it would
 change and exits 1 if anything would.
 
-After the rewrite the build needs the tree's root as its one include folder
-instead of one folder per target: each target_include_directories(... PUBLIC
-${CMAKE_CURRENT_SOURCE_DIR}...) becomes PUBLIC ${PROJECT_SOURCE_DIR}, and the
-Qt backend's headers (platform/qt) are included PRIVATE to it. Run
-scripts/dev.sh test afterwards.
+The build has the tree's root as its one include folder
+(kalvex_target_settings and each library's PUBLIC include folder), so a
+file written with a bare include name only needs this script run again.
 
     python3 scripts/include_by_folder.py [--check]
 """

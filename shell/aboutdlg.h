@@ -2,8 +2,8 @@
 // and Enter end it with IDOK, Escape with IDCANCEL.
 #pragma once
 
-#include "afxwin.h"
-#include "resource.h"
+#include "platform/afxwin.h"
+#include "res/resource.h"
 
 class CAboutDlg : public CDialog {
 public:

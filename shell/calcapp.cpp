@@ -1,6 +1,6 @@
-#include "calcapp.h"
+#include "shell/calcapp.h"
 
-#include "maindlg.h"
+#include "shell/maindlg.h"
 
 BEGIN_MESSAGE_MAP(CCalcApp, CWinApp)
     ON_COMMAND(ID_HELP, OnHelp)

@@ -2,7 +2,7 @@
 // dialog and ends the program when that ends.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 class CCalcApp : public CWinApp {
 public:

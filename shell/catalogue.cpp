@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "shell/catalogue.h"
 
-#include "afxcmn.h"
+#include "platform/afxcmn.h"
 
 #include <algorithm>
 #include <array>

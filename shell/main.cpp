@@ -1,9 +1,9 @@
 // kalvex: the electronics calculator.
-#include "afxqt.h"
-#include "calcapp.h"
-#include "formextension.h"
-#include "responseextension.h"
-#include "valuesextension.h"
+#include "platform/qt/afxqt.h"
+#include "shell/calcapp.h"
+#include "framework/formextension.h"
+#include "desk/responseextension.h"
+#include "desk/valuesextension.h"
 
 // The one application object.
 CCalcApp theApp;

@@ -1,7 +1,7 @@
-#include "maindlg.h"
+#include "shell/maindlg.h"
 
-#include "aboutdlg.h"
-#include "registry.h"
+#include "shell/aboutdlg.h"
+#include "forms/registry.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 // leaves that to the tree itself); with nothing selected nothing happens.
 #pragma once
 
-#include "afxcmn.h"
-#include "catalogue.h"
-#include "resource.h"
+#include "platform/afxcmn.h"
+#include "shell/catalogue.h"
+#include "res/resource.h"
 
 #include <vector>
 

@@ -41,6 +41,13 @@ for rule in "${rules[@]}"; do
     done
 done
 
+# Every project include names its folder from the tree's root
+# ("platform/afxwin.h"), so that one include folder serves every target.
+while IFS= read -r line; do
+    echo "$line: a project include without its folder"
+    faults=$((faults + 1))
+done < <(git ls-files '*.cpp' '*.h' 2>/dev/null | xargs grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*"' || true)
+
 # The Qt half of the layer is reached through its interface alone: outside
 # platform/qt only the layer's own white-box tests include its other headers.
 interface="afxqt.h qtstring.h"

@@ -9,9 +9,9 @@
 //                                over the main window
 // The windows are the real ones, run through the real start-up path of the
 // main window; the tool presses the keys a user would.
-#include "afxqt.h"
-#include "calcapp.h"
-#include "maindlg.h"
+#include "platform/qt/afxqt.h"
+#include "shell/calcapp.h"
+#include "shell/maindlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>

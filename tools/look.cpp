@@ -14,18 +14,18 @@
 // window, opened as "Response..." opens it. --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
-#include "afxqt.h"
-#include "form_circuits.h"
-#include "formextension.h"
-#include "qtstring.h"
-#include "readout.h"
-#include "registry.h"
-#include "resource.h"
-#include "responseextension.h"
-#include "responsewindow.h"
-#include "runner.h"
-#include "standardvalueswindow.h"
-#include "valuesextension.h"
+#include "platform/qt/afxqt.h"
+#include "response/form_circuits.h"
+#include "framework/formextension.h"
+#include "platform/qt/qtstring.h"
+#include "values/readout.h"
+#include "forms/registry.h"
+#include "res/resource.h"
+#include "desk/responseextension.h"
+#include "desk/responsewindow.h"
+#include "forms/runner.h"
+#include "desk/standardvalueswindow.h"
+#include "desk/valuesextension.h"
 
 #include <QApplication>
 #include <QBuffer>

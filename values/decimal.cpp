@@ -1,6 +1,6 @@
-#include "decimal.h"
+#include "values/decimal.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engineering.h"
+#include "values/engineering.h"
 
 #include <array>
 #include <cmath>

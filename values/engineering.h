@@ -13,8 +13,8 @@
 // an exponent: 1.5e-40 in F -> "1.5e-40 F".
 #pragma once
 
-#include "decimal.h"
-#include "units.h"
+#include "values/decimal.h"
+#include "values/units.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "eseries.h"
+#include "values/eseries.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cassert>
 #include <cctype>

@@ -2,7 +2,7 @@
 // nearest to a computed one.
 #pragma once
 
-#include "decimal.h"
+#include "values/decimal.h"
 
 #include <array>
 #include <optional>

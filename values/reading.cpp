@@ -1,6 +1,6 @@
-#include "reading.h"
+#include "values/reading.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cstdint>

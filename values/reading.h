@@ -6,7 +6,7 @@
 // plainly means one: a decimal comma or an SI prefix.
 #pragma once
 
-#include "units.h"
+#include "values/units.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "readout.h"
+#include "values/readout.h"
 
-#include "afxdlgtemplate.h"
-#include "engineering.h"
-#include "numbers.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "values/engineering.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // fields hold, so a window only passes them in and shows what comes back.
 #pragma once
 
-#include "eseries.h"
-#include "reading.h"
-#include "units.h"
+#include "values/eseries.h"
+#include "values/reading.h"
+#include "values/units.h"
 
 #include <string>
 #include <string_view>

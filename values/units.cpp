@@ -1,4 +1,4 @@
-#include "units.h"
+#include "values/units.h"
 
 #include <array>
 

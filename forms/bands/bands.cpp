@@ -1,7 +1,7 @@
 // The bandfilter and bandpass forms in the registry.
-#include "lc_bands.h"
-#include "rc_bands.h"
-#include "registry.h"
+#include "forms/bands/lc_bands.h"
+#include "forms/bands/rc_bands.h"
+#include "forms/registry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "lc_bands.h"
+#include "forms/bands/lc_bands.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
 
 #include <cmath>
 

@@ -23,7 +23,7 @@
 // Units are those of the labels (Hz, ohms, H, F); no scale factor anywhere.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // The quantities of a section; each function sets all of them, the given
 // ones as they were given. fl is always given and not repeated here.

@@ -1,7 +1,7 @@
-#include "rc_bands.h"
+#include "forms/bands/rc_bands.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 // no scale factor anywhere. No form checks its inputs.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // 184 and 194.
 double RcBandCenterFrequency(double R1, double R2, double C1, double C2);

@@ -1,8 +1,8 @@
-#include "capacitors.h"
+#include "forms/components/capacitors.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
-#include "registry.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
+#include "forms/registry.h"
 
 #include <cmath>
 

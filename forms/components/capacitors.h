@@ -5,7 +5,7 @@
 // warning, and the result is then calculated and written all the same.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // 150: XC (Ohms) from f (Hz) and C (pF).
 double CapacitiveReactance(double f, double C);

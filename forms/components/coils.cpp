@@ -1,8 +1,8 @@
-#include "coils.h"
+#include "forms/components/coils.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
-#include "registry.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
+#include "forms/registry.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // Units are those of the forms' labels; every step runs in the order given.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // 142: L (nH) of a cylindrical coil, D and l in cm.
 double CoilInductance(double D, double l, double N);

@@ -1,8 +1,8 @@
-#include "resistors.h"
+#include "forms/components/resistors.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
-#include "registry.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
+#include "forms/registry.h"
 
 #include <cmath>
 

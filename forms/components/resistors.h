@@ -3,7 +3,7 @@
 // Units are those of the forms' labels; every step runs in the order given.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // 155: R (Ohms) of a wire of length l (m) and diameter d (mm) from the
 // specific resistance rho. The diameter itself is the divisor.

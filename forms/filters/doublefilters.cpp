@@ -1,7 +1,7 @@
-#include "doublefilters.h"
+#include "forms/filters/doublefilters.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 // in hertz, R and Z in ohms, L in henries, C in farads; no scale factor.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 struct HighpassDoublefilter {
     double Z;

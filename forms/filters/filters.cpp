@@ -1,8 +1,8 @@
 // The highpass, lowpass and doublefilter forms 157 to 178 in the registry.
-#include "doublefilters.h"
-#include "lcfilters.h"
-#include "rcfilters.h"
-#include "registry.h"
+#include "forms/filters/doublefilters.h"
+#include "forms/filters/lcfilters.h"
+#include "forms/filters/rcfilters.h"
+#include "forms/registry.h"
 
 namespace {
 

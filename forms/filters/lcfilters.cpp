@@ -1,7 +1,7 @@
-#include "lcfilters.h"
+#include "forms/filters/lcfilters.h"
 
-#include "calcmath.h"
-#include "fieldtext.h"
+#include "framework/calcmath.h"
+#include "framework/fieldtext.h"
 
 #include <cmath>
 

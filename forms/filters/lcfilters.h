@@ -7,7 +7,7 @@
 // function and write the same controls.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // The four quantities of a section: the two given ones as passed in, the two
 // computed ones from the steps, in the order the steps run.

@@ -1,6 +1,6 @@
-#include "rcfilters.h"
+#include "forms/filters/rcfilters.h"
 
-#include "fieldtext.h"
+#include "framework/fieldtext.h"
 
 // ---------------------------------------------------------------------------
 // Formulas

@@ -6,7 +6,7 @@
 // same function and write the same control.
 #pragma once
 
-#include "calcform.h"
+#include "framework/calcform.h"
 
 // 161, 172: f = 1 / ((C × R) × CALC_TWO_PI).
 double RcFilterFrequency(double R, double C);

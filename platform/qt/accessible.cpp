@@ -1,7 +1,7 @@
-#include "accessible.h"
+#include "platform/qt/accessible.h"
 
-#include "picturecontrol.h"
-#include "statictext.h"
+#include "platform/qt/picturecontrol.h"
+#include "platform/qt/statictext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

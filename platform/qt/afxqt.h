@@ -21,7 +21,7 @@
 //   client-message calls).
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <QMargins>
 #include <QRect>

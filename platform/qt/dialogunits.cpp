@@ -1,4 +1,4 @@
-#include "dialogunits.h"
+#include "platform/qt/dialogunits.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
-#include "dialogwindow.h"
+#include "platform/qt/dialogwindow.h"
 
-#include "afxqt.h"
-#include "editcontrol.h"
-#include "iconcontrol.h"
-#include "icons.h"
-#include "picturecontrol.h"
-#include "qtstring.h"
-#include "statictext.h"
-#include "treectrl.h"
+#include "platform/qt/afxqt.h"
+#include "platform/qt/editcontrol.h"
+#include "platform/qt/iconcontrol.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/picturecontrol.h"
+#include "platform/qt/qtstring.h"
+#include "platform/qt/statictext.h"
+#include "platform/qt/treectrl.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -26,8 +26,8 @@
 // CDialog, which decides; a button click sends WM_COMMAND BN_CLICKED.
 #pragma once
 
-#include "afxwin.h"
-#include "dialogunits.h"
+#include "platform/afxwin.h"
+#include "platform/qt/dialogunits.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "editcontrol.h"
+#include "platform/qt/editcontrol.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 // Centring a window with its frame, as the class library centres a dialog,
 // needs the frame's size before the window appears; where there is no
 // window manager that answers, or no X11, nothing is known.
-#include "afxqt.h"
+#include "platform/qt/afxqt.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "iconcontrol.h"
+#include "platform/qt/iconcontrol.h"
 
-#include "icons.h"
+#include "platform/qt/icons.h"
 
 #include <QPainter>
 

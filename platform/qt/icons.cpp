@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "platform/qt/icons.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 // null QIcon and says so once on the console.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
-#include "picturecontrol.h"
+#include "platform/qt/picturecontrol.h"
 
-#include "accessible.h"
+#include "platform/qt/accessible.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "qtstring.h"
+#include "platform/qt/qtstring.h"
 
 #include <string>
 

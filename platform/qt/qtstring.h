@@ -21,7 +21,7 @@
 //   "1\xFF" "2"         <->  u"1\xDCFF" "2"   "\xC3"       <->  u"\xDCC3"
 #pragma once
 
-#include "afxstr.h"
+#include "platform/afxstr.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "statictext.h"
+#include "platform/qt/statictext.h"
 
-#include "accessible.h"
-#include "afxdlgtemplate.h"
-#include "qtstring.h"
+#include "platform/qt/accessible.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "platform/qt/qtstring.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "systemmenu.h"
+#include "platform/qt/systemmenu.h"
 
-#include "dialogwindow.h"
+#include "platform/qt/dialogwindow.h"
 
 #include <QShortcut>
 

@@ -1,7 +1,7 @@
-#include "treectrl.h"
+#include "platform/qt/treectrl.h"
 
-#include "icons.h"
-#include "qtstring.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/qtstring.h"
 
 #include <QApplication>
 #include <QFocusEvent>

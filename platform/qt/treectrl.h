@@ -22,7 +22,7 @@
 // - End with nothing selected selects the last item shown.
 #pragma once
 
-#include "afxcmn.h"
+#include "platform/afxcmn.h"
 
 #include <QIcon>
 #include <QTreeWidget>

@@ -1,9 +1,9 @@
-#include "afxqt.h"
+#include "platform/qt/afxqt.h"
 
-#include "accessible.h"
-#include "dialogwindow.h"
-#include "qtstring.h"
-#include "systemmenu.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/dialogwindow.h"
+#include "platform/qt/qtstring.h"
+#include "platform/qt/systemmenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "afxqt.h"
+#include "platform/qt/afxqt.h"
 
 #include <QApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 // Templates of the bandfilter and bandpass forms.
-#include "dialogs.h"
-#include "resource.h"
+#include "res/dialogs/dialogs.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Templates of the coil, capacitor and resistor forms.
-#include "dialogs.h"
-#include "resource.h"
+#include "res/dialogs/dialogs.h"
+#include "res/resource.h"
 
 namespace {
 

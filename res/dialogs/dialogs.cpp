@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "res/dialogs/dialogs.h"
 
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id) {
     for (auto family : {ShellTemplates(), ComponentTemplates(), FilterTemplates(), BandTemplates()}) {

@@ -1,7 +1,7 @@
 // The dialog templates of each part of the program.
 #pragma once
 
-#include "afxdlgtemplate.h"
+#include "platform/resources/afxdlgtemplate.h"
 
 #include <span>
 

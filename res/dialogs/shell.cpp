@@ -1,7 +1,7 @@
 // Templates of the main window and the About box.
-#include "afxres.h"
-#include "dialogs.h"
-#include "resource.h"
+#include "platform/resources/afxres.h"
+#include "res/dialogs/dialogs.h"
+#include "res/resource.h"
 
 namespace {
 

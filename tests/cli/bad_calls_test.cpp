@@ -3,8 +3,8 @@
 // the records before a fault are answered, and nothing crashes. Input that
 // cannot be read and output that cannot be written are faults too, never a
 // quiet end. The largest fields go through the real program, streamed.
-#include "kalvex_calc.h"
-#include "text_source.h"
+#include "cli/kalvex_calc.h"
+#include "tests/cli/text_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // kalvex-calc --csv answers every row as a separate run with the same inputs
 // would: a row sees nothing of the rows before it, whatever they typed,
 // computed or warned.
-#include "kalvex_calc.h"
-#include "text_source.h"
-#include "runner.h"
+#include "cli/kalvex_calc.h"
+#include "tests/cli/text_source.h"
+#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // or two overlapping fours, at a time, so every length up to a few words and
 // every place in them counts, beside bytes just below and above those four
 // and bytes of UTF-8.
-#include "csv_writer.h"
+#include "cli/csv_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // kalvex-calc: its three modes, its errors, and streaming.
-#include "kalvex_calc.h"
-#include "registry.h"
-#include "runner.h"
-#include "text_source.h"
+#include "cli/kalvex_calc.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
+#include "tests/cli/text_source.h"
 
 #include <gtest/gtest.h>
 

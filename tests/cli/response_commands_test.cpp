@@ -1,10 +1,10 @@
 // kalvex-calc response and kalvex-calc netlist: the curve as CSV, the marks,
 // the netlist, and the one-line error of every wrong call.
-#include "kalvex_calc.h"
-#include "netlist.h"
-#include "response.h"
-#include "runner.h"
-#include "text_source.h"
+#include "cli/kalvex_calc.h"
+#include "response/netlist.h"
+#include "response/response.h"
+#include "forms/runner.h"
+#include "tests/cli/text_source.h"
 
 #include <gtest/gtest.h>
 

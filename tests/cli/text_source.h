@@ -2,7 +2,7 @@
 // at most `chunk` bytes, then the end, or a read error when `failsAtEnd`.
 #pragma once
 
-#include "kalvex_calc.h"
+#include "cli/kalvex_calc.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "desktop_session.h"
+#include "tests/e2e/desktop_session.h"
 
 #include <QImage>
 

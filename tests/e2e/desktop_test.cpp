@@ -8,7 +8,7 @@
 // for its input to arrive and for its expectations to hold, with a timeout;
 // nothing sleeps for a fixed time. On a failure the screen, the probe's last
 // state and the program's output are saved next to the test log.
-#include "desktop_session.h"
+#include "tests/e2e/desktop_session.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // And reads a form's template by what its controls are.
 #pragma once
 
-#include "afxdlgtemplate.h"
-#include "resource.h"
-#include "runner.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "res/resource.h"
+#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The registry: every form by its number, and by the text of its number as
 // kalvex-calc and kalvex-look take it.
-#include "registry.h"
+#include "forms/registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A field's text from a number: SetNumberText writes what assigning
 // NumberToText's string writes, whatever the field held before.
-#include "fieldtext.h"
+#include "framework/fieldtext.h"
 
 #include <gtest/gtest.h>
 

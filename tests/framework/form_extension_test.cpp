@@ -2,8 +2,8 @@
 // menus, how its commands reach it, and that it hears of every Calculate
 // once the results are in the form's controls. Form 142 (one result, the
 // inductance) stands for every form; no window is needed.
-#include "formextension.h"
-#include "registry.h"
+#include "framework/formextension.h"
+#include "forms/registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every form for assistive tools and the keyboard: each edit and each result
 // is named by the label on its row, a result's value is its text, pictures
 // are described graphics, and Tab alone reaches every field and button.
-#include "form_window_support.h"
-#include "picturecontrol.h"
-#include "resource.h"
+#include "tests/gui/form_window_support.h"
+#include "platform/qt/picturecontrol.h"
+#include "res/resource.h"
 
 #include <QAccessible>
 #include <QMessageBox>

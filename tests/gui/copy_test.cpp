@@ -2,9 +2,9 @@
 // keyboard or its context menu, exactly as shown; the form's menu copies
 // every result at once; results stay read-only and copying changes nothing
 // in the form.
-#include "form_window_support.h"
-#include "registry.h"
-#include "resource.h"
+#include "tests/gui/form_window_support.h"
+#include "forms/registry.h"
+#include "res/resource.h"
 
 #include <QAction>
 #include <QApplication>

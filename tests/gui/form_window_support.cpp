@@ -1,4 +1,4 @@
-#include "form_window_support.h"
+#include "tests/gui/form_window_support.h"
 
 #include <QMessageBox>
 #include <QTest>

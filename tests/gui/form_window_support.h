@@ -1,11 +1,11 @@
 // Opening the program's calculation forms as windows in a test.
 #pragma once
 
-#include "dialogwindow.h"
-#include "qt_test_support.h"
-#include "registry.h"
-#include "runner.h"
-#include "statictext.h"
+#include "platform/qt/dialogwindow.h"
+#include "tests/platform/qt_test_support.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
+#include "platform/qt/statictext.h"
 
 #include <QLineEdit>
 #include <QPushButton>

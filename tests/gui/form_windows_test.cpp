@@ -3,8 +3,8 @@
 // first tab stop, calculates on Enter exactly what the windowless form
 // calculates for the same typed texts, shows its warnings in the real
 // message box, and closes on Escape and "Close".
-#include "form_window_support.h"
-#include "resource.h"
+#include "tests/gui/form_window_support.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QFontMetrics>

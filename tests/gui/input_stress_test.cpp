@@ -1,7 +1,7 @@
 // The form windows under awkward inputs, as a user drives them: a megabyte
 // of text pasted into every input, awkward pasted texts, and Calculate
 // pressed with every input empty.
-#include "stress_support.h"
+#include "tests/gui/stress_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,13 +4,13 @@
 // one, exports files that read back, reads the curve at its cursor, names
 // its parts for assistive tools, says when there is no curve, and gives the
 // focus back to the form when it closes.
-#include "curve_csv.h"
-#include "form_rows.h"
-#include "form_window_support.h"
-#include "formextension.h"
-#include "responsechart.h"
-#include "responseextension.h"
-#include "responsewindow.h"
+#include "response/curve_csv.h"
+#include "tests/response/form_rows.h"
+#include "tests/gui/form_window_support.h"
+#include "framework/formextension.h"
+#include "desk/responsechart.h"
+#include "desk/responseextension.h"
+#include "desk/responsewindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "stress_support.h"
+#include "tests/gui/stress_support.h"
 
-#include "afxqt.h"
+#include "platform/qt/afxqt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

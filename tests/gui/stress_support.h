@@ -10,10 +10,10 @@
 // failure never hangs the run.
 #pragma once
 
-#include "dialogwindow.h"
-#include "registry.h"
-#include "resource.h"
-#include "runner.h"
+#include "platform/qt/dialogwindow.h"
+#include "forms/registry.h"
+#include "res/resource.h"
+#include "forms/runner.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The form windows opened and closed again and again, every form, without
 // the heap growing. (The other stress tests of the windows are in
 // input_stress_test.cpp.)
-#include "stress_support.h"
+#include "tests/gui/stress_support.h"
 
 #include <QApplication>
 #include <QString>

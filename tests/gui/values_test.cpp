@@ -2,13 +2,13 @@
 // on an input that is not wholly a number and its "Use" command, the
 // engineering readout of the results with "Copy as", and the standard-values
 // window. The extension is installed as the program installs it.
-#include "editcontrol.h"
-#include "form_window_support.h"
-#include "formextension.h"
-#include "readout.h"
-#include "responseextension.h"
-#include "standardvalueswindow.h"
-#include "valuesextension.h"
+#include "platform/qt/editcontrol.h"
+#include "tests/gui/form_window_support.h"
+#include "framework/formextension.h"
+#include "values/readout.h"
+#include "desk/responseextension.h"
+#include "desk/standardvalueswindow.h"
+#include "desk/valuesextension.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The number code checks its invariants with assertions (numbers.cpp,
 // numbers_bigint.h). In the sanitizer and fuzz builds they must run, whatever
 // the build type: a broken invariant there ends the program at once.
-#include "numbers_bigint.h"
+#include "numbers/numbers_bigint.h"
 
 #include <gtest/gtest.h>
 

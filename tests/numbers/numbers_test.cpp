@@ -1,8 +1,8 @@
 // Number entry and display: the worked conversions, the boundaries of the
 // two display forms, the special values, and a large random comparison with
 // the plain reference conversions.
-#include "numbers.h"
-#include "reference_numbers.h"
+#include "numbers/numbers.h"
+#include "tests/numbers/reference_numbers.h"
 
 #include <gtest/gtest.h>
 

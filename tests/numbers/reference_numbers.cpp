@@ -2,7 +2,7 @@
 // the writer takes the exact decimal expansion from printf("%.800e") and
 // rounds it as text; the reader normalises the digits and lets from_chars
 // round. The tests hold the fast conversions against it.
-#include "reference_numbers.h"
+#include "tests/numbers/reference_numbers.h"
 
 #include <charconv>
 #include <cmath>

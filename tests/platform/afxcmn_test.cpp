@@ -1,8 +1,8 @@
 // The windowless half of the common controls and of the resources the main
 // window uses: the tree's sort order, the image list, menus, string and
 // icon resources.
-#include "afxcmn.h"
-#include "probe_resources.h"
+#include "platform/afxcmn.h"
+#include "tests/platform/probe_resources.h"
 
 #include <gtest/gtest.h>
 

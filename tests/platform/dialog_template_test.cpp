@@ -1,5 +1,5 @@
 // Templates as data: which static text labels a field.
-#include "afxdlgtemplate.h"
+#include "platform/resources/afxdlgtemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Dialog units: the base units come from the dialog font; every position
 // and size converts on its own, rounding half away from zero.
-#include "dialogunits.h"
-#include "dialogwindow.h"
-#include "probe_dialog.h"
-#include "qt_test_support.h"
+#include "platform/qt/dialogunits.h"
+#include "platform/qt/dialogwindow.h"
+#include "tests/platform/probe_dialog.h"
+#include "tests/platform/qt_test_support.h"
 
 #include <QFont>
 #include <QFontInfo>

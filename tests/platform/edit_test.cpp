@@ -2,11 +2,11 @@
 // edit, with the class library's editing commands; they send EN_CHANGE for
 // every change of their text; they answer the editing messages; and an edit
 // or a result shows a note.
-#include "dialogwindow.h"
-#include "editcontrol.h"
-#include "probe_dialog.h"
-#include "qt_test_support.h"
-#include "statictext.h"
+#include "platform/qt/dialogwindow.h"
+#include "platform/qt/editcontrol.h"
+#include "tests/platform/probe_dialog.h"
+#include "tests/platform/qt_test_support.h"
+#include "platform/qt/statictext.h"
 
 #include <QAccessible>
 #include <QApplication>

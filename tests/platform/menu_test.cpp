@@ -1,7 +1,7 @@
 // Menus without a window: building a pop-up menu, the dialog's context menu
 // (WM_CONTEXTMENU) and how a derived dialog adds to it, and "Copy results".
 // A window system that shows nothing records what it is asked to show.
-#include "probe_dialog.h"
+#include "tests/platform/probe_dialog.h"
 
 #include <gtest/gtest.h>
 

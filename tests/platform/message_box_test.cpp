@@ -1,9 +1,9 @@
 // AfxMessageBox with windows: a modal information box with one OK button,
 // captioned with the program file's name without its extension, owned by
 // the active window, which it disables while it is open.
-#include "dialogwindow.h"
-#include "probe_dialog.h"
-#include "qt_test_support.h"
+#include "platform/qt/dialogwindow.h"
+#include "tests/platform/probe_dialog.h"
+#include "tests/platform/qt_test_support.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 // Running a dialog modally: what DoModal returns, the owner while it runs,
 // where the dialog opens, the first focus, the tab order, Enter and Escape.
-#include "afxqt.h"
-#include "dialogwindow.h"
-#include "probe_dialog.h"
-#include "qt_test_support.h"
-#include "statictext.h"
+#include "platform/qt/afxqt.h"
+#include "platform/qt/dialogwindow.h"
+#include "tests/platform/probe_dialog.h"
+#include "tests/platform/qt_test_support.h"
+#include "platform/qt/statictext.h"
 
 #include <QApplication>
 #include <QLineEdit>

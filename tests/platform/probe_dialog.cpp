@@ -1,4 +1,4 @@
-#include "probe_dialog.h"
+#include "tests/platform/probe_dialog.h"
 
 BEGIN_MESSAGE_MAP(CProbeDialog, CDialog)
     ON_BN_CLICKED(kProbeCalculate, OnCalculate)

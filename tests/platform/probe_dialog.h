@@ -4,8 +4,8 @@
 // every command is counted.
 #pragma once
 
-#include "afxwin.h"
-#include "probe_resources.h"
+#include "platform/afxwin.h"
+#include "tests/platform/probe_resources.h"
 
 #include <functional>
 

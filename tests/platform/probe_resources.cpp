@@ -1,6 +1,6 @@
-#include "probe_resources.h"
+#include "tests/platform/probe_resources.h"
 
-#include "afxdlgtemplate.h"
+#include "platform/resources/afxdlgtemplate.h"
 
 #include <algorithm>
 #include <array>

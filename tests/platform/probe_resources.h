@@ -13,7 +13,7 @@
 // and "Close" alone.
 #pragma once
 
-#include "afxres.h"
+#include "platform/resources/afxres.h"
 
 inline constexpr UINT kProbeTemplate = 1;
 inline constexpr UINT kProbeButtonsFirstTemplate = 2;

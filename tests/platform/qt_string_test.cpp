@@ -1,7 +1,7 @@
 // The conversions at the widget boundary: every byte string survives a trip
 // through a QString, and valid UTF-8 (made by Qt's own encoder, a byte order
 // mark included) decodes to its characters and encodes back to its bytes.
-#include "qtstring.h"
+#include "platform/qt/qtstring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "qt_test_support.h"
+#include "tests/platform/qt_test_support.h"
 
-#include "afxqt.h"
-#include "dialogwindow.h"
+#include "platform/qt/afxqt.h"
+#include "platform/qt/dialogwindow.h"
 
 #include <QAction>
 #include <QApplication>

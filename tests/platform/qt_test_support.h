@@ -11,7 +11,7 @@
 // innermost first.
 #pragma once
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,14 +1,14 @@
 // Data exchange with a live window: texts cross the widget boundary byte
 // for byte, both ways, whatever their length and content.
-#include "dialogwindow.h"
-#include "probe_dialog.h"
-#include "qt_test_support.h"
-#include "statictext.h"
+#include "platform/qt/dialogwindow.h"
+#include "tests/platform/probe_dialog.h"
+#include "tests/platform/qt_test_support.h"
+#include "platform/qt/statictext.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-#include "megabyte_text.h"
+#include "tests/platform/megabyte_text.h"
 
 #include <gtest/gtest.h>
 

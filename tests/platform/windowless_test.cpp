@@ -1,8 +1,8 @@
 // The class layer without a window: data exchange with the control store,
 // commands, closing, and where message boxes go.
-#include "probe_dialog.h"
+#include "tests/platform/probe_dialog.h"
 
-#include "megabyte_text.h"
+#include "tests/platform/megabyte_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The chart's frequency axis: its grid lines and their texts.
-#include "axis.h"
+#include "response/axis.h"
 
 #include <gtest/gtest.h>
 

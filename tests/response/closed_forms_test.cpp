@@ -4,9 +4,9 @@
 // the constant-k band sections and the R-C bands. Frequencies with the true
 // pi; a form's own frequencies come from its CALC_TWO_PI, and the tests say
 // by how much that moves them.
-#include "form_rows.h"
-#include "numbers.h"
-#include "response.h"
+#include "tests/response/form_rows.h"
+#include "numbers/numbers.h"
+#include "response/response.h"
 
 #include <gtest/gtest.h>
 

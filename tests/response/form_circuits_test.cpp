@@ -2,11 +2,11 @@
 // pictures draw them, every value as the form shows it, the form's own
 // frequencies with their labels, and why there is no circuit where a value
 // makes none.
-#include "form_rows.h"
-#include "numbers.h"
-#include "lc_bands.h"
-#include "rcfilters.h"
-#include "response.h"
+#include "tests/response/form_rows.h"
+#include "numbers/numbers.h"
+#include "forms/bands/lc_bands.h"
+#include "forms/filters/rcfilters.h"
+#include "response/response.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // form shows once they are typed and "Calculate" is pressed.
 #pragma once
 
-#include "form_circuits.h"
-#include "form_test_support.h"
-#include "runner.h"
+#include "response/form_circuits.h"
+#include "tests/forms/form_test_support.h"
+#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The SPICE netlists and the curve as CSV: what they say, that every value
 // in them is one this program formatted, and that no text typed into a form
 // reaches them.
-#include "curve_csv.h"
-#include "form_rows.h"
-#include "netlist.h"
-#include "response.h"
+#include "response/curve_csv.h"
+#include "tests/response/form_rows.h"
+#include "response/netlist.h"
+#include "response/response.h"
 
 #include <gtest/gtest.h>
 

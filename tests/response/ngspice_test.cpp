@@ -12,9 +12,9 @@
 // centre frequencies from the simulated peak or notch).
 //
 // Without ngspice on the PATH these tests are skipped, never passed.
-#include "form_rows.h"
-#include "netlist.h"
-#include "response.h"
+#include "tests/response/form_rows.h"
+#include "response/netlist.h"
+#include "response/response.h"
 
 #include <gtest/gtest.h>
 

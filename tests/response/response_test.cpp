@@ -1,8 +1,8 @@
 // The curve as a chart takes it: the log axis, the range, the −3 dB points,
 // the group delay, exact zeros and values beyond double arithmetic, and the
 // curve of a form object as its fields show it after each Calculate.
-#include "form_rows.h"
-#include "response.h"
+#include "tests/response/form_rows.h"
+#include "response/response.h"
 
 #include <gtest/gtest.h>
 

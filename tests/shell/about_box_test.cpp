@@ -1,10 +1,10 @@
 // The About box and the main window's system menu, live and offscreen.
-#include "aboutdlg.h"
-#include "calcapp.h"
-#include "gui_support.h"
-#include "iconcontrol.h"
-#include "maindlg.h"
-#include "statictext.h"
+#include "shell/aboutdlg.h"
+#include "shell/calcapp.h"
+#include "tests/shell/gui_support.h"
+#include "platform/qt/iconcontrol.h"
+#include "shell/maindlg.h"
+#include "platform/qt/statictext.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

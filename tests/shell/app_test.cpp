@@ -1,8 +1,8 @@
 // The application's start-up, live and offscreen. The About box and the
 // main window's system menu are in about_box_test.cpp.
-#include "calcapp.h"
-#include "gui_support.h"
-#include "maindlg.h"
+#include "shell/calcapp.h"
+#include "tests/shell/gui_support.h"
+#include "shell/maindlg.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The topic catalogue: what the tree shows, in which order, and which form
 // each leaf opens.
-#include "catalogue.h"
-#include "topic_display_order.h"
+#include "shell/catalogue.h"
+#include "tests/shell/topic_display_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "gui_support.h"
+#include "tests/shell/gui_support.h"
 
-#include "afxqt.h"
-#include "catalogue.h"
-#include "maindlg.h"
-#include "resource.h"
+#include "platform/qt/afxqt.h"
+#include "shell/catalogue.h"
+#include "shell/maindlg.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QMessageBox>

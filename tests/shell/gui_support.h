@@ -11,9 +11,9 @@
 // leaves open, is a failure, and every modal window is then closed.
 #pragma once
 
-#include "calcapp.h"
-#include "dialogwindow.h"
-#include "treectrl.h"
+#include "shell/calcapp.h"
+#include "platform/qt/dialogwindow.h"
+#include "platform/qt/treectrl.h"
 
 #include <QPointer>
 #include <QTimer>

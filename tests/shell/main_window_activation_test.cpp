@@ -1,10 +1,10 @@
 // The main window, live and offscreen: what activating the selection does,
 // the main window while a form runs, and how it ends.
-#include "catalogue.h"
-#include "gui_support.h"
-#include "maindlg.h"
-#include "registry.h"
-#include "runner.h"
+#include "shell/catalogue.h"
+#include "tests/shell/gui_support.h"
+#include "shell/maindlg.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
 
 #include <QPushButton>
 #include <QTest>

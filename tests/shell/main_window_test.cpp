@@ -1,12 +1,12 @@
 // The main window, live and offscreen: the tree it builds. What activating
 // the selection does, the main window while a form runs and how it ends are
 // in main_window_activation_test.cpp.
-#include "catalogue.h"
-#include "gui_support.h"
-#include "maindlg.h"
-#include "registry.h"
-#include "runner.h"
-#include "topic_display_order.h"
+#include "shell/catalogue.h"
+#include "tests/shell/gui_support.h"
+#include "shell/maindlg.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
+#include "tests/shell/topic_display_order.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,10 +2,10 @@
 // other insertion places, the item relations, expanding, selecting and the
 // double-click notification. A small dialog on the main window's template
 // fills the tree with its own items.
-#include "afxcmn.h"
-#include "calcapp.h"
-#include "gui_support.h"
-#include "resource.h"
+#include "platform/afxcmn.h"
+#include "shell/calcapp.h"
+#include "tests/shell/gui_support.h"
+#include "res/resource.h"
 
 #include <QApplication>
 #include <QFontMetrics>

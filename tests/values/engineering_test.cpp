@@ -1,5 +1,5 @@
 // Engineering notation: four digits, the SI prefix, the base unit.
-#include "engineering.h"
+#include "values/engineering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The E-series against the published IEC 60063 values, and the standard
 // values nearest to a computed one.
-#include "eseries.h"
+#include "values/eseries.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // How an input text was read: the marker, the description, the suggestion.
-#include "reading.h"
+#include "values/reading.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

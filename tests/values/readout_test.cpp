@@ -1,10 +1,10 @@
 // What the windows and kalvex-calc show beside the fields: labels, the
 // readout of a result and its standard values.
-#include "readout.h"
+#include "values/readout.h"
 
-#include "numbers.h"
-#include "resource.h"
-#include "runner.h"
+#include "numbers/numbers.h"
+#include "res/resource.h"
+#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 

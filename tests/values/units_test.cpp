@@ -1,7 +1,7 @@
 // Units from the labels, and the rule that picks the values of parts.
-#include "readout.h"
-#include "runner.h"
-#include "units.h"
+#include "values/readout.h"
+#include "forms/runner.h"
+#include "values/units.h"
 
 #include <gtest/gtest.h>
 

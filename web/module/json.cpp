@@ -1,6 +1,6 @@
-#include "json.h"
+#include "web/module/json.h"
 
-#include "afxwin.h"
+#include "platform/afxwin.h"
 
 void CJsonWriter::BeforeValue() {
     if (m_afterKey) {

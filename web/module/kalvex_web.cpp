@@ -42,15 +42,15 @@
 //   kalvex_tree_expand(dialog, item, code)    TVE_EXPAND, TVE_COLLAPSE, TVE_TOGGLE
 //   kalvex_tree_double_click(dialog)          a double-click on the selection
 //   kalvex_release(dialog)                    the page has closed it
-#include "json.h"
-#include "webwindow.h"
+#include "web/module/json.h"
+#include "web/module/webwindow.h"
 
-#include "aboutdlg.h"
-#include "calcapp.h"
-#include "catalogue.h"
-#include "maindlg.h"
-#include "registry.h"
-#include "runner.h"
+#include "shell/aboutdlg.h"
+#include "shell/calcapp.h"
+#include "shell/catalogue.h"
+#include "shell/maindlg.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "webwindow.h"
+#include "web/module/webwindow.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -16,8 +16,8 @@
 // - CWebTree: a tree control's items as the tree view would hold them.
 #pragma once
 
-#include "afxcmn.h"
-#include "afxwin.h"
+#include "platform/afxcmn.h"
+#include "platform/afxwin.h"
 
 #include <memory>
 #include <utility>

@@ -9,8 +9,8 @@
 //
 // The element values fed back in the "gives it back" rows are the texts the
 // form given fc = 1000, fl = 800 and Z = 50 shows.
-#include "form_test_support.h"
-#include "resource.h"
+#include "tests/forms/form_test_support.h"
+#include "res/resource.h"
 
 #include <map>
 #include <string>

@@ -9,7 +9,7 @@
 //
 // The centre frequencies fed back in the "gives it back" rows are the texts
 // form 184 shows for the same network.
-#include "form_test_support.h"
+#include "tests/forms/form_test_support.h"
 
 
 namespace {

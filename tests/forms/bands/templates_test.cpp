@@ -2,9 +2,9 @@
 // title, size, every field's control, name and label in screen order, the
 // pictures and the tab order. The texts are written out here as the forms
 // show them.
-#include "afxdlgtemplate.h"
-#include "form_test_support.h"
-#include "resource.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "tests/forms/form_test_support.h"
+#include "res/resource.h"
 
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 // throwaway script that runs each form's steps in double arithmetic with the
 // program's two pi and the C library's log, and writes the exact value of
 // the result rounded half up to 17 and then to 15 significant digits.
-#include "capacitors.h"
-#include "form_test_support.h"
-#include "numbers.h"
+#include "forms/components/capacitors.h"
+#include "tests/forms/form_test_support.h"
+#include "numbers/numbers.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The coil forms, run as kalvex-calc runs them. Expected texts were worked
 // out independently of this program's number code, step by step in double
 // arithmetic with the program's pi.
-#include "coils.h"
-#include "form_test_support.h"
-#include "numbers.h"
+#include "forms/components/coils.h"
+#include "tests/forms/form_test_support.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Whatever floating-point environment the caller left behind, a form
 // calculates with round to nearest and every exception masked, and gives
 // the caller's environment back afterwards.
-#include "form_test_support.h"
+#include "tests/forms/form_test_support.h"
 
 #include <cfenv>
 #include <string>

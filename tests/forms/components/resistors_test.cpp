@@ -5,8 +5,8 @@
 // runs each form's steps in double arithmetic with the C library's pow and
 // sqrt, and writes the exact value of the result rounded half up to 17 and
 // then to 15 significant digits.
-#include "form_test_support.h"
-#include "resistors.h"
+#include "tests/forms/form_test_support.h"
+#include "forms/components/resistors.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The templates of the capacitor and resistor forms against their forms:
 // titles, field controls in screen order, labels, pictures, notes and the
 // focus order. The texts are written out here as the forms show them.
-#include "afxdlgtemplate.h"
-#include "form_test_support.h"
-#include "resource.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "tests/forms/form_test_support.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <string>

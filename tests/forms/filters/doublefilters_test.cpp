@@ -7,7 +7,7 @@
 // then to 15 significant digits. The rows named after a step give other
 // texts if that step is reordered (for instance dividing by m instead of
 // multiplying by q = 1 / m, or building C0 from Z × (fb × two pi)).
-#include "form_test_support.h"
+#include "tests/forms/form_test_support.h"
 
 #include <memory>
 #include <string>

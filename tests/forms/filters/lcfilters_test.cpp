@@ -8,7 +8,7 @@
 // "where the order of the steps shows" give other texts if a step is
 // reordered, divides by two pi instead of multiplying by the factor, or
 // takes the square root of L and C apart.
-#include "twin_case.h"
+#include "tests/forms/filters/twin_case.h"
 
 namespace {
 

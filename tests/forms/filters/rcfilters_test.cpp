@@ -6,7 +6,7 @@
 // and the exact result rounded half up to 17 and then to 15 significant
 // digits. The rows "where the order of the steps shows" give other texts if
 // the expression is reordered or multiplies by 1 / two pi instead.
-#include "twin_case.h"
+#include "tests/forms/filters/twin_case.h"
 
 namespace {
 

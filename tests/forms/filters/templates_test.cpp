@@ -2,9 +2,9 @@
 // their forms: titles, frame sizes, field controls in screen order, labels,
 // pictures with their places, and the focus order. The texts are written out
 // here as the forms show them.
-#include "afxdlgtemplate.h"
-#include "form_test_support.h"
-#include "resource.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "tests/forms/form_test_support.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <array>

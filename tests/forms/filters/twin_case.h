@@ -3,7 +3,7 @@
 // formula, so every row holds for both forms; neither form ever warns.
 #pragma once
 
-#include "form_test_support.h"
+#include "tests/forms/form_test_support.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,4 +1,4 @@
-#include "form_layouts.h"
+#include "tests/forms/templates/form_layouts.h"
 
 #include <algorithm>
 #include <utility>

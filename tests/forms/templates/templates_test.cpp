@@ -2,9 +2,9 @@
 // (form_layouts.cpp): the same controls with the same kinds, ids, texts,
 // pictures, places, sizes and styles, nothing more, and the same tab order;
 // then the rules of layout that every form follows.
-#include "afxdlgtemplate.h"
-#include "form_layouts.h"
-#include "form_test_support.h"
+#include "platform/resources/afxdlgtemplate.h"
+#include "tests/forms/templates/form_layouts.h"
+#include "tests/forms/form_test_support.h"
 
 #include <gtest/gtest.h>
 
