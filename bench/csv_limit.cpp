@@ -13,15 +13,15 @@
 // (called as kalvex-calc is, so that one script runs both).
 //
 // bench/csv_throughput.sh times it beside kalvex-calc.
-#include "forms/components/coils.h"
 #include "forms/bands/lc_bands.h"
+#include "forms/components/coils.h"
 
+#include <unistd.h>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -37,9 +37,11 @@ public:
     }
     void Number(double value) {
         if (m_size + 32 > sizeof m_buffer) Flush();
-        m_size = static_cast<std::size_t>(
-            std::to_chars(m_buffer + m_size, m_buffer + sizeof m_buffer, value, std::chars_format::general, 15).ptr -
-            m_buffer);
+        m_size =
+            static_cast<std::size_t>(std::to_chars(m_buffer + m_size, m_buffer + sizeof m_buffer,
+                                                   value, std::chars_format::general, 15)
+                                         .ptr -
+                                     m_buffer);
     }
     void Flush() {
         for (std::size_t done = 0; done < m_size;) {
@@ -106,8 +108,9 @@ int main(int argc, char** argv) {
         std::size_t start = 0;
         for (;;) {
             const void* newline = std::memchr(buffer + start, '\n', size - start);
-            std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer)
-                                      : size;
+            std::size_t end =
+                newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer)
+                        : size;
             if (newline == nullptr && count != 0) break;  // wait for the rest of the row
             if (end > start) {
                 const std::string_view row(buffer + start, end - start);

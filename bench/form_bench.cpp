@@ -108,7 +108,8 @@ void BM_FormInWindow(benchmark::State& state) {
     bool ran = false;
     // Runs inside the form's modal loop, once its window is up.
     QTimer::singleShot(0, [&] {
-        if (AfxQtWidgetOf(dialog.get()) == nullptr) return;  // no window: DoModal returns at once below
+        if (AfxQtWidgetOf(dialog.get()) == nullptr)
+            return;  // no window: DoModal returns at once below
         std::vector<QLineEdit*> edits;
         for (const FormField& field : form.fields.inputs) {
             edits.push_back(static_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), field.controlId)));

@@ -55,9 +55,24 @@ constexpr std::size_t kTableSize = 4096;
 
 std::vector<double> ResultValues() {
     std::vector<double> values = {
-        986.960447503747, 0.15915494249566037, 6.283185330718, 1.0 / 3, 2.0 / 3,
-        12, 100, 2.5, 0.05, 1234567.891, 1e15, 1.5e-7, 4.7e-9, 22e3, 50.0, 0.0,
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        986.960447503747,
+        0.15915494249566037,
+        6.283185330718,
+        1.0 / 3,
+        2.0 / 3,
+        12,
+        100,
+        2.5,
+        0.05,
+        1234567.891,
+        1e15,
+        1.5e-7,
+        4.7e-9,
+        22e3,
+        50.0,
+        0.0,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
     };
     std::mt19937_64 random(20240601);
     std::uniform_real_distribution<double> significand(1.0, 10.0);
@@ -84,9 +99,9 @@ std::vector<double> AnyValues() {
 }
 
 std::vector<std::string> TypedTexts() {
-    const char* const typed[] = {"12.5", "100", "0.1", "4.7e-9", "22000", "1e3", "3.3",
-                                 "0.000015", "1234567.891", "6.283185330718", "2", "47",
-                                 "0.5", "1.5e6", "330", "-12"};
+    const char* const typed[] = {
+        "12.5",           "100", "0.1", "4.7e-9", "22000", "1e3", "3.3", "0.000015", "1234567.891",
+        "6.283185330718", "2",   "47",  "0.5",    "1.5e6", "330", "-12"};
     std::vector<std::string> texts;
     std::mt19937_64 random(20240603);
     std::uniform_int_distribution<int> digits(1, 5);
@@ -152,7 +167,8 @@ void BM_ToChars15(benchmark::State& state, const std::vector<double>& values) {
     std::size_t i = 0;
     for (auto _ : state) {
         char text[32];
-        const auto result = std::to_chars(text, text + sizeof text, values[i], std::chars_format::general, 15);
+        const auto result =
+            std::to_chars(text, text + sizeof text, values[i], std::chars_format::general, 15);
         benchmark::DoNotOptimize(result.ptr);
         benchmark::ClobberMemory();
         if (++i == values.size()) i = 0;
@@ -195,7 +211,8 @@ double FromChars(const std::string& text) {
 void BM_TextToNumber(benchmark::State& state, const std::vector<std::string>& texts) {
     // The yardsticks read these texts exactly as TextToNumber does.
     for (const std::string& text : texts) {
-        if (std::bit_cast<std::uint64_t>(TextToNumber(text)) != std::bit_cast<std::uint64_t>(FromChars(text))) {
+        if (std::bit_cast<std::uint64_t>(TextToNumber(text)) !=
+            std::bit_cast<std::uint64_t>(FromChars(text))) {
             state.SkipWithError(("TextToNumber and std::from_chars differ on " + text).c_str());
             return;
         }
@@ -228,7 +245,8 @@ void BM_FromChars(benchmark::State& state, const std::vector<std::string>& texts
 }
 
 #ifdef KALVEX_BENCH_DOUBLE_CONVERSION
-void BM_DoubleConversionStringToDouble(benchmark::State& state, const std::vector<std::string>& texts) {
+void BM_DoubleConversionStringToDouble(benchmark::State& state,
+                                       const std::vector<std::string>& texts) {
     const double_conversion::StringToDoubleConverter converter(
         double_conversion::StringToDoubleConverter::ALLOW_LEADING_SPACES |
             double_conversion::StringToDoubleConverter::ALLOW_TRAILING_JUNK,
@@ -236,7 +254,8 @@ void BM_DoubleConversionStringToDouble(benchmark::State& state, const std::vecto
     std::size_t i = 0;
     for (auto _ : state) {
         int processed = 0;
-        double value = converter.StringToDouble(texts[i].data(), static_cast<int>(texts[i].size()), &processed);
+        double value = converter.StringToDouble(texts[i].data(), static_cast<int>(texts[i].size()),
+                                                &processed);
         benchmark::DoNotOptimize(value);
         if (++i == texts.size()) i = 0;
     }
@@ -251,9 +270,9 @@ const std::vector<std::string> kShown = ShownTexts(kResults);
 }  // namespace
 
 #ifdef KALVEX_BENCH_DOUBLE_CONVERSION
-#define KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                                      \
+#define KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs) \
     BENCHMARK_CAPTURE(BM_DoubleConversionPrecision15, table, inputs);
-#define KALVEX_DOUBLE_CONVERSION_READER(table, inputs)                                     \
+#define KALVEX_DOUBLE_CONVERSION_READER(table, inputs) \
     BENCHMARK_CAPTURE(BM_DoubleConversionStringToDouble, table, inputs);
 #else
 #define KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)
@@ -265,17 +284,17 @@ const std::vector<std::string> kShown = ShownTexts(kResults);
 #define KALVEX_FMT_PEERS(table, inputs)
 #endif
 
-#define KALVEX_WRITERS(table, inputs)                                                      \
-    BENCHMARK_CAPTURE(BM_NumberToText, table, inputs);                                    \
-    BENCHMARK_CAPTURE(BM_NumberToTextIntoBuffer, table, inputs);                          \
-    BENCHMARK_CAPTURE(BM_Snprintf17g, table, inputs);                                     \
-    BENCHMARK_CAPTURE(BM_ToChars15, table, inputs);                                       \
-    KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                                         \
+#define KALVEX_WRITERS(table, inputs)                            \
+    BENCHMARK_CAPTURE(BM_NumberToText, table, inputs);           \
+    BENCHMARK_CAPTURE(BM_NumberToTextIntoBuffer, table, inputs); \
+    BENCHMARK_CAPTURE(BM_Snprintf17g, table, inputs);            \
+    BENCHMARK_CAPTURE(BM_ToChars15, table, inputs);              \
+    KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                \
     KALVEX_FMT_PEERS(table, inputs)
-#define KALVEX_READERS(table, inputs)                                                      \
-    BENCHMARK_CAPTURE(BM_TextToNumber, table, inputs);                                    \
-    BENCHMARK_CAPTURE(BM_Strtod, table, inputs);                                          \
-    BENCHMARK_CAPTURE(BM_FromChars, table, inputs);                                       \
+#define KALVEX_READERS(table, inputs)                  \
+    BENCHMARK_CAPTURE(BM_TextToNumber, table, inputs); \
+    BENCHMARK_CAPTURE(BM_Strtod, table, inputs);       \
+    BENCHMARK_CAPTURE(BM_FromChars, table, inputs);    \
     KALVEX_DOUBLE_CONVERSION_READER(table, inputs)
 
 KALVEX_WRITERS(results, kResults)

@@ -7,8 +7,8 @@
 //
 // The yardstick is one frame at 60 Hz, 16.7 ms, in which the window has to
 // compute and draw its curve.
-#include "response/response.h"
 #include "bench/response_rows.h"
+#include "response/response.h"
 
 #include <benchmark/benchmark.h>
 

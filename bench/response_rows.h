@@ -13,12 +13,14 @@ struct BenchRow {
     std::vector<std::pair<const char*, const char*>> inputs;
 };
 
+// clang-format off
 inline const BenchRow kBenchRows[] = {
     {168, {{"L", "1e-4"}, {"C", "1e-6"}}},                // L-C lowpass
     {179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}},  // L-C bandfilter, a notch
     {189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}},   // L-C bandpass, a peak
     {194, {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},  // R-C bandpass
 };
+// clang-format on
 
 inline std::vector<std::pair<int, CString>> BenchTexts(unsigned number) {
     for (const BenchRow& row : kBenchRows) {

@@ -10,9 +10,9 @@
 //   BM_DrawAt2x/FORM         the same at twice the pixels, a 200 % screen
 //   BM_CursorRepaint/FORM    the drawing with the cursor at another point,
 //                            the layout kept, as a move of the mouse
-#include "response/response.h"
 #include "bench/response_rows.h"
 #include "desk/responsechart.h"
+#include "response/response.h"
 
 #include <QApplication>
 #include <QImage>

@@ -49,8 +49,8 @@ std::string TitleOf(Display* display, Window window) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data != nullptr) {
         std::string title(reinterpret_cast<const char*>(data), count);
         XFree(data);
@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
     if (child == 0) {
         close(XConnectionNumber(display));
         execvp(command[0], command);
-        std::fprintf(stderr, "startup_probe: cannot run %s: %s\n", command[0], std::strerror(errno));
+        std::fprintf(stderr, "startup_probe: cannot run %s: %s\n", command[0],
+                     std::strerror(errno));
         _exit(127);
     }
 

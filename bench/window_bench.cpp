@@ -24,9 +24,9 @@
 // Qt's work and no X server's; with QT_QPA_PLATFORM=xcb they include the
 // round trips to the X server. Each timed opening is followed by closing
 // the window and letting the owner repaint (not timed).
+#include "forms/bands/lc_bands.h"
 #include "platform/afxcmn.h"
 #include "platform/qt/afxqt.h"
-#include "forms/bands/lc_bands.h"
 #include "shell/maindlg.h"
 
 #include <benchmark/benchmark.h>
@@ -45,8 +45,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,7 +151,8 @@ std::vector<std::vector<QString>> InputRows() {
         std::snprintf(text[0], sizeof text[0], "%.6g", fc);
         std::snprintf(text[1], sizeof text[1], "%.6g", fc * (0.1 + unit(random) * 0.85));
         std::snprintf(text[2], sizeof text[2], "%.4g", 10 + unit(random) * 590);
-        row = {QString::fromLatin1(text[0]), QString::fromLatin1(text[1]), QString::fromLatin1(text[2])};
+        row = {QString::fromLatin1(text[0]), QString::fromLatin1(text[1]),
+               QString::fromLatin1(text[2])};
     }
     return rows;
 }
@@ -183,8 +184,8 @@ QPixmap Picture(int imageId, QSize size) {
 // of the average letter width across, an eighth of a line of text down.
 struct BareUnits {
     explicit BareUnits(const QFont& font) {
-        const int advance =
-            QFontMetrics(font).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int advance = QFontMetrics(font).horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         QTextLayout layout(QStringLiteral("Ag"), font);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
@@ -221,7 +222,8 @@ public:
 
     QWidget* control(int id) const { return m_controls.at(id); }
     void onClick(int id, std::function<void()> action) {
-        connect(static_cast<QPushButton*>(control(id)), &QPushButton::clicked, this, std::move(action));
+        connect(static_cast<QPushButton*>(control(id)), &QPushButton::clicked, this,
+                std::move(action));
     }
 
 private:
@@ -243,8 +245,9 @@ private:
         case DlgItemKind::RightText:
         case DlgItemKind::CenterText: {
             auto* label = new QLabel(text, this);
-            label->setAlignment((item.kind == DlgItemKind::RightText ? Qt::AlignRight : Qt::AlignLeft) |
-                                Qt::AlignVCenter);
+            label->setAlignment(
+                (item.kind == DlgItemKind::RightText ? Qt::AlignRight : Qt::AlignLeft) |
+                Qt::AlignVCenter);
             return label;
         }
         case DlgItemKind::EditText: {
@@ -258,13 +261,12 @@ private:
             picture->setPixmap(Picture(item.image, place.size()));
             return picture;
         }
-        case DlgItemKind::Icon:
-            return new QLabel(this);
+        case DlgItemKind::Icon: return new QLabel(this);
         case DlgItemKind::TreeView: {
             auto* tree = new QTreeWidget(this);
             tree->setHeaderHidden(true);
-            for (const char* label : {"Bandfilters", "Bandpasses", "Capacitors", "Coils", "Highpasses",
-                                      "Lowpasses", "Resistors"}) {
+            for (const char* label : {"Bandfilters", "Bandpasses", "Capacitors", "Coils",
+                                      "Highpasses", "Lowpasses", "Resistors"}) {
                 auto* category = new QTreeWidgetItem(tree, QStringList(QString::fromLatin1(label)));
                 new QTreeWidgetItem(category, QStringList(QStringLiteral("Calculations")));
             }
@@ -285,7 +287,8 @@ void CalculateBare(const BareDialog& form) {
         std::from_chars(text.constData(), text.constData() + text.size(), value);
         return value;
     };
-    const LcBandSection s = LcBandFromCenter(read(IDC_CENTER_FREQUENCY), read(IDC_LOWER_BORDER), read(IDC_RESISTANCE));
+    const LcBandSection s =
+        LcBandFromCenter(read(IDC_CENTER_FREQUENCY), read(IDC_LOWER_BORDER), read(IDC_RESISTANCE));
     const std::pair<int, double> results[] = {{IDC_UPPER_BORDER, s.fu}, {IDC_BANDWIDTH, s.B},
                                               {IDC_INDUCTANCE1, s.Lp},  {IDC_INDUCTANCE2, s.Ls},
                                               {IDC_CAPACITANCE1, s.Cp}, {IDC_CAPACITANCE2, s.Cs}};
@@ -320,7 +323,9 @@ void TimeCalculations(benchmark::State& state, const std::function<QWidget*(int)
 // Kalvex's windows.
 
 // Control `id` of the running dialog whose window `window` is.
-QWidget* ControlOf(QWidget* window, int id) { return AfxQtControlOf(AfxDialogOfQtWidget(window), id); }
+QWidget* ControlOf(QWidget* window, int id) {
+    return AfxQtControlOf(AfxDialogOfQtWidget(window), id);
+}
 
 // Runs `body` inside the modal loop of Kalvex's main window, with the leaf
 // of form 179 selected.
@@ -333,7 +338,8 @@ void InKalvexMainWindow(benchmark::State& state, const std::function<void(QWidge
         for (const Topic& topic : TopicCatalogue()) {
             if (topic.kind == TopicKind::Leaf && topic.form == kForm) {
                 const HTREEITEM item = mainWindow.GetTopicItem(topic);
-                for (HTREEITEM parent = tree->GetParentItem(item); parent != nullptr; parent = tree->GetParentItem(parent)) {
+                for (HTREEITEM parent = tree->GetParentItem(item); parent != nullptr;
+                     parent = tree->GetParentItem(parent)) {
                     tree->Expand(parent, TVE_EXPAND);
                 }
                 tree->SelectItem(item);

@@ -2,9 +2,9 @@
 // NAME=TEXT inputs, and the one-line error of a bad call.
 #pragma once
 
+#include "cli/values_options.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
-#include "cli/values_options.h"
 
 #include <ostream>
 #include <span>

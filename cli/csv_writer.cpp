@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 16;  // the buffer goes out once this full
+constexpr std::size_t kChunk = 1 << 16;     // the buffer goes out once this full
 constexpr std::size_t kLongField = kChunk;  // from this size a field goes straight out
 
 // Whether any of the eight bytes of a word is one that makes a field
@@ -16,8 +16,8 @@ constexpr std::size_t kLongField = kChunk;  // from this size a field goes strai
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighs = 0x8080808080808080;
     auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-    return (hasZero(word ^ (kOnes * ',')) | hasZero(word ^ (kOnes * '"')) | hasZero(word ^ (kOnes * '\r')) |
-            hasZero(word ^ (kOnes * '\n'))) != 0;
+    return (hasZero(word ^ (kOnes * ',')) | hasZero(word ^ (kOnes * '"')) |
+            hasZero(word ^ (kOnes * '\r')) | hasZero(word ^ (kOnes * '\n'))) != 0;
 }
 
 template <class Word>
@@ -52,7 +52,8 @@ bool NeedsQuotes(std::string_view text) {
         return size % 8 != 0 && WordNeedsQuotes(Load<std::uint64_t>(p + size - 8));
     }
     if (size >= 4) {
-        return WordNeedsQuotes(Load<std::uint32_t>(p) | std::uint64_t{Load<std::uint32_t>(p + size - 4)} << 32);
+        return WordNeedsQuotes(Load<std::uint32_t>(p) |
+                               std::uint64_t{Load<std::uint32_t>(p + size - 4)} << 32);
     }
     for (std::size_t i = 0; i < size; ++i) {
         if (p[i] == ',' || p[i] == '"' || p[i] == '\r' || p[i] == '\n') return true;

@@ -118,7 +118,8 @@ Call ParseCall(std::span<const std::string_view> allArgs) {
     // The options on reading and on standard values, wherever they stand.
     ValuesOptions options;
     std::string optionError;
-    const std::vector<std::string_view> kept = TakeValuesOptions(allArgs, options, optionError, Quoted);
+    const std::vector<std::string_view> kept =
+        TakeValuesOptions(allArgs, options, optionError, Quoted);
     if (!optionError.empty()) throw UsageError{optionError};
     const std::span<const std::string_view> args = kept;
     if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
@@ -253,8 +254,9 @@ void ListForms(std::ostream& out) {
 
 // The label the window shows beside a field, with its unit.
 std::string FieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
-    const auto item = std::find_if(dialog.items.begin(), dialog.items.end(),
-                                   [controlId](const DLGITEM& entry) { return entry.id == controlId; });
+    const auto item =
+        std::find_if(dialog.items.begin(), dialog.items.end(),
+                     [controlId](const DLGITEM& entry) { return entry.id == controlId; });
     const DLGITEM* label = item == dialog.items.end() ? nullptr : AfxFindFieldLabel(dialog, *item);
     return label == nullptr ? std::string() : AfxStripMnemonicPrefix(label->text);
 }
@@ -262,9 +264,11 @@ std::string FieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
 void DescribeForm(const FormInfo& info, std::ostream& out) {
     const DLGTEMPLATEDATA& dialog = *AfxFindDialogTemplate(info.number);
     const FormFields fields = SplitFields(info);
-    for (const auto& [kind, list] : {std::pair{"input", &fields.inputs}, std::pair{"output", &fields.outputs}}) {
+    for (const auto& [kind, list] :
+         {std::pair{"input", &fields.inputs}, std::pair{"output", &fields.outputs}}) {
         for (const FormField& field : *list) {
-            out << field.name << '\t' << kind << '\t' << FieldLabel(dialog, field.controlId) << '\n';
+            out << field.name << '\t' << kind << '\t' << FieldLabel(dialog, field.controlId)
+                << '\n';
         }
     }
 }
@@ -283,7 +287,8 @@ int CalculateOnce(const Form& form, std::span<const std::string_view> assignment
         out << form.fields.outputs[i].name << " = " << result.outputs[i].View() << '\n';
         const auto names = standard.NamesAfter(i);
         const auto values = standard.ValuesAfter(i, result.outputs[i].View());
-        for (std::size_t k = 0; k < names.size(); ++k) out << names[k] << " = " << values[k] << '\n';
+        for (std::size_t k = 0; k < names.size(); ++k)
+            out << names[k] << " = " << values[k] << '\n';
     }
     FlushOutput(out);
     return warned ? 0 : 2;
@@ -296,7 +301,8 @@ std::string FieldCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
-void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader, std::ostream& out) {
+void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader,
+               std::ostream& out) {
     // The header: no form has more inputs than it can name, so one name
     // more than that is enough to find the name that is wrong.
     std::vector<std::string> record;
@@ -320,7 +326,8 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
     }
 
     CsvWriter writer(out);
-    std::vector<std::string_view> row(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(headerSize));
+    std::vector<std::string_view> row(record.begin(),
+                                      record.begin() + static_cast<std::ptrdiff_t>(headerSize));
     StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
     for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
         row.emplace_back(form.fields.outputs[i].name);
@@ -353,7 +360,8 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
                     CheckStrict(form, options, *columnFields[i], inputs[i]);
                 }
             } catch (const UsageError& error) {
-                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " + error.message};
+                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " +
+                                 error.message};
             }
         }
         const WindowlessResult& result = runner.Calculate(inputs);
@@ -388,7 +396,8 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
     if (!writer.Flush()) throw UsageError{"cannot write to standard output"};
 }
 
-int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in, std::ostream& out) {
+int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
+                 std::ostream& out) {
     CsvReader reader(in);
     try {
         AnswerCsv(form, options, reader, out);
@@ -416,12 +425,9 @@ int Run(const Call& call, ByteSource& in, std::ostream& out, std::ostream& err) 
         DescribeForm(*call.form.info, out);
         FlushOutput(out);
         return 0;
-    case Mode::Once:
-        return CalculateOnce(call.form, call.arguments, call.options, out, err);
-    case Mode::Csv:
-        return CalculateCsv(call.form, call.options, in, out);
-    case Mode::Response:
-        return RunResponseCommand(call.arguments, call.options, out, err);
+    case Mode::Once: return CalculateOnce(call.form, call.arguments, call.options, out, err);
+    case Mode::Csv: return CalculateCsv(call.form, call.options, in, out);
+    case Mode::Response: return RunResponseCommand(call.arguments, call.options, out, err);
     }
     return 2;
 }

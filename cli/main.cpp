@@ -1,11 +1,11 @@
 #include "cli/kalvex_calc.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <new>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {

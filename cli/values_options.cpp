@@ -31,7 +31,8 @@ std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view
             }
             options.standard = ESeriesNamed(name);
             if (!options.standard) {
-                error = "unknown series " + quote(name) + " for --standard (" + std::string(kSeriesNames) + ")";
+                error = "unknown series " + quote(name) + " for --standard (" +
+                        std::string(kSeriesNames) + ")";
                 return {};
             }
         } else {
@@ -41,7 +42,8 @@ std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view
     return rest;
 }
 
-std::optional<InputReading> UnplainInput(unsigned form, const FormField& input, std::string_view text) {
+std::optional<InputReading> UnplainInput(unsigned form, const FormField& input,
+                                         std::string_view text) {
     if (IsPlainNumber(text)) return std::nullopt;  // the common case, without the label
     InputReading reading = ReadField(FieldLabel(form, input.controlId), text);
     if (!reading.marked) return std::nullopt;
@@ -59,7 +61,8 @@ StandardColumns::StandardColumns(unsigned form, std::span<const FormField> outpu
     if (!series) return;
     const std::string suffix = "_" + std::string(ESeriesName(*series));
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (PartQuantityOfLabel(FieldLabel(form, outputs[i].controlId)) == PartQuantity::None) continue;
+        if (PartQuantityOfLabel(FieldLabel(form, outputs[i].controlId)) == PartQuantity::None)
+            continue;
         const std::string name = outputs[i].name + suffix;
         m_names[i] = {name, name + "_deviation"};
     }
@@ -69,12 +72,14 @@ std::span<const std::string> StandardColumns::NamesAfter(std::size_t output) con
     return m_names[output];
 }
 
-std::span<const std::string> StandardColumns::ValuesAfter(std::size_t output, std::string_view text) {
+std::span<const std::string> StandardColumns::ValuesAfter(std::size_t output,
+                                                          std::string_view text) {
     if (m_names[output].empty()) return {};
     m_values[0].clear();
     m_values[1].clear();
     if (const std::optional<double> number = ResultNumber(text)) {
-        if (const std::optional<StandardNeighbours> neighbours = FindStandardValues(*m_series, *number)) {
+        if (const std::optional<StandardNeighbours> neighbours =
+                FindStandardValues(*m_series, *number)) {
             m_values[0] = neighbours->Nearest().text;
             m_values[1] = neighbours->Nearest().deviation;
         }

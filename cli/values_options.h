@@ -5,9 +5,9 @@
 //                      value of a part
 #pragma once
 
+#include "forms/registry.h"
 #include "values/eseries.h"
 #include "values/reading.h"
-#include "forms/registry.h"
 
 #include <array>
 #include <optional>
@@ -22,16 +22,17 @@ struct ValuesOptions {
 };
 
 // Takes --strict and --standard SERIES (or --standard=SERIES) out of the
-// arguments, wherever they stand, and returns the others in their order. On a bad use (no series, an
-// unknown one, --standard twice) `error` says what was wrong, with an unknown
-// series as `quote` writes it.
+// arguments, wherever they stand, and returns the others in their order. On a bad use (no series,
+// an unknown one, --standard twice) `error` says what was wrong, with an unknown series as `quote`
+// writes it.
 std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view> args,
                                                 ValuesOptions& options, std::string& error,
                                                 std::string (*quote)(std::string_view));
 
 // For --strict: how the input text of a field reads when it is not a plain
 // number (marked), nullopt when it is one, blanks or empty.
-std::optional<InputReading> UnplainInput(unsigned form, const FormField& input, std::string_view text);
+std::optional<InputReading> UnplainInput(unsigned form, const FormField& input,
+                                         std::string_view text);
 // The end of --strict's error message: what the text reads as and what to
 // write instead, e.g. `Read as 2. The text from ",5" on is ignored. Use 2.5 instead.`
 std::string StrictAdvice(const InputReading& reading);
@@ -40,7 +41,8 @@ std::string StrictAdvice(const InputReading& reading);
 class StandardColumns {
 public:
     // Without a series there are none.
-    StandardColumns(unsigned form, std::span<const FormField> outputs, std::optional<ESeries> series);
+    StandardColumns(unsigned form, std::span<const FormField> outputs,
+                    std::optional<ESeries> series);
 
     // The names of the columns after output `output`: none, or NAME_SERIES
     // (the nearest standard value) and NAME_SERIES_deviation (its deviation

@@ -755,10 +755,11 @@ void CResponseChart::updateAccessibleDescription() {
         description = QStringLiteral("No curve to draw: ") + FromUtf8(m_response.noCurveReason);
     } else {
         if (const std::optional<ResponsePoint> point = cursorPoint())
-            description = QStringLiteral("At the cursor ") + ReadoutText(*point) + QStringLiteral(". ");
+            description =
+                QStringLiteral("At the cursor ") + ReadoutText(*point) + QStringLiteral(". ");
         description += QStringLiteral("Magnitude and phase from ") +
-                      EngineeringQText(m_response.range.from, kHertz) + QStringLiteral(" to ") +
-                      EngineeringQText(m_response.range.to, kHertz);
+                       EngineeringQText(m_response.range.from, kHertz) + QStringLiteral(" to ") +
+                       EngineeringQText(m_response.range.to, kHertz);
         const CResponseLayout& chart = layout();
         for (const ChartMark& mark : chart.marks())
             description += QStringLiteral("; ") + mark.text();

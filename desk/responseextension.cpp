@@ -1,9 +1,9 @@
 #include "desk/responseextension.h"
 
-#include "platform/qt/afxqt.h"
-#include "framework/calcform.h"
-#include "response/response.h"
 #include "desk/responsewindow.h"
+#include "framework/calcform.h"
+#include "platform/qt/afxqt.h"
+#include "response/response.h"
 
 #include <QObject>
 #include <QWidget>

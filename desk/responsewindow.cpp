@@ -1,7 +1,7 @@
 #include "desk/responsewindow.h"
 
-#include "response/curve_csv.h"
 #include "desk/responsechart.h"
+#include "response/curve_csv.h"
 
 #include <QBuffer>
 #include <QCloseEvent>

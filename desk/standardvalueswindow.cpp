@@ -1,7 +1,7 @@
 #include "desk/standardvalueswindow.h"
 
-#include "platform/qt/afxqt.h"
 #include "desk/formtexts.h"
+#include "platform/qt/afxqt.h"
 #include "platform/qt/qtstring.h"
 #include "values/readout.h"
 

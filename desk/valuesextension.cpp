@@ -1,9 +1,9 @@
 #include "desk/valuesextension.h"
 
-#include "framework/calcform.h"
 #include "desk/formtexts.h"
-#include "values/readout.h"
 #include "desk/standardvalueswindow.h"
+#include "framework/calcform.h"
+#include "values/readout.h"
 
 #include <string>
 #include <string_view>

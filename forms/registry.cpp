@@ -8,7 +8,8 @@ namespace {
 
 std::vector<FormInfo> CollectForms() {
     std::vector<FormInfo> forms;
-    for (auto family : {CoilForms(), CapacitorForms(), ResistorForms(), FilterForms(), BandForms()}) {
+    for (auto family :
+         {CoilForms(), CapacitorForms(), ResistorForms(), FilterForms(), BandForms()}) {
         forms.insert(forms.end(), family.begin(), family.end());
     }
     std::sort(forms.begin(), forms.end(),

@@ -5,8 +5,8 @@
 // the next), as SetNumberText(m_strResult, result) writes it.
 #pragma once
 
-#include "platform/afxstr.h"
 #include "numbers/numbers.h"
+#include "platform/afxstr.h"
 
 #include <string>
 #include <string_view>

@@ -11,10 +11,10 @@
 //     the line of the fault, and every record before the fault is answered.
 //     A record with too many fields is the fault as soon as its field one
 //     too many begins, whatever follows (a malformed quote included).
-#include "fuzz/checked_build.h"
 #include "cli/kalvex_calc.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "fuzz/checked_build.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,8 +35,8 @@ struct Reading {
     std::vector<Record> records;
     std::vector<long> lines;  // the line each record starts on
     bool malformed = false;
-    long faultLine = 0;       // where a malformed record (or its open quote) starts
-    long brokenStart = 0;     // where the malformed record starts
+    long faultLine = 0;            // where a malformed record (or its open quote) starts
+    long brokenStart = 0;          // where the malformed record starts
     std::size_t brokenFields = 0;  // how many of its fields had begun at the fault
 };
 
@@ -81,7 +81,8 @@ Reading ReadCsv(const std::string& text) {
                     field += text[i++];
                 }
             } else {
-                while (i < text.size() && std::memchr(",\r\n\"", text[i], 4) == nullptr) field += text[i++];
+                while (i < text.size() && std::memchr(",\r\n\"", text[i], 4) == nullptr)
+                    field += text[i++];
                 if (i < text.size() && text[i] == '"') return fail(start, record.size() + 1);
             }
             record.push_back(field);
@@ -110,9 +111,10 @@ Reading ReadCsv(const std::string& text) {
 bool IsGoodHeader(const FormFields& fields, const Record& header) {
     std::vector<int> ids;
     for (const std::string& name : header) {
-        const auto input = std::find_if(fields.inputs.begin(), fields.inputs.end(), [&](const FormField& field) {
-            return name == field.name || name == std::to_string(field.controlId);
-        });
+        const auto input =
+            std::find_if(fields.inputs.begin(), fields.inputs.end(), [&](const FormField& field) {
+                return name == field.name || name == std::to_string(field.controlId);
+            });
         if (input == fields.inputs.end()) return false;
         if (std::find(ids.begin(), ids.end(), input->controlId) != ids.end()) return false;
         ids.push_back(input->controlId);
@@ -166,13 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     if (given.records.empty()) {
         // A header needs no more names than the form has inputs.
-        faultLine = given.malformed ? brokenRecordFault(fields.inputs.size() + 1) : -1;  // -1: no header at all
+        faultLine = given.malformed ? brokenRecordFault(fields.inputs.size() + 1)
+                                    : -1;  // -1: no header at all
     } else if (!IsGoodHeader(fields, given.records[0])) {
         faultLine = given.lines[0];
     } else {
         const std::size_t width = given.records[0].size();
         answerable = 1;
-        while (answerable < given.records.size() && given.records[answerable].size() == width) ++answerable;
+        while (answerable < given.records.size() && given.records[answerable].size() == width)
+            ++answerable;
         if (answerable < given.records.size()) {
             faultLine = given.lines[answerable];
         } else if (given.malformed) {

@@ -57,7 +57,8 @@ bool HasTheFormFor(const std::string& text, int n) {
     if (i < text.size()) {  // exponent form
         if (!point || integer.size() != 1 || integer[0] == '0') return false;
         if (static_cast<int>(fraction.size()) > n - 1) return false;
-        if (text.size() - i != 5 || text[i] != 'e' || (text[i + 1] != '+' && text[i + 1] != '-')) return false;
+        if (text.size() - i != 5 || text[i] != 'e' || (text[i + 1] != '+' && text[i + 1] != '-'))
+            return false;
         std::size_t e = i + 2;
         if (Digits(text, e).size() != 3) return false;
         int shown = std::atoi(text.c_str() + i + 2);
@@ -68,7 +69,8 @@ bool HasTheFormFor(const std::string& text, int n) {
     }
     // fixed form
     if (integer == "0") {  // E = -1: n fraction digits at most, the first not 0
-        return point && !fraction.empty() && fraction[0] != '0' && static_cast<int>(fraction.size()) <= n;
+        return point && !fraction.empty() && fraction[0] != '0' &&
+               static_cast<int>(fraction.size()) <= n;
     }
     if (integer[0] == '0') return false;
     const int length = static_cast<int>(integer.size());
@@ -95,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = NumberToText(value, digits);
     Check(text == ReferenceNumberToText(value, digits));
     if (std::isnan(value)) {
-        static const char* const kNaNs[] = {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN"};
+        static const char* const kNaNs[] = {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN",
+                                            "-1.#SNAN"};
         for (const char* nan : kNaNs) {
             if (text == nan) return 0;
         }

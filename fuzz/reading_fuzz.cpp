@@ -23,8 +23,8 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::optional<Unit> units[] = {std::nullopt, Unit{"F", -12}, Unit{"H", 0},
-                                         Unit{"\u03A9", 0}, Unit{"m", -2}, Unit{"Hz", 6}};
+    const std::optional<Unit> units[] = {std::nullopt,      Unit{"F", -12}, Unit{"H", 0},
+                                         Unit{"\u03A9", 0}, Unit{"m", -2},  Unit{"Hz", 6}};
     const std::optional<Unit>& unit = units[data[0] % std::size(units)];
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 

@@ -8,10 +8,10 @@
 //     range; the netlist's every line is one its writer makes, with the
 //     circuit's values, and nothing typed reaches it;
 //   - without one, there is a reason and no point.
+#include "forms/runner.h"
 #include "fuzz/checked_build.h"
 #include "response/netlist.h"
 #include "response/response.h"
-#include "forms/runner.h"
 
 #include <charconv>
 #include <cmath>
@@ -76,7 +76,8 @@ void CheckNetlist(const std::string& netlist, const FrequencyResponse& response)
         Check(last != std::string::npos);
         if (line.starts_with(".ac ")) continue;
         Check(line[0] == 'R' || line[0] == 'L' || line[0] == 'C');
-        Check(value < values.size() && IsNumber(std::string_view(line).substr(last + 1), values[value]));
+        Check(value < values.size() &&
+              IsNumber(std::string_view(line).substr(last + 1), values[value]));
         ++value;
     }
     Check(ended && value == values.size());
@@ -119,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(Within(response.range, response.points[i].frequency));
         Check(i == 0 || response.points[i - 1].frequency <= response.points[i].frequency);
     }
-    for (const ResponseMark& mark : response.halfPowerPoints) Check(Within(response.range, mark.point.frequency));
-    for (const ResponseMark& mark : response.marks) Check(Within(response.range, mark.point.frequency));
+    for (const ResponseMark& mark : response.halfPowerPoints)
+        Check(Within(response.range, mark.point.frequency));
+    for (const ResponseMark& mark : response.marks)
+        Check(Within(response.range, mark.point.frequency));
     if (response.extremum) Check(Within(response.range, response.extremum->point.frequency));
     CheckNetlist(SpiceNetlist(response.circuit, response.range, "title"), response);
     return 0;

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const double value = TextToNumber(std::string_view(text));
     const Prefix prefix = NumberPrefix(text);
-    const double expected = prefix.number.empty() ? 0.0 : std::strtod(prefix.number.c_str(), nullptr);
+    const double expected =
+        prefix.number.empty() ? 0.0 : std::strtod(prefix.number.c_str(), nullptr);
     if (std::memcmp(&value, &expected, sizeof value) != 0) std::abort();
     if (TextToNumberLength(std::string_view(text)) != prefix.length) std::abort();
     return 0;

@@ -35,7 +35,7 @@ using kalvex_numbers::UInt128;
 struct PowerOfTen {
     std::uint64_t high;  // g = high * 2^64 + low
     std::uint64_t low;
-    int exponent;        // b
+    int exponent;  // b
 };
 
 constexpr int kMinPower = -342;
@@ -158,7 +158,8 @@ SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
     //    low t bits of top are all ones and bottom + m >= 2^64. Then floor(T)
     //    is truncated or truncated + 1, and an exact comparison decides.
     const UInt128 mask = (UInt128{1} << t) - 1;
-    if ((product.top & mask) == mask && product.bottom >= 0 - m && AtLeast(m, q, k, truncated + 1)) {
+    if ((product.top & mask) == mask && product.bottom >= 0 - m &&
+        AtLeast(m, q, k, truncated + 1)) {
         ++truncated;
     }
 
@@ -254,9 +255,10 @@ struct Digits {
 // (-1)^negative * 0.d1d2d3... * 10^point, d1 the first non-zero digit of
 // the mantissa; zero when every mantissa digit is 0 (significant == 0).
 struct Decimal {
-    std::size_t length;        // bytes read: white space and the number; 0: no number
+    std::size_t length;  // bytes read: white space and the number; 0: no number
     bool negative;
-    Digits digits;             // d1 (or the zeros before it) to the end of the mantissa; first nullptr for zero
+    Digits
+        digits;  // d1 (or the zeros before it) to the end of the mantissa; first nullptr for zero
     std::int64_t significant;  // how many digits d1, d2, ... there are
     std::int64_t point;        // with the exponent's value added, saturated far out of range
     std::uint64_t leading;     // d1 to d19, or as many as there are, as an integer
@@ -274,8 +276,8 @@ std::uint64_t LoadEightBytes(const char* p) {
 // Whether all eight bytes of such a word are digits '0' to '9' (0x30 to
 // 0x39): the high half of every byte is 3, also after adding 6 to it.
 bool AreEightDigits(std::uint64_t word) {
-    return ((word & 0xF0F0F0F0F0F0F0F0) | (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==
-           0x3333333333333333;
+    return ((word & 0xF0F0F0F0F0F0F0F0) |
+            (((word + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) == 0x3333333333333333;
 }
 
 // The value of eight digits, the first the most significant, in three
@@ -291,7 +293,8 @@ std::uint64_t EightDigitsValue(std::uint64_t word) {
 // Reads the digits from p on, as many as there are: value becomes
 // value * 10^count + their value (modulo 2^64, so exact for at most 19
 // digits in all). Returns where they end.
-[[gnu::always_inline]] inline const char* TakeDigits(const char* p, const char* end, std::uint64_t& value) {
+[[gnu::always_inline]] inline const char* TakeDigits(const char* p, const char* end,
+                                                     std::uint64_t& value) {
     while (end - p >= 8) {
         const std::uint64_t word = LoadEightBytes(p);
         if (!AreEightDigits(word)) break;
@@ -409,7 +412,13 @@ int DigitCount(std::uint64_t value) {
     }
 
     // 1.6 The rest of the text is ignored.
-    return {static_cast<std::size_t>(p - begin), negative, digits, significant, point, leading, inexact};
+    return {static_cast<std::size_t>(p - begin),
+            negative,
+            digits,
+            significant,
+            point,
+            leading,
+            inexact};
 }
 
 // Whether digits * 10^(point - count(digits)) > (2c + 1) * 2^(q - 1), the
@@ -476,7 +485,8 @@ std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
     //     inexact), 1 <= w < 10^19, -342 <= e <= 308.
     const int shift = std::countl_zero(decimal.leading);
     const std::uint64_t w = decimal.leading << shift;
-    const int e = static_cast<int>(decimal.point - std::min<std::int64_t>(decimal.significant, kLeadingDigits));
+    const int e = static_cast<int>(decimal.point -
+                                   std::min<std::int64_t>(decimal.significant, kLeadingDigits));
     const PowerOfTen& power = PowerOfTenAt(e);
 
     // 2.2 With the table the value is x * 2^z with top <= x < top + error:
@@ -507,7 +517,7 @@ std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
         if (below < half && half - below >= error) {
             up = false;  // even top + error stays below the midpoint
         } else if (below > half) {
-            up = true;   // top alone is above it
+            up = true;  // top alone is above it
         } else {
             up = RoundsUp(decimal.digits, decimal.point, c, unit + z);
         }
@@ -532,7 +542,8 @@ std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
     if (decimal.significant == 0) {
         return decimal.digits.first == nullptr && decimal.leading == 0 && !decimal.inexact;
     }
-    const auto counted = static_cast<int>(std::min<std::int64_t>(decimal.significant, kLeadingDigits));
+    const auto counted =
+        static_cast<int>(std::min<std::int64_t>(decimal.significant, kLeadingDigits));
     return decimal.digits.first != nullptr && decimal.digits.first < decimal.digits.end &&
            kTenTo[counted - 1] <= decimal.leading &&
            (counted == kLeadingDigits || decimal.leading < kTenTo[counted]) &&

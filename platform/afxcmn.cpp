@@ -52,7 +52,7 @@ int CImageList::Add(HICON hIcon) {
 
 HICON CImageList::GetImageIcon(int nImage) const {
     return nImage >= 0 && nImage < GetImageCount() ? m_icons[static_cast<std::size_t>(nImage)]
-                                                    : nullptr;
+                                                   : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -62,7 +62,8 @@ CTreeCtrlImpl& CTreeCtrl::Impl() const {
     // The tree of the dialog this object is bound to (DDX_Control).
     const CWnd* dialog = GetParent();
     const CWindowImpl* window = dialog ? dialog->GetSafeHwnd() : nullptr;
-    auto* tree = window ? dynamic_cast<CTreeCtrlImpl*>(window->GetItemImpl(GetDlgCtrlID())) : nullptr;
+    auto* tree =
+        window ? dynamic_cast<CTreeCtrlImpl*>(window->GetItemImpl(GetDlgCtrlID())) : nullptr;
     ASSERT(tree != nullptr);  // a tree control works on a live tree
     return *tree;
 }
@@ -70,7 +71,8 @@ CTreeCtrlImpl& CTreeCtrl::Impl() const {
 HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* pInsertStruct) {
     ASSERT(pInsertStruct != nullptr);
     const TVITEM& item = pInsertStruct->item;
-    ASSERT((item.mask & ~(TVIF_TEXT | TVIF_STATE | TVIF_CHILDREN | TVIF_IMAGE | TVIF_SELECTEDIMAGE)) == 0);
+    ASSERT((item.mask &
+            ~(TVIF_TEXT | TVIF_STATE | TVIF_CHILDREN | TVIF_IMAGE | TVIF_SELECTEDIMAGE)) == 0);
     CTreeCtrlImpl& tree = Impl();
 
     const CString text = (item.mask & TVIF_TEXT) ? CString(item.pszText) : CString();
@@ -88,7 +90,8 @@ HTREEITEM CTreeCtrl::InsertItem(const TVINSERTSTRUCT* pInsertStruct) {
     } else if (after == TVI_LAST || after == TVI_SORT) {
         const bool sorted = after == TVI_SORT;
         after = nullptr;
-        for (HTREEITEM sibling = tree.GetNextItem(parent, TVGN_CHILD); sibling != nullptr; sibling = tree.GetNextItem(sibling, TVGN_NEXT)) {
+        for (HTREEITEM sibling = tree.GetNextItem(parent, TVGN_CHILD); sibling != nullptr;
+             sibling = tree.GetNextItem(sibling, TVGN_NEXT)) {
             if (sorted && AfxCompareTreeLabels(tree.GetItemText(sibling).View(), text.View()) > 0) {
                 break;
             }

@@ -23,7 +23,8 @@ using HTREEITEM = TREEITEM__*;
 // Where InsertItem puts an item: hParent TVI_ROOT for the top level;
 // hInsertAfter TVI_FIRST, TVI_LAST, TVI_SORT or a sibling's handle.
 inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
-inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
+inline const HTREEITEM TVI_FIRST =
+    reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
 inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
 inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
 

@@ -9,7 +9,8 @@ const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& f
         if (!AfxIsStaticText(text) || text.id != IDC_STATIC || text.x + text.cx > field.x) {
             continue;
         }
-        const int overlap = std::min(text.y + text.cy, field.y + field.cy) - std::max(text.y, field.y);
+        const int overlap =
+            std::min(text.y + text.cy, field.y + field.cy) - std::max(text.y, field.y);
         if (overlap > bestOverlap ||
             (overlap == bestOverlap && overlap > 0 && text.x + text.cx > label->x + label->cx)) {
             label = &text;

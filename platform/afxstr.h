@@ -17,14 +17,17 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit, as in the class library
-    CString(std::string text) : m_text(std::move(text)) {}    // NOLINT
-    CString(std::string_view text) : m_text(text) {}           // NOLINT
+    CString(const char* text)
+        : m_text(text ? text : "") {}  // NOLINT: implicit, as in the class library
+    CString(std::string text) : m_text(std::move(text)) {}  // NOLINT
+    CString(std::string_view text) : m_text(text) {}        // NOLINT
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
-    void SetString(const char* text, int length) { m_text.assign(text, static_cast<std::size_t>(length)); }
+    void SetString(const char* text, int length) {
+        m_text.assign(text, static_cast<std::size_t>(length));
+    }
 
     // NUL-terminated; the text itself may hold further NUL bytes.
     const char* GetString() const { return m_text.c_str(); }
@@ -39,8 +42,14 @@ public:
         return text != nullptr;
     }
 
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    friend CString operator+(CString left, const CString& right) { left += right; return left; }
+    CString& operator+=(const CString& other) {
+        m_text += other.m_text;
+        return *this;
+    }
+    friend CString operator+(CString left, const CString& right) {
+        left += right;
+        return left;
+    }
 
     friend bool operator==(const CString&, const CString&) = default;
     // Byte order; written out, as not every standard library orders strings with <=>.

@@ -215,9 +215,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return FALSE;
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
-    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
-}
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam)); }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -347,19 +345,22 @@ void CDialog::LoadStore() const {
     // id to entry finds each at once.
     constexpr int kMostIndexed = 4096;
     if (m_controls.empty()) return;
-    const auto [lowest, highest] = std::minmax_element(
-        m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    const auto [lowest, highest] =
+        std::minmax_element(m_controls.begin(), m_controls.end(),
+                            [](const auto& a, const auto& b) { return a.id < b.id; });
     if (highest->id - lowest->id >= kMostIndexed) return;
     m_lowestControlId = lowest->id;
     m_controlIndex.assign(static_cast<std::size_t>(highest->id - lowest->id + 1), 0);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        m_controlIndex[static_cast<std::size_t>(m_controls[i].id - m_lowestControlId)] = static_cast<int>(i + 1);
+        m_controlIndex[static_cast<std::size_t>(m_controls[i].id - m_lowestControlId)] =
+            static_cast<int>(i + 1);
     }
 }
 
 CString* CDialog::FindStoredText(int nID) const {
     if (!m_controlIndex.empty()) {
-        const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
+        const auto slot =
+            static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
         if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
         StoredControl& control = m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)];
         return control.member != nullptr ? control.member : &control.text;
@@ -392,7 +393,8 @@ void CDialog::ExchangeStoredText(int nID, CString& member, bool save) {
     StoredControl* control = nullptr;
     for (StoredControl& candidate : m_controls) {
         if (candidate.member == &member) return;  // bound to another control already
-        if (candidate.id == nID && candidate.member == nullptr && control == nullptr) control = &candidate;
+        if (candidate.id == nID && candidate.member == nullptr && control == nullptr)
+            control = &candidate;
     }
     if (control != nullptr) {
         control->member = &member;

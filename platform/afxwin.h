@@ -11,9 +11,9 @@
 // build type.
 #pragma once
 
+#include "platform/afxstr.h"
 #include "platform/resources/afxdlgtemplate.h"
 #include "platform/resources/afxres.h"
-#include "platform/afxstr.h"
 
 #include <cstdint>
 #include <functional>
@@ -138,8 +138,8 @@ using AFX_PMSG = LRESULT (*)(CCmdTarget* target, WPARAM wParam, LPARAM lParam);
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
-    UINT nCode;  // command or notification code
-    UINT nID;    // control or command id; 0 for window messages
+    UINT nCode;    // command or notification code
+    UINT nID;      // control or command id; 0 for window messages
     AFX_PMSG pfn;  // nullptr ends the table
 };
 
@@ -180,22 +180,23 @@ LRESULT AfxInvokeHandler(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-#define DECLARE_MESSAGE_MAP()                       \
-protected:                                          \
-    static const AFX_MSGMAP* GetThisMessageMap();   \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                            \
-        using ThisClass = theClass;                                              \
-        using TheBaseClass = baseClass;                                          \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
         static const AFX_MSGMAP_ENTRY entries[] = {
-
-#define END_MESSAGE_MAP()                                                        \
-        {0, 0, 0, nullptr}};                                                     \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &entries[0]}; \
-        return &messageMap;                                                      \
+#define END_MESSAGE_MAP()                                                                 \
+    { 0, 0, 0, nullptr }                                                                  \
+    }                                                                                     \
+    ;                                                                                     \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &entries[0]}; \
+    return &messageMap;                                                                   \
     }
 
 #define ON_COMMAND(id, memberFxn) \
@@ -203,7 +204,7 @@ protected:                                          \
 #define ON_BN_CLICKED(id, memberFxn) ON_COMMAND(id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) \
     {WM_COMMAND, EN_CHANGE, static_cast<UINT>(id), &AfxInvokeHandler<&ThisClass::memberFxn>},
-#define ON_NOTIFY(code, id, memberFxn) \
+#define ON_NOTIFY(code, id, memberFxn)                          \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), \
      &AfxInvokeHandler<&ThisClass::memberFxn>},
 #define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &AfxInvokeHandler<&ThisClass::OnSysCommand>},
@@ -554,7 +555,8 @@ private:
     void ExchangeStoredText(int nID, CString& member, bool save);
     // The member bound to control nID, or nullptr: DDX_Text's first question.
     CString* BoundMember(int nID) const {
-        const auto slot = static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
+        const auto slot =
+            static_cast<std::size_t>(nID) - static_cast<std::size_t>(m_lowestControlId);
         if (slot >= m_controlIndex.size() || m_controlIndex[slot] == 0) return nullptr;
         return m_controls[static_cast<std::size_t>(m_controlIndex[slot] - 1)].member;
     }

@@ -94,9 +94,9 @@
 #define IDC_RESISTANCE2 1054
 
 // The same controls for other quantities.
-#define IDC_IMPEDANCE 1024                // Z of the L-C sections and the L-C band forms
-#define IDC_DOUBLEFILTER_IMPEDANCE 1034   // Z of the doublefilters
-#define IDC_SPECIFIC_RESISTANCE 1038      // of the wire, form 155
-#define IDC_WIRE_RESISTANCE 1039          // the result of form 155
-#define IDC_CAPACITANCE2_ALT 1045         // C2 of forms 178, 183, 193 and the R-C band forms
-#define IDC_INDUCTANCE2_ALT 1046          // L2 of forms 183 and 193
+#define IDC_IMPEDANCE 1024               // Z of the L-C sections and the L-C band forms
+#define IDC_DOUBLEFILTER_IMPEDANCE 1034  // Z of the doublefilters
+#define IDC_SPECIFIC_RESISTANCE 1038     // of the wire, form 155
+#define IDC_WIRE_RESISTANCE 1039         // the result of form 155
+#define IDC_CAPACITANCE2_ALT 1045        // C2 of forms 178, 183, 193 and the R-C band forms
+#define IDC_INDUCTANCE2_ALT 1046         // L2 of forms 183 and 193

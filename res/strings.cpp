@@ -4,9 +4,11 @@
 
 namespace {
 
+// clang-format off
 constexpr STRINGRESOURCE kStrings[] = {
     {IDS_ABOUTBOX, "&About Kalvex..."},
 };
+// clang-format on
 
 }  // namespace
 

@@ -16,10 +16,8 @@ struct Sloped {
 
 Sloped Impedance(const CircuitElement& element, Complex s) {
     switch (element.kind) {
-    case ElementKind::Resistor:
-        return {element.value, 0.0};
-    case ElementKind::Inductor:
-        return {s * element.value, element.value};
+    case ElementKind::Resistor: return {element.value, 0.0};
+    case ElementKind::Inductor: return {s * element.value, element.value};
     case ElementKind::Capacitor: {
         const Complex z = 1.0 / (s * element.value);
         return {z, -z / s};
@@ -30,14 +28,12 @@ Sloped Impedance(const CircuitElement& element, Complex s) {
 
 Sloped Admittance(const CircuitElement& element, Complex s) {
     switch (element.kind) {
-    case ElementKind::Resistor:
-        return {1.0 / element.value, 0.0};
+    case ElementKind::Resistor: return {1.0 / element.value, 0.0};
     case ElementKind::Inductor: {
         const Complex y = 1.0 / (s * element.value);
         return {y, -y / s};
     }
-    case ElementKind::Capacitor:
-        return {s * element.value, element.value};
+    case ElementKind::Capacitor: return {s * element.value, element.value};
     }
     return {};
 }
@@ -123,12 +119,9 @@ double LimitGain(const FilterCircuit& circuit, bool infinite) {
     auto impedance = [infinite](const CircuitElement& element) {
         constexpr double kOpen = std::numeric_limits<double>::infinity();
         switch (element.kind) {
-        case ElementKind::Resistor:
-            return element.value;
-        case ElementKind::Inductor:
-            return infinite ? kOpen : 0.0;
-        case ElementKind::Capacitor:
-            return infinite ? 0.0 : kOpen;
+        case ElementKind::Resistor: return element.value;
+        case ElementKind::Inductor: return infinite ? kOpen : 0.0;
+        case ElementKind::Capacitor: return infinite ? 0.0 : kOpen;
         }
         return 0.0;
     };

@@ -1,9 +1,9 @@
 #include "response/form_circuits.h"
 
-#include "numbers/numbers.h"
-#include "values/readout.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "numbers/numbers.h"
+#include "values/readout.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +50,7 @@ struct ArmLayout {
 
 struct FamilyLayout {
     const char* name;
-    unsigned first, last;  // its forms
+    unsigned first, last;   // its forms
     const char* impedance;  // the field of Z at both ports; nullptr: open
     Passband passband;
     ArmLayout series, shunt;
@@ -62,8 +62,11 @@ constexpr ElementField L(const char* field) { return {ElementKind::Inductor, fie
 constexpr ElementField C(const char* field) { return {ElementKind::Capacitor, field}; }
 constexpr ArmLayout One(ElementField element) { return {ArmJoin::Series, {element, {}}}; }
 constexpr ArmLayout InSeries(ElementField a, ElementField b) { return {ArmJoin::Series, {a, b}}; }
-constexpr ArmLayout InParallel(ElementField a, ElementField b) { return {ArmJoin::Parallel, {a, b}}; }
+constexpr ArmLayout InParallel(ElementField a, ElementField b) {
+    return {ArmJoin::Parallel, {a, b}};
+}
 
+// clang-format off
 constexpr FamilyLayout kFamilies[] = {
     {"L-C highpass", 157, 160, "Z", Passband::High, One(C("C")), One(L("L")), {"f"}},
     {"R-C highpass", 161, 163, nullptr, Passband::High, One(C("C")), One(R("R")), {"f"}},
@@ -84,6 +87,7 @@ constexpr FamilyLayout kFamilies[] = {
     {"R-C bandpass", 194, 198, nullptr, Passband::Peak, InSeries(R("R1"), C("C1")),
      InParallel(C("C2"), R("R2")), {"fc"}},
 };
+// clang-format on
 
 const FamilyLayout* FindFamily(unsigned form) {
     for (const FamilyLayout& family : kFamilies) {
@@ -99,22 +103,24 @@ public:
         : m_form(form), m_info(*FindForm(form)), m_fields(SplitFields(m_info)), m_texts(texts) {}
 
     bool Calculated() const {
-        return std::all_of(m_fields.outputs.begin(), m_fields.outputs.end(),
-                           [this](const FormField& field) { return !Text(field.controlId).empty(); });
+        return std::all_of(
+            m_fields.outputs.begin(), m_fields.outputs.end(),
+            [this](const FormField& field) { return !Text(field.controlId).empty(); });
     }
 
     const FormField& Field(const char* name) const {
-        const auto field = std::find_if(m_info.fields.begin(), m_info.fields.end(),
-                                        [name](const FormField& f) { return std::string_view(f.name) == name; });
+        const auto field =
+            std::find_if(m_info.fields.begin(), m_info.fields.end(),
+                         [name](const FormField& f) { return std::string_view(f.name) == name; });
         ASSERT(field != m_info.fields.end());
         return *field;
     }
 
     // The value of a field as the form shows it.
     double Value(const FormField& field) const {
-        const bool isInput =
-            std::any_of(m_fields.inputs.begin(), m_fields.inputs.end(),
-                        [&field](const FormField& input) { return input.controlId == field.controlId; });
+        const bool isInput = std::any_of(
+            m_fields.inputs.begin(), m_fields.inputs.end(),
+            [&field](const FormField& input) { return input.controlId == field.controlId; });
         const std::string_view text = Text(field.controlId);
         return isInput ? TextToNumber(text) : ShownResult(text);
     }
@@ -172,7 +178,9 @@ FormCircuit BuildFormCircuit(unsigned form, FieldTexts texts) {
         }
     }
     std::sort(result.marks.begin(), result.marks.end(),
-              [](const MarkedFrequency& a, const MarkedFrequency& b) { return a.frequency < b.frequency; });
+              [](const MarkedFrequency& a, const MarkedFrequency& b) {
+                  return a.frequency < b.frequency;
+              });
 
     if (!values.Calculated()) {
         result.reason = "the form has no results yet";

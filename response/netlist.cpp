@@ -9,12 +9,9 @@ namespace {
 
 char KindLetter(ElementKind kind) {
     switch (kind) {
-    case ElementKind::Resistor:
-        return 'R';
-    case ElementKind::Inductor:
-        return 'L';
-    case ElementKind::Capacitor:
-        return 'C';
+    case ElementKind::Resistor: return 'R';
+    case ElementKind::Inductor: return 'L';
+    case ElementKind::Capacitor: return 'C';
     }
     return 'R';
 }
@@ -23,7 +20,8 @@ char KindLetter(ElementKind kind) {
 // in every form; any other symbol gets the letter in front.
 std::string ElementName(const CircuitElement& element) {
     std::string name = element.name;
-    if (name.empty() || name[0] != KindLetter(element.kind)) name.insert(0, 1, KindLetter(element.kind));
+    if (name.empty() || name[0] != KindLetter(element.kind))
+        name.insert(0, 1, KindLetter(element.kind));
     return name;
 }
 
@@ -70,8 +68,9 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
                          std::string_view title) {
     NetlistWriter netlist;
     std::string firstLine(title);
-    std::replace_if(firstLine.begin(), firstLine.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    std::replace_if(
+        firstLine.begin(), firstLine.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     netlist.Line(firstLine);
     const bool terminated = circuit.portImpedance > 0;
     std::string arms;

@@ -47,7 +47,8 @@ std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, i
                          std::span<const double> extra) {
     const double decades = std::log10(to / from);
     const double wanted = std::ceil(decades * kScanPointsPerDecade) + 1;
-    const int points = std::max(atLeast, static_cast<int>(std::min(wanted, double{kMaxResponsePoints})));
+    const int points =
+        std::max(atLeast, static_cast<int>(std::min(wanted, double{kMaxResponsePoints})));
     std::vector<double> frequencies = LogFrequencies(from, to, points);
     for (double frequency : extra) {
         if (frequency > from && frequency < to) frequencies.push_back(frequency);
@@ -106,15 +107,21 @@ std::optional<std::size_t> FindExtremum(const std::vector<Sample>& samples, bool
 double RefineExtremum(const FilterCircuit& circuit, const std::vector<Sample>& samples,
                       std::size_t index, bool highest) {
     constexpr std::size_t kSteps = 3;
-    auto rising = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) > 0.0; };
-    auto falling = [&](std::size_t i) { return MagnitudeSlope(circuit, samples[i].frequency) < 0.0; };
+    auto rising = [&](std::size_t i) {
+        return MagnitudeSlope(circuit, samples[i].frequency) > 0.0;
+    };
+    auto falling = [&](std::size_t i) {
+        return MagnitudeSlope(circuit, samples[i].frequency) < 0.0;
+    };
     auto before = [&](std::size_t i) { return highest ? rising(i) : falling(i); };
     auto after = [&](std::size_t i) { return highest ? falling(i) : rising(i); };
     std::size_t low = index;
     while (low > 0 && index - low < kSteps && (low == index || !before(low))) --low;
     std::size_t high = index;
-    while (high + 1 < samples.size() && high - index < kSteps && (high == index || !after(high))) ++high;
-    if (low == index || high == index || !before(low) || !after(high)) return samples[index].frequency;
+    while (high + 1 < samples.size() && high - index < kSteps && (high == index || !after(high)))
+        ++high;
+    if (low == index || high == index || !before(low) || !after(high))
+        return samples[index].frequency;
     return Extremum(circuit, samples[low].frequency, samples[high].frequency, highest);
 }
 
@@ -160,8 +167,9 @@ bool Computed(const ResponsePoint& point) {
 std::optional<ResponseRange> DefaultRange(std::span<const MarkedFrequency> marks, int points) {
     if (marks.empty()) return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(
-        marks.begin(), marks.end(),
-        [](const MarkedFrequency& a, const MarkedFrequency& b) { return a.frequency < b.frequency; });
+        marks.begin(), marks.end(), [](const MarkedFrequency& a, const MarkedFrequency& b) {
+            return a.frequency < b.frequency;
+        });
     return ResponseRange{lowest->frequency / 100, highest->frequency * 100, points};
 }
 
@@ -199,12 +207,8 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
     std::optional<double> peak;
     switch (circuit.passband) {
     case Passband::Low:
-    case Passband::Stop:
-        reference = LimitGain(circuit, false);
-        break;
-    case Passband::High:
-        reference = LimitGain(circuit, true);
-        break;
+    case Passband::Stop: reference = LimitGain(circuit, false); break;
+    case Passband::High: reference = LimitGain(circuit, true); break;
     case Passband::Peak: {
         double from = range->from;
         double to = range->to;
@@ -227,17 +231,21 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
 
     std::optional<double> notch;
     std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points, extra);
-    if (circuit.passband == Passband::Stop || (circuit.passband != Passband::Peak && HasResonantArm(circuit))) {
+    if (circuit.passband == Passband::Stop ||
+        (circuit.passband != Passband::Peak && HasResonantArm(circuit))) {
         if (const std::optional<std::size_t> index = FindExtremum(samples, false)) {
             notch = RefineExtremum(circuit, samples, *index, false);
         }
     }
     const std::optional<double> extremum = peak ? peak : notch;
     if (extremum && *extremum >= range->from && *extremum <= range->to) {
-        response.extremum = ResponseMark{peak ? "peak" : "notch", 0, EvaluateResponse(circuit, *extremum)};
+        response.extremum =
+            ResponseMark{peak ? "peak" : "notch", 0, EvaluateResponse(circuit, *extremum)};
         const Sample sample{*extremum, Power(circuit, *extremum)};
         samples.insert(std::upper_bound(samples.begin(), samples.end(), sample,
-                                        [](const Sample& a, const Sample& b) { return a.frequency < b.frequency; }),
+                                        [](const Sample& a, const Sample& b) {
+                                            return a.frequency < b.frequency;
+                                        }),
                        sample);
     }
 
@@ -264,7 +272,8 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
     return response;
 }
 
-FrequencyResponse FormResponse(unsigned form, FieldTexts texts, std::optional<ResponseRange> range) {
+FrequencyResponse FormResponse(unsigned form, FieldTexts texts,
+                               std::optional<ResponseRange> range) {
     const FormCircuit built = BuildFormCircuit(form, texts);
     if (!built.valid) {
         FrequencyResponse response;

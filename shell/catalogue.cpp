@@ -18,6 +18,7 @@ struct Row {
     unsigned form;
 };
 
+// clang-format off
 constexpr Row kRows[] = {
     /*  0 */ {Category, "C O I L S", -1, 0},
     {Leaf, "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance", 0, 142},
@@ -112,6 +113,7 @@ constexpr Row kRows[] = {
     {Leaf, "INPUT: Centerfrequency,R2,C1,C2 - OUTPUT: R1", 70, 197},
     {Leaf, "INPUT: Centerfrequency,R1,C1,C2 - OUTPUT: R2", 70, 198},
 };
+// clang-format on
 
 constexpr std::size_t kCount = std::size(kRows);
 
@@ -134,7 +136,8 @@ const std::array<Topic, kCount> kTopics = [] {
         topics[i] = {row.kind, row.label, nullptr, row.form};
     }
     for (std::size_t i = 0; i < kCount; ++i) {
-        if (kRows[i].parent >= 0) topics[i].parent = &topics[static_cast<std::size_t>(kRows[i].parent)];
+        if (kRows[i].parent >= 0)
+            topics[i].parent = &topics[static_cast<std::size_t>(kRows[i].parent)];
     }
     return topics;
 }();

@@ -10,9 +10,9 @@ enum class TopicKind { Category, Group, Leaf };
 
 struct Topic {
     TopicKind kind;
-    const char* label;     // exactly as shown, trailing blanks included
-    const Topic* parent;   // nullptr for a category
-    unsigned form;         // a leaf's form number; 0 otherwise
+    const char* label;    // exactly as shown, trailing blanks included
+    const Topic* parent;  // nullptr for a category
+    unsigned form;        // a leaf's form number; 0 otherwise
 };
 
 // Every entry, parents before their children.

@@ -1,9 +1,9 @@
 // kalvex: the electronics calculator.
-#include "platform/qt/afxqt.h"
-#include "shell/calcapp.h"
-#include "framework/formextension.h"
 #include "desk/responseextension.h"
 #include "desk/valuesextension.h"
+#include "framework/formextension.h"
+#include "platform/qt/afxqt.h"
+#include "shell/calcapp.h"
 
 // The one application object.
 CCalcApp theApp;

@@ -1,7 +1,7 @@
 #include "shell/maindlg.h"
 
-#include "shell/aboutdlg.h"
 #include "forms/registry.h"
+#include "shell/aboutdlg.h"
 
 namespace {
 
@@ -12,12 +12,9 @@ constexpr int kLeafImage = 2;
 
 int ImageOf(TopicKind kind) {
     switch (kind) {
-    case TopicKind::Category:
-        return kCategoryImage;
-    case TopicKind::Group:
-        return kGroupImage;
-    case TopicKind::Leaf:
-        break;
+    case TopicKind::Category: return kCategoryImage;
+    case TopicKind::Group: return kGroupImage;
+    case TopicKind::Leaf: break;
     }
     return kLeafImage;
 }
@@ -88,7 +85,8 @@ void CMainDlg::BuildTopicTree() {
         TVINSERTSTRUCT insert{};
         insert.hParent = TVI_ROOT;
         if (topic.parent != nullptr) {
-            insert.hParent = m_topicItems[static_cast<std::size_t>(topic.parent - catalogue.data())];
+            insert.hParent =
+                m_topicItems[static_cast<std::size_t>(topic.parent - catalogue.data())];
             ASSERT(insert.hParent != nullptr);
         }
         insert.hInsertAfter = TVI_SORT;

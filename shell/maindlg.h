@@ -9,8 +9,8 @@
 #pragma once
 
 #include "platform/afxcmn.h"
-#include "shell/catalogue.h"
 #include "res/resource.h"
+#include "shell/catalogue.h"
 
 #include <vector>
 

@@ -18,8 +18,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,19 +100,22 @@ int main(int argc, char** argv) {
         if (mode == "main" || mode == "browse") {
             if (mode == "browse") {
                 Select(dialog, "Inductance of AF-Chokes");
-                Select(dialog, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
-                               "borderfrequency,bandwidth,L1,L2,C1,C2");
+                Select(dialog,
+                       "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper "
+                       "borderfrequency,bandwidth,L1,L2,C1,C2");
                 Select(dialog, "INPUT: Frequency,L - OUTPUT: C,Z");
                 AfxQtControlOf(&dialog, IDC_TOPICS)->setFocus();
             }
             saved = Save(main.grab(), output);
         } else {
             WhenOpen(IDD_ABOUTBOX, [&](CDialog& aboutDialog, QWidget& about) {
-                saved = Save(mode == "about" ? about.grab() : QGuiApplication::primaryScreen()->grabWindow(0),
+                saved = Save(mode == "about" ? about.grab()
+                                             : QGuiApplication::primaryScreen()->grabWindow(0),
                              output);
                 aboutDialog.EndDialog(IDOK);
             });
-            qobject_cast<QPushButton*>(AfxQtControlOf(&dialog, static_cast<int>(ID_APP_ABOUT)))->click();
+            qobject_cast<QPushButton*>(AfxQtControlOf(&dialog, static_cast<int>(ID_APP_ABOUT)))
+                ->click();
         }
         dialog.EndDialog(IDCANCEL);
     });

@@ -14,18 +14,18 @@
 // window, opened as "Response..." opens it. --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
-#include "platform/qt/afxqt.h"
-#include "response/form_circuits.h"
-#include "framework/formextension.h"
-#include "platform/qt/qtstring.h"
-#include "values/readout.h"
-#include "forms/registry.h"
-#include "res/resource.h"
 #include "desk/responseextension.h"
 #include "desk/responsewindow.h"
-#include "forms/runner.h"
 #include "desk/standardvalueswindow.h"
 #include "desk/valuesextension.h"
+#include "forms/registry.h"
+#include "forms/runner.h"
+#include "framework/formextension.h"
+#include "platform/qt/afxqt.h"
+#include "platform/qt/qtstring.h"
+#include "res/resource.h"
+#include "response/form_circuits.h"
+#include "values/readout.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -56,7 +56,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]\n"
+    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs "
+    "NAME=TEXT...]\n"
     "                                       [--menu NAME] [--standard-values NAME]\n"
     "       kalvex-look render-all DIR [--scale F] [--frame]\n"
     "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
@@ -105,7 +106,8 @@ Options ParseOptions(int argc, char** argv) {
             char* end = nullptr;
             const double factor = std::strtod(options.scale.c_str(), &end);
             if (end == options.scale.c_str() || *end != '\0' || !(factor >= 0.25 && factor <= 8)) {
-                throw UsageError{"--scale needs a factor from 0.25 to 8, not '" + options.scale + "'"};
+                throw UsageError{"--scale needs a factor from 0.25 to 8, not '" + options.scale +
+                                 "'"};
             }
             inInputs = false;
         } else if (arg == "--frame") {
@@ -145,7 +147,8 @@ Options ParseOptions(int argc, char** argv) {
                                                  : "unknown command '" + options.command + "'"};
     }
     if (options.operands.size() != wanted) {
-        throw UsageError{"'" + options.command + "' takes " + (wanted == 1 ? "one operand" : "two operands")};
+        throw UsageError{"'" + options.command + "' takes " +
+                         (wanted == 1 ? "one operand" : "two operands")};
     }
     if (options.command == "render-all" && !options.inputs.empty()) {
         throw UsageError{"render-all takes no inputs"};
@@ -168,8 +171,8 @@ const FormInfo& ParseForm(const std::string& text) {
 }
 
 // The control ids of the typed inputs, by symbol or by control id.
-std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
-                                                   const std::vector<std::pair<std::string, std::string>>& inputs) {
+std::vector<std::pair<int, QString>> ResolveInputs(
+    const FormInfo& form, const std::vector<std::pair<std::string, std::string>>& inputs) {
     const FormFields fields = SplitFields(form);
     std::vector<std::pair<int, QString>> resolved;
     for (const auto& [name, text] : inputs) {
@@ -179,9 +182,10 @@ std::vector<std::pair<int, QString>> ResolveInputs(const FormInfo& form,
         }
         if (found == nullptr) {
             std::string known;
-            for (const FormField& field : fields.inputs) known += std::string(known.empty() ? "" : ", ") + field.name;
-            throw UsageError{"form " + std::to_string(form.number) + " has no input '" + name + "' (its inputs: " +
-                             known + ")"};
+            for (const FormField& field : fields.inputs)
+                known += std::string(known.empty() ? "" : ", ") + field.name;
+            throw UsageError{"form " + std::to_string(form.number) + " has no input '" + name +
+                             "' (its inputs: " + known + ")"};
         }
         for (const auto& given : resolved) {
             if (given.first == found->controlId) {
@@ -202,12 +206,14 @@ int ResolveField(const FormInfo& form, const std::string& name, bool inputs, boo
     for (const std::vector<FormField>* list : {&fields.inputs, &fields.outputs}) {
         if (list == &fields.inputs && !inputs) continue;
         for (const FormField& field : *list) {
-            if (name == field.name || name == std::to_string(field.controlId)) return field.controlId;
+            if (name == field.name || name == std::to_string(field.controlId))
+                return field.controlId;
             known += std::string(known.empty() ? "" : ", ") + field.name;
         }
     }
-    throw UsageError{"form " + std::to_string(form.number) + " has no " + (inputs ? "field" : "output") + " '" +
-                     name + "' (" + (inputs ? "its fields: " : "its outputs: ") + known + ")"};
+    throw UsageError{"form " + std::to_string(form.number) + " has no " +
+                     (inputs ? "field" : "output") + " '" + name + "' (" +
+                     (inputs ? "its fields: " : "its outputs: ") + known + ")"};
 }
 
 // Runs `action` inside the modal loop of each modal widget that `match`
@@ -226,7 +232,8 @@ public:
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == m_handled || !modal->isVisible() || !m_match(modal)) return;
+        if (modal == nullptr || modal == m_handled || !modal->isVisible() || !m_match(modal))
+            return;
         m_handled = modal;
         m_action(modal);
     }
@@ -273,7 +280,8 @@ QImage Composite(const std::vector<QWidget*>& windows, bool frame) {
         QImage picture = Picture(window, frame);
         ratio = picture.devicePixelRatio();
         const QSize size = (QSizeF(picture.size()) / ratio).toSize();
-        const QPoint corner = window->geometry().bottomLeft() + QPoint(0, 1) - QPoint(0, size.height());
+        const QPoint corner =
+            window->geometry().bottomLeft() + QPoint(0, 1) - QPoint(0, size.height());
         bounds |= QRect(corner, size);
         pictures.emplace_back(corner, std::move(picture));
     }
@@ -281,7 +289,8 @@ QImage Composite(const std::vector<QWidget*>& windows, bool frame) {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (const auto& [corner, picture] : pictures) painter.drawImage(corner - bounds.topLeft(), picture);
+    for (const auto& [corner, picture] : pictures)
+        painter.drawImage(corner - bounds.topLeft(), picture);
     return image;
 }
 
@@ -320,12 +329,15 @@ bool Save(const QImage& image, const QString& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QFile file(path);
-    const bool saved = image.save(&buffer, "PNG") && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    const bool saved = image.save(&buffer, "PNG") &&
+                       file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                        file.write(png) == png.size() && file.flush();
     file.close();
     if (!saved || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("no PNG");
-        std::fprintf(stderr, "kalvex-look: cannot write %s: %s\n", qPrintable(path), qPrintable(reason));
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("no PNG");
+        std::fprintf(stderr, "kalvex-look: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(reason));
         return false;
     }
     std::printf("wrote %s (%d x %d px)\n", qPrintable(path), image.width(), image.height());
@@ -341,8 +353,9 @@ QString WarningPath(const QString& out, int index) {
 // Opens the form modally; inside its loop, types the inputs, presses
 // "Calculate" when there are any, and then hands the window to `done`,
 // which ends it (or leaves it open for the user).
-INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>& inputs, const QString& out,
-                bool frame, bool* ok, const std::function<void(CCalcForm&, QWidget&)>& done) {
+INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>& inputs,
+                const QString& out, bool frame, bool* ok,
+                const std::function<void(CCalcForm&, QWidget&)>& done) {
     std::unique_ptr<CCalcForm> dialog = form.create();
     auto typeAndCalculate = [&](QWidget* modal) {
         QWidget& window = *modal;
@@ -353,7 +366,8 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         for (const auto& [id, text] : inputs) {
-            if (auto* edit = qobject_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), id))) edit->setText(text);
+            if (auto* edit = qobject_cast<QLineEdit*>(AfxQtControlOf(dialog.get(), id)))
+                edit->setText(text);
         }
         auto* calculate = qobject_cast<QPushButton*>(AfxQtControlOf(dialog.get(), IDC_CALCULATE));
         if (!inputs.empty() && calculate != nullptr) {
@@ -367,7 +381,8 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
                     [&](QWidget* widget) {
                         auto* box = qobject_cast<QMessageBox*>(widget);
                         QString text = box->text();
-                        std::printf("warning: %s\n", qPrintable(text.replace('\n', QStringLiteral("\\n"))));
+                        std::printf("warning: %s\n",
+                                    qPrintable(text.replace('\n', QStringLiteral("\\n"))));
                         *ok = Save(Picture(box, frame), WarningPath(out, ++count)) && *ok;
                         box->accept();
                     });
@@ -376,8 +391,9 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
         }
         done(*dialog, window);
     };
-    const ModalWatch formWatch([&](QWidget* widget) { return AfxDialogOfQtWidget(widget) == dialog.get(); },
-                               typeAndCalculate);
+    const ModalWatch formWatch(
+        [&](QWidget* widget) { return AfxDialogOfQtWidget(widget) == dialog.get(); },
+        typeAndCalculate);
     return dialog->DoModal();
 }
 
@@ -417,12 +433,14 @@ int Render(const Options& options) {
         const QString out = all ? QDir(QString::fromStdString(options.operands[0]))
                                       .filePath(QStringLiteral("%1.png").arg(form->number))
                                 : QString::fromStdString(options.operands[1]);
-        const int standardValues =
-            options.standardValues.empty() ? -1 : ResolveField(*form, options.standardValues, false, false);
+        const int standardValues = options.standardValues.empty()
+                                       ? -1
+                                       : ResolveField(*form, options.standardValues, false, false);
         if (standardValues > 0 &&
             PartQuantityOfLabel(FieldLabel(form->number, standardValues)) == PartQuantity::None) {
-            throw UsageError{"output '" + options.standardValues + "' of form " + std::to_string(form->number) +
-                             " is no inductance, capacitance or resistance: it has no standard values"};
+            throw UsageError{
+                "output '" + options.standardValues + "' of form " + std::to_string(form->number) +
+                " is no inductance, capacitance or resistance: it has no standard values"};
         }
         const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
         RunForm(*form, inputs, out, options.frame, &ok, [&](CCalcForm& dialog, QWidget& window) {
@@ -467,7 +485,8 @@ int Open(const Options& options) {
     const FormInfo& form = ParseForm(options.operands[0]);
     const auto inputs = ResolveInputs(form, options.inputs);
     bool ok = true;
-    const INT_PTR result = RunForm(form, inputs, QString(), false, &ok, [](CCalcForm&, QWidget&) {});
+    const INT_PTR result =
+        RunForm(form, inputs, QString(), false, &ok, [](CCalcForm&, QWidget&) {});
     std::printf("form %u ended with %lld\n", form.number, static_cast<long long>(result));
     return 0;
 }
@@ -487,7 +506,8 @@ int main(int argc, char** argv) {
         options = ParseOptions(argc, argv);
         if (options.command != "render-all") ParseForm(options.operands[0]);
         if (options.response && !HasFrequencyResponse(ParseForm(options.operands[0]).number)) {
-            throw UsageError{"form " + options.operands[0] + " has no response window (forms 157 to 198 have one)"};
+            throw UsageError{"form " + options.operands[0] +
+                             " has no response window (forms 157 to 198 have one)"};
         }
     } catch (const UsageError& error) {
         std::fprintf(stderr, "kalvex-look: %s\n%s", error.message.c_str(), kUsage);

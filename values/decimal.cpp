@@ -31,7 +31,8 @@ Decimal DecimalOf(double value, int digits) {
     int exponent = 0;
     if (i < rest.size()) {
         const bool negativeExponent = rest[i + 1] == '-';
-        for (std::size_t k = i + 2; k < rest.size(); ++k) exponent = exponent * 10 + (rest[k] - '0');
+        for (std::size_t k = i + 2; k < rest.size(); ++k)
+            exponent = exponent * 10 + (rest[k] - '0');
         if (negativeExponent) exponent = -exponent;
     }
     decimal.exponent = exponent - fractionDigits;

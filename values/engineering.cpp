@@ -9,7 +9,7 @@ constexpr int kSmallestPrefix = -30;
 // Every third power of ten from 10^-30 to 10^30.
 constexpr std::array<std::string_view, 21> kPrefixes{
     "q", "r", "y", "z", "a", "f", "p", "n", "\u00B5", "m", "",
-    "k", "M", "G", "T", "P", "E", "Z", "Y", "R", "Q",
+    "k", "M", "G", "T", "P", "E", "Z", "Y", "R",      "Q",
 };
 
 int FloorDivide(int value, int divisor) {
@@ -47,5 +47,6 @@ std::string EngineeringText(const Decimal& value, const Unit& unit) {
         text += all.substr(integerDigits);
     }
     if (!prefixed) return text + "e" + std::to_string(power) + " " + std::string(unit.base);
-    return text + " " + std::string(kPrefixes[static_cast<std::size_t>(index)]) + std::string(unit.base);
+    return text + " " + std::string(kPrefixes[static_cast<std::size_t>(index)]) +
+           std::string(unit.base);
 }

@@ -16,9 +16,11 @@ struct Correction {
 };
 
 // Where the standard departs from the rounded geometric value 10^(i/n).
+// clang-format off
 constexpr Correction kE24Corrections[] = {
     {10, 270}, {11, 300}, {12, 330}, {13, 360}, {14, 390}, {15, 430}, {16, 470}, {22, 820},
 };
+// clang-format on
 constexpr Correction kE192Corrections[] = {{185, 920}};
 
 // 10^(i/n) rounded to `digits` significant digits, as a three-digit
@@ -51,7 +53,8 @@ const Tables& AllTables() {
         Tables t;
         const std::vector<int> e24 = GeometricSeries(24, 2, kE24Corrections);
         const std::vector<int> e192 = GeometricSeries(192, 3, kE192Corrections);
-        t.members = {EveryStep(e24, 4), EveryStep(e24, 2), e24, EveryStep(e192, 4), EveryStep(e192, 2), e192};
+        t.members = {EveryStep(e24, 4),  EveryStep(e24, 2),  e24,
+                     EveryStep(e192, 4), EveryStep(e192, 2), e192};
         return t;
     }();
     return tables;
@@ -89,7 +92,8 @@ StandardValue MakeStandardValue(std::uint64_t member, std::uint64_t computed, in
         standard.deviation = (negative ? "-" : "+") + std::to_string(hundredths / 100) + "." +
                              (fraction < 10 ? "0" : "") + std::to_string(fraction);
     }
-    const double signedDifference = negative ? -static_cast<double>(difference) : static_cast<double>(difference);
+    const double signedDifference =
+        negative ? -static_cast<double>(difference) : static_cast<double>(difference);
     standard.deviationPercent = signedDifference / static_cast<double>(computed) * 100;
     return standard;
 }
@@ -144,7 +148,7 @@ std::optional<StandardNeighbours> FindStandardValues(ESeries series, double valu
     neighbours.below = MakeStandardValue(below, computed, exponent);
     neighbours.above = MakeStandardValue(above, computed, exponent);
     // A member beyond the largest double is no choice.
-    neighbours.nearestIsAbove = above - computed <= computed - below &&
-                                std::isfinite(neighbours.above.number);
+    neighbours.nearestIsAbove =
+        above - computed <= computed - below && std::isfinite(neighbours.above.number);
     return neighbours;
 }

@@ -29,9 +29,9 @@ std::optional<ESeries> ESeriesNamed(std::string_view name);
 std::span<const int> ESeriesMembers(ESeries series);
 
 struct StandardValue {
-    Decimal value;          // significand (of up to three digits) * 10^exponent, positive
-    double number = 0;      // the double nearest to it
-    std::string text;       // that double as the program writes numbers: "4.7e-009"
+    Decimal value;      // significand (of up to three digits) * 10^exponent, positive
+    double number = 0;  // the double nearest to it
+    std::string text;   // that double as the program writes numbers: "4.7e-009"
     // (value - computed) / computed in per cent, rounded half up (away from
     // zero) to two decimals and written with its sign: "+6.25", "-2.08";
     // "0.00" when that rounds to zero.

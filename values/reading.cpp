@@ -52,7 +52,8 @@ std::optional<std::int64_t> SuffixShift(std::string_view suffix, const std::opti
     // the metre; then a lone prefix, so that "m" in a field in ohms is milli.
     if (field) {
         const std::optional<Unit> typed = UnitOfSymbol(suffix);
-        if (typed && typed->base == field->base) return std::int64_t{typed->exponent} - fieldExponent;
+        if (typed && typed->base == field->base)
+            return std::int64_t{typed->exponent} - fieldExponent;
     }
     std::string_view rest = suffix;
     const std::optional<int> prefix = TakeTypedPrefix(rest);

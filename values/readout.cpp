@@ -1,8 +1,8 @@
 #include "values/readout.h"
 
+#include "numbers/numbers.h"
 #include "platform/resources/afxdlgtemplate.h"
 #include "values/engineering.h"
-#include "numbers/numbers.h"
 
 #include <cmath>
 
@@ -59,8 +59,12 @@ std::vector<StandardValueLine> StandardValueLines(std::string_view label, std::s
     for (ESeries series : kAllESeries) {
         const std::optional<StandardNeighbours> neighbours = FindStandardValues(series, *number);
         if (!neighbours) return {};
-        StandardValueLine line{series, EntryOf(neighbours->below, unit), EntryOf(neighbours->above, unit),
-                               neighbours->nearestIsAbove, neighbours->IsMember(), ""};
+        StandardValueLine line{series,
+                               EntryOf(neighbours->below, unit),
+                               EntryOf(neighbours->above, unit),
+                               neighbours->nearestIsAbove,
+                               neighbours->IsMember(),
+                               ""};
         line.text = std::string(ESeriesName(series)) + ": " + line.below.engineering +
                     DeviationText(line.below.deviation);
         if (!line.isMember) {

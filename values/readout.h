@@ -56,7 +56,7 @@ struct StandardValueLine {
     StandardValueEntry below;  // the largest standard value at or below the result
     StandardValueEntry above;  // the smallest at or above it
     bool nearestIsAbove = false;
-    bool isMember = false;     // the result is a standard value: below and above are it
+    bool isMember = false;  // the result is a standard value: below and above are it
     // The line as the window shows and copies it:
     //   "E24: 4.7 nF (-2.08 %), 5.1 nF (+6.25 %)"    "E12: 4.7 nF (0.00 %)"
     std::string text;

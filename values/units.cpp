@@ -38,7 +38,7 @@ constexpr std::array<Prefix, 10> kPrefixes{{
     {"\u00B5", -6, true},  // micro sign, as the labels write it
     {"\u03BC", -6, true},  // Greek small mu
     {"m", -3, true},
-    {"c", -2, false},      // only in "cm"
+    {"c", -2, false},  // only in "cm"
     {"k", 3, true},
     {"M", 6, true},
     {"G", 9, true},
@@ -57,11 +57,13 @@ struct PartRule {
     PartQuantity part;
 };
 
+// clang-format off
 constexpr PartRule kParts[] = {
     {"Inductance", "H", PartQuantity::Inductance},
     {"Capacitance", "F", PartQuantity::Capacitance},
     {"Resistance", kOhm, PartQuantity::Resistance},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace {
 
 // Inputs top to bottom, then outputs top to bottom.
+// clang-format off
 constexpr FormField kLcFromCenterFields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_LOWER_BORDER, "fl"},  {IDC_IMPEDANCE, "Z"},
     {IDC_UPPER_BORDER, "fu"},     {IDC_BANDWIDTH, "B"},      {IDC_INDUCTANCE1, "L1"},
@@ -28,8 +29,10 @@ constexpr FormField kLcFromC2Fields[] = {
     {IDC_BANDWIDTH, "B"},                      {IDC_CENTER_FREQUENCY, "fc"},
     {kLcElementControlsGivenC2.L1, "L1"},      {kLcElementControlsGivenC2.L2, "L2"},
     {kLcElementControlsGivenC2.C1, "C1"}};
+// clang-format on
 
 // C2 is control 1045 in the R-C forms.
+// clang-format off
 constexpr FormField kRcFrequencyFields[] = {
     {IDC_RESISTANCE1, "R1"}, {IDC_RESISTANCE2, "R2"}, {IDC_CAPACITANCE1, "C1"},
     {IDC_CAPACITANCE2_ALT, "C2"}, {IDC_CENTER_FREQUENCY, "fc"}};
@@ -45,7 +48,9 @@ constexpr FormField kRcResistance1Fields[] = {
 constexpr FormField kRcResistance2Fields[] = {
     {IDC_CENTER_FREQUENCY, "fc"}, {IDC_RESISTANCE1, "R1"}, {IDC_CAPACITANCE1, "C1"},
     {IDC_CAPACITANCE2_ALT, "C2"},      {IDC_RESISTANCE2, "R2"}};
+// clang-format on
 
+// clang-format off
 const FormInfo kBandForms[] = {
     {179, MakeForm<CLcBandfilterFromCenterForm>, kLcFromCenterFields},
     {180, MakeForm<CLcBandfilterFromL1Form>, kLcFromL1Fields},
@@ -68,6 +73,7 @@ const FormInfo kBandForms[] = {
     {197, MakeForm<CRcBandpassResistance1Form>, kRcResistance1Fields},
     {198, MakeForm<CRcBandpassResistance2Form>, kRcResistance2Fields},
 };
+// clang-format on
 
 }  // namespace
 

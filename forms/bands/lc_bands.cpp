@@ -23,10 +23,10 @@ LcBandSection LcBandFromCenter(double fc, double fl, double Z) {
     s.fu = Pow(fc, 2.0) / fl;
     s.B = s.fu - fl;
     const double X = s.B * Z;
-    s.Lp = X / ((s.fu * fl) * CALC_TWO_PI);             // L1
-    s.Ls = Z / (s.B * CALC_TWO_PI);                     // L2
-    s.Cp = 1.0 / (X * CALC_TWO_PI);                     // C1
-    s.Cs = s.B / (((s.fu * Z) * fl) * CALC_TWO_PI);     // C2
+    s.Lp = X / ((s.fu * fl) * CALC_TWO_PI);          // L1
+    s.Ls = Z / (s.B * CALC_TWO_PI);                  // L2
+    s.Cp = 1.0 / (X * CALC_TWO_PI);                  // C1
+    s.Cs = s.B / (((s.fu * Z) * fl) * CALC_TWO_PI);  // C2
     return s;
 }
 

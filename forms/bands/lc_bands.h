@@ -50,8 +50,8 @@ extern const char* const kLowerNotBelowUpperWarning;
 struct LcElementControls {
     int L1, L2, C1, C2;
 };
-inline constexpr LcElementControls kLcElementControls = {
-    IDC_INDUCTANCE1, IDC_INDUCTANCE2, IDC_CAPACITANCE1, IDC_CAPACITANCE2};
+inline constexpr LcElementControls kLcElementControls = {IDC_INDUCTANCE1, IDC_INDUCTANCE2,
+                                                         IDC_CAPACITANCE1, IDC_CAPACITANCE2};
 inline constexpr LcElementControls kLcElementControlsGivenC2 = {
     IDC_INDUCTANCE1, IDC_INDUCTANCE2_ALT, IDC_CAPACITANCE1_ALT, IDC_CAPACITANCE2_ALT};
 

@@ -1,8 +1,8 @@
 #include "forms/components/capacitors.h"
 
+#include "forms/registry.h"
 #include "framework/calcmath.h"
 #include "framework/fieldtext.h"
-#include "forms/registry.h"
 
 #include <cmath>
 
@@ -169,8 +169,8 @@ constexpr FormField kPlateCapacitorFields[] = {{IDC_PLATE_SURFACE, "A"},
                                                {IDC_CAPACITANCE, "C"}};
 constexpr FormField kStraightWireFields[] = {
     {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_HEIGHT, "h"}, {IDC_CAPACITANCE, "C"}};
-constexpr FormField kParallelLineFields[] = {{IDC_LINE_LENGTH, "l"},  {IDC_DIAMETER, "d"},
-                                             {IDC_HEIGHT, "h"},       {IDC_DIELECTRIC, "er"},
+constexpr FormField kParallelLineFields[] = {{IDC_LINE_LENGTH, "l"},   {IDC_DIAMETER, "d"},
+                                             {IDC_HEIGHT, "h"},        {IDC_DIELECTRIC, "er"},
                                              {IDC_WIRE_DISTANCE, "a"}, {IDC_CAPACITANCE, "C"}};
 constexpr FormField kCoaxFields[] = {{IDC_LINE_LENGTH, "l"},
                                      {IDC_DIAMETER, "d"},
@@ -178,6 +178,7 @@ constexpr FormField kCoaxFields[] = {{IDC_LINE_LENGTH, "l"},
                                      {IDC_DIELECTRIC, "er"},
                                      {IDC_CAPACITANCE, "C"}};
 
+// clang-format off
 const FormInfo kCapacitorForms[] = {
     {150, MakeForm<CCapacitiveReactanceForm>, kCapacitiveReactanceFields},
     {151, MakeForm<CPlateCapacitorForm>, kPlateCapacitorFields},
@@ -185,6 +186,7 @@ const FormInfo kCapacitorForms[] = {
     {153, MakeForm<CParallelLineCapacitanceForm>, kParallelLineFields},
     {154, MakeForm<CCoaxCapacitanceForm>, kCoaxFields},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "forms/components/coils.h"
 
+#include "forms/registry.h"
 #include "framework/calcmath.h"
 #include "framework/fieldtext.h"
-#include "forms/registry.h"
 
 #include <cmath>
 
@@ -190,11 +190,14 @@ constexpr FormField kStraightWireFields[] = {
     {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_HEIGHT, "h"}, {IDC_INDUCTANCE, "L"}};
 constexpr FormField kParallelLineFields[] = {
     {IDC_LINE_LENGTH, "l"}, {IDC_LINE_DIAMETER, "d"}, {IDC_DISTANCE, "a"}, {IDC_INDUCTANCE, "L"}};
-constexpr FormField kCoaxFields[] = {
-    {IDC_LINE_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_SHIELD_DIAMETER, "Ds"}, {IDC_INDUCTANCE, "L"}};
+constexpr FormField kCoaxFields[] = {{IDC_LINE_LENGTH, "l"},
+                                     {IDC_DIAMETER, "d"},
+                                     {IDC_SHIELD_DIAMETER, "Ds"},
+                                     {IDC_INDUCTANCE, "L"}};
 constexpr FormField kChokeFields[] = {
     {IDC_WINDINGS, "N"}, {IDC_CROSS_SECTION, "A"}, {IDC_GAP, "g"}, {IDC_INDUCTANCE, "L"}};
 
+// clang-format off
 const FormInfo kCoilForms[] = {
     {142, MakeForm<CCoilInductanceForm>, kCoilInductanceFields},
     {143, MakeForm<CCoilWindingsForm>, kCoilWindingsFields},
@@ -205,6 +208,7 @@ const FormInfo kCoilForms[] = {
     {148, MakeForm<CCoaxInductanceForm>, kCoaxFields},
     {149, MakeForm<CChokeInductanceForm>, kChokeFields},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "forms/components/resistors.h"
 
+#include "forms/registry.h"
 #include "framework/calcmath.h"
 #include "framework/fieldtext.h"
-#include "forms/registry.h"
 
 #include <cmath>
 
@@ -54,15 +54,19 @@ void CMaximalCurrentForm::Calculate() {
 
 namespace {
 
-constexpr FormField kWireResistanceFields[] = {
-    {IDC_LENGTH, "l"}, {IDC_DIAMETER, "d"}, {IDC_SPECIFIC_RESISTANCE, "rho"}, {IDC_WIRE_RESISTANCE, "R"}};
+constexpr FormField kWireResistanceFields[] = {{IDC_LENGTH, "l"},
+                                               {IDC_DIAMETER, "d"},
+                                               {IDC_SPECIFIC_RESISTANCE, "rho"},
+                                               {IDC_WIRE_RESISTANCE, "R"}};
 constexpr FormField kMaximalCurrentFields[] = {
     {IDC_DIAMETER, "d"}, {IDC_MATERIAL_CONSTANT, "k"}, {IDC_MAX_CURRENT, "I"}};
 
+// clang-format off
 const FormInfo kResistorForms[] = {
     {155, MakeForm<CWireResistanceForm>, kWireResistanceFields},
     {156, MakeForm<CMaximalCurrentForm>, kMaximalCurrentFields},
 };
+// clang-format on
 
 }  // namespace
 

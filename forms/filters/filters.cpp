@@ -30,16 +30,21 @@ constexpr FormField kLrResistanceFields[] = {
 constexpr FormField kLrInductanceFields[] = {
     {IDC_RESISTANCE, "R"}, {IDC_FREQUENCY, "f"}, {IDC_INDUCTANCE, "L"}};
 
+// clang-format off
 constexpr FormField kHighpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"},  {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
     {IDC_INDUCTANCE1, "L1"}, {IDC_INDUCTANCE2, "L2"},      {IDC_CAPACITANCE, "C"},
     {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
+// clang-format on
 // Control 1045 holds C2 in this form.
+// clang-format off
 constexpr FormField kLowpassDoublefilterFields[] = {
     {IDC_FREQUENCY1, "f1"}, {IDC_BORDER_FREQUENCY, "fb"}, {IDC_RESISTANCE, "R"},
     {IDC_INDUCTANCE, "L"},  {IDC_CAPACITANCE1, "C1"},     {IDC_CAPACITANCE2_ALT, "C2"},
     {IDC_DOUBLEFILTER_IMPEDANCE, "Z"}};
+// clang-format on
 
+// clang-format off
 const FormInfo kFilterForms[] = {
     {157, MakeForm<CLcHighpassFromLcForm>, kLcFromLcFields},
     {158, MakeForm<CLcHighpassFromLfForm>, kLcFromLfFields},
@@ -64,6 +69,7 @@ const FormInfo kFilterForms[] = {
     {177, MakeForm<CLrLowpassResistanceForm>, kLrResistanceFields},
     {178, MakeForm<CLowpassDoublefilterForm>, kLowpassDoublefilterFields},
 };
+// clang-format on
 
 }  // namespace
 

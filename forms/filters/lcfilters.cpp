@@ -44,29 +44,29 @@ void CLcSectionForm::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CLcSectionFromLcForm::Calculate() {
-    const LcSection section = LcSectionFromInductanceAndCapacitance(
-        TextToNumber(m_strInductance), TextToNumber(m_strCapacitance));
+    const LcSection section = LcSectionFromInductanceAndCapacitance(TextToNumber(m_strInductance),
+                                                                    TextToNumber(m_strCapacitance));
     SetNumberText(m_strImpedance, section.Z);
     SetNumberText(m_strFrequency, section.f);
 }
 
 void CLcSectionFromLfForm::Calculate() {
-    const LcSection section = LcSectionFromInductanceAndFrequency(
-        TextToNumber(m_strInductance), TextToNumber(m_strFrequency));
+    const LcSection section = LcSectionFromInductanceAndFrequency(TextToNumber(m_strInductance),
+                                                                  TextToNumber(m_strFrequency));
     SetNumberText(m_strImpedance, section.Z);
     SetNumberText(m_strCapacitance, section.C);
 }
 
 void CLcSectionFromCfForm::Calculate() {
-    const LcSection section = LcSectionFromCapacitanceAndFrequency(
-        TextToNumber(m_strCapacitance), TextToNumber(m_strFrequency));
+    const LcSection section = LcSectionFromCapacitanceAndFrequency(TextToNumber(m_strCapacitance),
+                                                                   TextToNumber(m_strFrequency));
     SetNumberText(m_strImpedance, section.Z);
     SetNumberText(m_strInductance, section.L);
 }
 
 void CLcSectionFromZfForm::Calculate() {
-    const LcSection section = LcSectionFromImpedanceAndFrequency(
-        TextToNumber(m_strImpedance), TextToNumber(m_strFrequency));
+    const LcSection section = LcSectionFromImpedanceAndFrequency(TextToNumber(m_strImpedance),
+                                                                 TextToNumber(m_strFrequency));
     SetNumberText(m_strCapacitance, section.C);
     SetNumberText(m_strInductance, section.L);
 }

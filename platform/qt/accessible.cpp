@@ -10,17 +10,16 @@ namespace {
 
 class CQtAccessibleStaticText final : public QAccessibleWidget {
 public:
-    explicit CQtAccessibleStaticText(CQtStaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+    explicit CQtAccessibleStaticText(CQtStaticText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         const auto* label = static_cast<const CQtStaticText*>(widget());
         switch (kind) {
         case QAccessible::Name:
             return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
-        case QAccessible::Value:
-            return label->isSelectable() ? label->text() : QString();
-        default:
-            return QAccessibleWidget::text(kind);
+        case QAccessible::Value: return label->isSelectable() ? label->text() : QString();
+        default: return QAccessibleWidget::text(kind);
         }
     }
 
@@ -36,7 +35,8 @@ public:
         auto related = QAccessibleWidget::relations(match);
         const auto* label = static_cast<const CQtStaticText*>(widget());
         if ((match & QAccessible::Label) && label->buddy() != nullptr) {
-            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label->buddy())) {
+            if (QAccessibleInterface* buddy =
+                    QAccessible::queryAccessibleInterface(label->buddy())) {
                 related.append({buddy, QAccessible::Label});
             }
         }
@@ -46,7 +46,8 @@ public:
 
 class CQtAccessiblePicture final : public QAccessibleWidget {
 public:
-    explicit CQtAccessiblePicture(CQtPictureControl* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit CQtAccessiblePicture(CQtPictureControl* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {

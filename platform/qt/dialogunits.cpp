@@ -30,8 +30,8 @@ CDialogBaseUnits AfxDialogBaseUnits(const QFont& font) {
         }
     }
     const QFontMetrics metrics(font);
-    const int advance =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int advance = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     // The height of a line as Qt lays text out in this font.
     QTextLayout layout(QStringLiteral("Ag"), font);
     layout.beginLayout();

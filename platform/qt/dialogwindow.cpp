@@ -63,7 +63,8 @@ CDialog* AfxDialogOfQtWidget(const QWidget* widget) {
 
 CQtDialogWindow::CQtDialogWindow(CDialog& dialog, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_template(dialog.GetTemplate()) {
-    ASSERT((m_template.style & WS_POPUP) && (m_template.style & WS_CAPTION));  // only popup dialogs with a title bar
+    ASSERT((m_template.style & WS_POPUP) &&
+           (m_template.style & WS_CAPTION));  // only popup dialogs with a title bar
     setWindowFlags(WindowFlagsOf(m_template.style));
     setWindowTitle(AfxQtString(m_template.caption));
 
@@ -155,7 +156,8 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         ASSERT((item.style & ES_AUTOHSCROLL) != 0);
         auto* edit = new CQtEdit(this);
         edit->setFrame((item.style & WS_BORDER) != 0);
-        edit->setAlignment(((item.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        edit->setAlignment(((item.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
+                           Qt::AlignVCenter);
         edit->setMaxLength(std::numeric_limits<int>::max());  // no limit: any text, any length
         edit->setFocusPolicy(FocusPolicyOf(item));
         edit->installEventFilter(this);  // its context menu is the dialog's
@@ -167,10 +169,8 @@ QWidget* CQtDialogWindow::createControl(const DLGITEM& item) {
         });
         return edit;
     }
-    case DlgItemKind::Bitmap:
-        return new CQtPictureControl(item.image, this);
-    case DlgItemKind::Icon:
-        return new CQtIconControl(item.image, this);
+    case DlgItemKind::Bitmap: return new CQtPictureControl(item.image, this);
+    case DlgItemKind::Icon: return new CQtIconControl(item.image, this);
     case DlgItemKind::TreeView: {
         auto* tree = new CQtTreeCtrl(item, m_dialog, this);
         tree->setFocusPolicy(FocusPolicyOf(item));
@@ -273,7 +273,8 @@ void CQtDialogWindow::SetItemNote(int id, const CString& note) {
         text->setToolTip(AfxQtString(note));
         text->setAccessibleDescription(AfxQtString(note));
     } else {
-        AfxAssertFailed("a control that takes a note: an edit or a static text", __FILE__, __LINE__);
+        AfxAssertFailed("a control that takes a note: an edit or a static text", __FILE__,
+                        __LINE__);
     }
 }
 
@@ -301,7 +302,8 @@ LRESULT CQtDialogWindow::SendItemMessage(int id, UINT message, WPARAM wParam, LP
             if (wParam) {
                 edit->insert(replacement);  // an edit the user can undo
             } else {
-                const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                const int start =
+                    edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
                 const int length = static_cast<int>(edit->selectedText().size());
                 edit->setText(edit->text().replace(start, length, replacement));
                 edit->setCursorPosition(start + static_cast<int>(replacement.size()));
@@ -421,9 +423,7 @@ void CQtDialogWindow::onButtonClicked(int id) {
     m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED));
 }
 
-void CQtDialogWindow::accept() {
-    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-}
+void CQtDialogWindow::accept() { m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED)); }
 
 void CQtDialogWindow::reject() {
     // Escape: the dialog's cancel command, which ends the dialog only if the
@@ -458,7 +458,8 @@ void CQtDialogWindow::keyPressEvent(QKeyEvent* event) {
         // dialog's default command IDOK.
         auto* focused = dynamic_cast<QPushButton*>(focusWidget());
         QPushButton* target = focused;
-        for (auto entry = m_controls.begin(); target == nullptr && entry != m_controls.end(); ++entry) {
+        for (auto entry = m_controls.begin(); target == nullptr && entry != m_controls.end();
+             ++entry) {
             if (entry->item->kind == DlgItemKind::DefPushButton) {
                 target = static_cast<QPushButton*>(entry->widget);
             }

@@ -50,7 +50,8 @@ QPixmap LoadPixelDrawing(const QString& path) {
 class CResourceIconEngine final : public QIconEngine {
 public:
     CResourceIconEngine(const QString& scalable, std::vector<QPixmap> drawings)
-        : m_scalable(std::make_shared<CScalableDrawing>(scalable)), m_drawings(std::move(drawings)) {}
+        : m_scalable(std::make_shared<CScalableDrawing>(scalable)),
+          m_drawings(std::move(drawings)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         QPixmap pixmap;
@@ -76,7 +77,8 @@ public:
         return pixmap;
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
         drawn.setDevicePixelRatio(ratio);
@@ -114,7 +116,8 @@ QIcon AfxLoadQtIcon(unsigned iconId) {
     }
     std::vector<QPixmap> drawings;
     for (const int size : {16, 32, 48}) {
-        const QPixmap drawing = LoadPixelDrawing(QStringLiteral(":/kalvex/icons/%1-%2.png").arg(iconId).arg(size));
+        const QPixmap drawing =
+            LoadPixelDrawing(QStringLiteral(":/kalvex/icons/%1-%2.png").arg(iconId).arg(size));
         if (!drawing.isNull()) {
             drawings.push_back(drawing);
         }

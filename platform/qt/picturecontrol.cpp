@@ -3,8 +3,8 @@
 #include "platform/qt/accessible.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtGlobal>
@@ -74,7 +74,8 @@ QRectF PlaceIn(const QSvgRenderer& renderer, const QSizeF& area) {
 // The drawing of a picture for a control, at its size and device pixel
 // ratio and on the background it is drawn on: the whole control, opaque,
 // so that a paint copies it pixel for pixel.
-const QImage& DrawingOf(int imageId, QSvgRenderer& renderer, const QWidget& control, QRgb background) {
+const QImage& DrawingOf(int imageId, QSvgRenderer& renderer, const QWidget& control,
+                        QRgb background) {
     const QSize size = control.size();
     const qreal ratio = control.devicePixelRatioF();
     static std::map<std::tuple<int, int, int, qreal, QRgb>, QImage> drawings;

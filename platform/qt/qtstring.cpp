@@ -28,7 +28,8 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t i) {
     if (lead >= 0xF0 && lead <= 0xF4) {
         const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
         const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return left >= 4 && IsContinuation(at(1), low, high) && IsContinuation(at(2)) && IsContinuation(at(3))
+        return left >= 4 && IsContinuation(at(1), low, high) && IsContinuation(at(2)) &&
+                       IsContinuation(at(3))
                    ? 4
                    : 0;
     }
@@ -61,7 +62,9 @@ QString AfxQtString(std::string_view bytes) {
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     char16_t* const begin = out;
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k])); };
+        const auto byte = [&](std::size_t k) {
+            return static_cast<char32_t>(static_cast<unsigned char>(bytes[i + k]));
+        };
         switch (SequenceLength(bytes, i)) {
         case 0:
             *out++ = static_cast<char16_t>(kEscape + byte(0));
@@ -76,12 +79,13 @@ QString AfxQtString(std::string_view bytes) {
             i += 2;
             break;
         case 3:
-            *out++ = static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F));
+            *out++ = static_cast<char16_t>(((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) |
+                                           (byte(2) & 0x3F));
             i += 3;
             break;
         default: {
-            const char32_t code = ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
-                                  (byte(3) & 0x3F);
+            const char32_t code = ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) |
+                                  ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
             *out++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
             *out++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
             i += 4;
@@ -100,8 +104,10 @@ CString AfxCString(const QString& text) {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-            AppendUtf8(bytes, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00));
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < size && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            AppendUtf8(bytes, 0x10000 + ((char32_t{unit} - 0xD800) << 10) +
+                                  (char32_t{units[i + 1]} - 0xDC00));
             ++i;
         } else if (unit >= kEscape + 0x80 && unit <= kEscape + 0xFF) {
             bytes += static_cast<char>(unit - kEscape);

@@ -1,17 +1,17 @@
 #include "platform/qt/statictext.h"
 
 #include "platform/qt/accessible.h"
-#include "platform/resources/afxdlgtemplate.h"
 #include "platform/qt/qtstring.h"
+#include "platform/resources/afxdlgtemplate.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -129,11 +129,12 @@ void CQtStaticText::paintEvent(QPaintEvent* event) {
         // its top on the whole pixel at or above centring it.
         const QRect room = contentsRect();
         const qreal height = QFontMetricsF(font()).height();
-        const int top = static_cast<int>(std::floor(std::max((room.height() - height) / 2, qreal(0))));
+        const int top =
+            static_cast<int>(std::floor(std::max((room.height() - height) / 2, qreal(0))));
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(room.adjusted(0, top, 0, 0), int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
-                         text());
+        painter.drawText(room.adjusted(0, top, 0, 0),
+                         int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, text());
     } else {
         QLabel::paintEvent(event);
     }
@@ -181,7 +182,8 @@ void CQtStaticText::fitText() {
         if (m_singleLine) {
             return FitsOnOneLine(candidate, shown, available.width());
         }
-        const QRect needed = metrics.boundingRect(available, int(alignment()) | Qt::TextWordWrap, shown);
+        const QRect needed =
+            metrics.boundingRect(available, int(alignment()) | Qt::TextWordWrap, shown);
         return needed.height() <= available.height();
     };
     if (!fits(fitted) && m_singleLine) {

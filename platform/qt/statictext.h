@@ -13,8 +13,8 @@
 // focus rectangle while it has it; the keyboard then selects and Ctrl+C
 // copies. It is painted as plain text until it is first clicked, gets the
 // focus or is given a selection: only then does it become a text the user
-// interacts with (Qt's text control, with its caret and selection). Its context menu is the dialog's (a text leaves the request to its
-// parent, the dialog window).
+// interacts with (Qt's text control, with its caret and selection). Its context menu is the
+// dialog's (a text leaves the request to its parent, the dialog window).
 #pragma once
 
 #include <QFont>

@@ -8,9 +8,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -25,7 +25,8 @@ class CTreeItemDelegate final : public QStyledItemDelegate {
 public:
     explicit CTreeItemDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         QStyledItemDelegate::paint(painter, plain, index);
@@ -39,7 +40,8 @@ public:
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, m_tree);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1;
         const QRect label(textRect.left(), textRect.top(),
-                          QFontMetrics(item.font).horizontalAdvance(item.text) + 2 * margin, textRect.height());
+                          QFontMetrics(item.font).horizontalAdvance(item.text) + 2 * margin,
+                          textRect.height());
         const QColor highlight = item.palette.color(QPalette::Active, QPalette::Highlight);
 
         painter->save();
@@ -82,7 +84,8 @@ CQtTreeCtrl::CQtTreeCtrl(const DLGITEM& item, CWnd& notifyWindow, QWidget* paren
     connect(this, &QTreeView::expanded, this, &CQtTreeCtrl::fitColumn);
     connect(this, &QTreeView::collapsed, this, &CQtTreeCtrl::fitColumn);
     setRootIsDecorated((item.style & TVS_LINESATROOT) != 0);
-    setFrameStyle((item.style & WS_BORDER) ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    setFrameStyle((item.style & WS_BORDER) ? (QFrame::StyledPanel | QFrame::Sunken)
+                                           : QFrame::NoFrame);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,9 +126,10 @@ HTREEITEM CQtTreeCtrl::InsertItem(HTREEITEM hParent, HTREEITEM hAfter, const CSt
         bold.setBold(true);
         item->setFont(0, bold);
     }
-    item->setChildIndicatorPolicy(children == 1   ? QTreeWidgetItem::ShowIndicator
-                                  : children == 0 ? QTreeWidgetItem::DontShowIndicator
-                                                  : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    item->setChildIndicatorPolicy(children == 1 ? QTreeWidgetItem::ShowIndicator
+                                  : children == 0
+                                      ? QTreeWidgetItem::DontShowIndicator
+                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
     item->setData(0, kImageRole, 0);
     item->setData(0, kSelectedImageRole, 0);
     parent->insertChild(index, item);
@@ -157,7 +161,9 @@ HTREEITEM CQtTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     return index >= 0 && index < parent->childCount() ? handleOf(parent->child(index)) : nullptr;
 }
 
-CString CQtTreeCtrl::GetItemText(HTREEITEM hItem) const { return AfxCString(itemOf(hItem)->text(0)); }
+CString CQtTreeCtrl::GetItemText(HTREEITEM hItem) const {
+    return AfxCString(itemOf(hItem)->text(0));
+}
 
 UINT CQtTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const {
     const QTreeWidgetItem* item = itemOf(hItem);
@@ -221,12 +227,14 @@ void CQtTreeCtrl::updateIcon(QTreeWidgetItem* item) {
         QIcon icon;
         for (const qreal scale : {1.0, 2.0}) {
             if (key.first >= 0) {
-                icon.addPixmap(m_images[static_cast<std::size_t>(key.first)].pixmap(iconSize(), scale),
-                               QIcon::Normal);
+                icon.addPixmap(
+                    m_images[static_cast<std::size_t>(key.first)].pixmap(iconSize(), scale),
+                    QIcon::Normal);
             }
             if (key.second >= 0) {
-                icon.addPixmap(m_images[static_cast<std::size_t>(key.second)].pixmap(iconSize(), scale),
-                               QIcon::Selected);
+                icon.addPixmap(
+                    m_images[static_cast<std::size_t>(key.second)].pixmap(iconSize(), scale),
+                    QIcon::Selected);
             }
         }
         cached = m_itemIcons.emplace(key, icon).first;
@@ -354,7 +362,8 @@ void CQtTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     // The dialog hears of it first (it may run a whole modal form meanwhile);
     // an answer of 0 leaves the tree its own handling.
-    if (notify(NM_DBLCLK) == 0 && item != nullptr && m_items.count(item) == 1 && HasExpandButton(item)) {
+    if (notify(NM_DBLCLK) == 0 && item != nullptr && m_items.count(item) == 1 &&
+        HasExpandButton(item)) {
         item->setExpanded(!item->isExpanded());
     }
 }

@@ -183,7 +183,8 @@ INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
             // moved by OnInitDialog: stays
         } else if (!(data.style & DS_CENTER) && (data.x != 0 || data.y != 0)) {
             // Placed by the template, relative to the owner's client area.
-            const QPoint origin = ownerWidget ? ownerWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+            const QPoint origin =
+                ownerWidget ? ownerWidget->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
             window.move(origin + QPoint(AfxDialogUnitsToPixelsX(data.x, window.baseUnits()),
                                         AfxDialogUnitsToPixelsY(data.y, window.baseUnits())));
         } else {

@@ -73,7 +73,8 @@ std::unique_ptr<QApplication> AfxCreateApplication(int& argc, char** argv) {
     // Qt's default platforms on this system need a display server; without
     // one they would abort. A platform named on purpose (offscreen, say)
     // goes ahead.
-    if (start.platform.empty() && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("WAYLAND_SOCKET")) {
+    if (start.platform.empty() && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+        !IsSet("WAYLAND_SOCKET")) {
         FailToOpenDisplay(start.program, start.platform);
     }
     g_start = &start;

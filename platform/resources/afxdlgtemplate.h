@@ -19,7 +19,7 @@ inline constexpr DWORD WS_CAPTION = 1u << 1;
 inline constexpr DWORD WS_SYSMENU = 1u << 2;
 inline constexpr DWORD WS_MINIMIZEBOX = 1u << 3;
 inline constexpr DWORD DS_MODALFRAME = 1u << 4;
-inline constexpr DWORD DS_CENTER = 1u << 5;      // centred on the screen
+inline constexpr DWORD DS_CENTER = 1u << 5;  // centred on the screen
 inline constexpr DWORD DS_3DLOOK = 1u << 6;
 inline constexpr DWORD WS_EX_APPWINDOW = 1u << 7;  // shown in the task bar
 
@@ -44,12 +44,12 @@ enum class DlgItemKind {
     PushButton,
     DefPushButton,
     GroupBox,
-    LeftText,     // LTEXT
-    RightText,    // RTEXT
-    CenterText,   // CTEXT
-    EditText,     // EDITTEXT
-    Bitmap,       // static picture control showing a bitmap resource
-    Icon,         // static picture control showing an icon resource
+    LeftText,    // LTEXT
+    RightText,   // RTEXT
+    CenterText,  // CTEXT
+    EditText,    // EDITTEXT
+    Bitmap,      // static picture control showing a bitmap resource
+    Icon,        // static picture control showing an icon resource
     TreeView,
 };
 
@@ -59,7 +59,7 @@ struct DLGITEM {
     int id;            // IDC_STATIC when the program never addresses it
     int x, y, cx, cy;  // dialog units
     DWORD style;
-    int image = 0;     // bitmap or icon resource id
+    int image = 0;  // bitmap or icon resource id
 };
 
 struct DLGTEMPLATEDATA {
@@ -78,7 +78,8 @@ struct DLGTEMPLATEDATA {
 const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id);
 
 // The template with this id among `templates`; nullptr when none has it.
-constexpr const DLGTEMPLATEDATA* AfxFindTemplateIn(std::span<const DLGTEMPLATEDATA> templates, unsigned id) {
+constexpr const DLGTEMPLATEDATA* AfxFindTemplateIn(std::span<const DLGTEMPLATEDATA> templates,
+                                                   unsigned id) {
     for (const DLGTEMPLATEDATA& data : templates) {
         if (data.id == id) {
             return &data;
@@ -119,13 +120,16 @@ std::string AfxFieldName(std::string_view label);
 
 // Resource-script statements. Defaults follow the resource compiler: buttons
 // and edits are tab stops, edits have a border, statics are neither.
-constexpr DLGITEM PUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {
+constexpr DLGITEM PUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy,
+                             DWORD style = 0) {
     return {DlgItemKind::PushButton, text, id, x, y, cx, cy, style | WS_TABSTOP};
 }
-constexpr DLGITEM DEFPUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {
+constexpr DLGITEM DEFPUSHBUTTON(const char* text, int id, int x, int y, int cx, int cy,
+                                DWORD style = 0) {
     return {DlgItemKind::DefPushButton, text, id, x, y, cx, cy, style | WS_TABSTOP};
 }
-constexpr DLGITEM GROUPBOX(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {
+constexpr DLGITEM GROUPBOX(const char* text, int id, int x, int y, int cx, int cy,
+                           DWORD style = 0) {
     return {DlgItemKind::GroupBox, text, id, x, y, cx, cy, style};
 }
 constexpr DLGITEM LTEXT(const char* text, int id, int x, int y, int cx, int cy, DWORD style = 0) {

@@ -10,6 +10,7 @@ constexpr DWORD kResult = SS_CENTERIMAGE;  // left-aligned, vertically centred
 constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 
 // 179 Calculate L - C bandfilter
+// clang-format off
 constexpr DLGITEM kLcBandfilterFromCenter[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -37,8 +38,10 @@ constexpr DLGITEM kLcBandfilterFromCenter[] = {
     BITMAP(IDB_LC_BANDFILTER, IDC_STATIC, 234, 22, 73, 38),
     BITMAP(IDB_LC_BANDFILTER_CURVE, IDC_STATIC, 234, 108, 73, 62),
 };
+// clang-format on
 
 // 180 Calculate L - C bandfilter
+// clang-format off
 constexpr DLGITEM kLcBandfilterFromL1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -66,8 +69,10 @@ constexpr DLGITEM kLcBandfilterFromL1[] = {
     BITMAP(IDB_LC_BANDFILTER, IDC_STATIC, 234, 22, 73, 38),
     BITMAP(IDB_LC_BANDFILTER_CURVE, IDC_STATIC, 234, 108, 73, 62),
 };
+// clang-format on
 
 // 181 Calculate L - C bandfilter
+// clang-format off
 constexpr DLGITEM kLcBandfilterFromL2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -95,8 +100,10 @@ constexpr DLGITEM kLcBandfilterFromL2[] = {
     BITMAP(IDB_LC_BANDFILTER, IDC_STATIC, 234, 22, 73, 38),
     BITMAP(IDB_LC_BANDFILTER_CURVE, IDC_STATIC, 234, 108, 73, 62),
 };
+// clang-format on
 
 // 182 Calculate L - C bandfilter
+// clang-format off
 constexpr DLGITEM kLcBandfilterFromC1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -124,8 +131,10 @@ constexpr DLGITEM kLcBandfilterFromC1[] = {
     BITMAP(IDB_LC_BANDFILTER, IDC_STATIC, 234, 22, 73, 38),
     BITMAP(IDB_LC_BANDFILTER_CURVE, IDC_STATIC, 234, 108, 73, 62),
 };
+// clang-format on
 
 // 183 Calculate L - C bandfilter: its own ids for C2 (1045), L2 (1046) and C1 (1052)
+// clang-format off
 constexpr DLGITEM kLcBandfilterFromC2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -153,8 +162,10 @@ constexpr DLGITEM kLcBandfilterFromC2[] = {
     BITMAP(IDB_LC_BANDFILTER, IDC_STATIC, 234, 22, 73, 38),
     BITMAP(IDB_LC_BANDFILTER_CURVE, IDC_STATIC, 234, 108, 73, 62),
 };
+// clang-format on
 
 // 184 Calculate R - C bandfilter (in every R-C form control 1045 is C2)
+// clang-format off
 constexpr DLGITEM kRcBandfilterFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -174,8 +185,10 @@ constexpr DLGITEM kRcBandfilterFrequency[] = {
     BITMAP(IDB_RC_BANDFILTER, IDC_STATIC, 238, 22, 67, 46),
     BITMAP(IDB_RC_BANDFILTER_CURVE, IDC_STATIC, 234, 78, 73, 47),
 };
+// clang-format on
 
 // 185 Calculate R - C bandfilter
+// clang-format off
 constexpr DLGITEM kRcBandfilterCapacitance2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -195,8 +208,10 @@ constexpr DLGITEM kRcBandfilterCapacitance2[] = {
     BITMAP(IDB_RC_BANDFILTER, IDC_STATIC, 238, 22, 67, 46),
     BITMAP(IDB_RC_BANDFILTER_CURVE, IDC_STATIC, 234, 78, 73, 47),
 };
+// clang-format on
 
 // 186 Calculate R - C bandfilter
+// clang-format off
 constexpr DLGITEM kRcBandfilterCapacitance1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -216,8 +231,10 @@ constexpr DLGITEM kRcBandfilterCapacitance1[] = {
     BITMAP(IDB_RC_BANDFILTER, IDC_STATIC, 238, 22, 67, 46),
     BITMAP(IDB_RC_BANDFILTER_CURVE, IDC_STATIC, 234, 78, 73, 47),
 };
+// clang-format on
 
 // 187 Calculate R- C bandfilter
+// clang-format off
 constexpr DLGITEM kRcBandfilterResistance1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -237,8 +254,10 @@ constexpr DLGITEM kRcBandfilterResistance1[] = {
     BITMAP(IDB_RC_BANDFILTER, IDC_STATIC, 238, 22, 67, 46),
     BITMAP(IDB_RC_BANDFILTER_CURVE, IDC_STATIC, 234, 78, 73, 47),
 };
+// clang-format on
 
 // 188 Calculate R - C bandfilter
+// clang-format off
 constexpr DLGITEM kRcBandfilterResistance2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -258,8 +277,10 @@ constexpr DLGITEM kRcBandfilterResistance2[] = {
     BITMAP(IDB_RC_BANDFILTER, IDC_STATIC, 238, 22, 67, 46),
     BITMAP(IDB_RC_BANDFILTER_CURVE, IDC_STATIC, 234, 78, 73, 47),
 };
+// clang-format on
 
 // 189 Calculate L - C bandpass
+// clang-format off
 constexpr DLGITEM kLcBandpassFromCenter[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -287,8 +308,10 @@ constexpr DLGITEM kLcBandpassFromCenter[] = {
     BITMAP(IDB_LC_BANDPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LC_BANDPASS_CURVE, IDC_STATIC, 234, 114, 73, 60),
 };
+// clang-format on
 
 // 190 Calculate L - C bandpass
+// clang-format off
 constexpr DLGITEM kLcBandpassFromL1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -316,8 +339,10 @@ constexpr DLGITEM kLcBandpassFromL1[] = {
     BITMAP(IDB_LC_BANDPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LC_BANDPASS_CURVE, IDC_STATIC, 234, 114, 73, 60),
 };
+// clang-format on
 
 // 191 Calculate L - C bandpass
+// clang-format off
 constexpr DLGITEM kLcBandpassFromL2[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Upper borderfrequency (Hz) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -345,8 +370,10 @@ constexpr DLGITEM kLcBandpassFromL2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
 };
+// clang-format on
 
 // 192 Calculate L - C bandpass
+// clang-format off
 constexpr DLGITEM kLcBandpassFromC1[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Upper borderfrequency (Hz) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -374,8 +401,10 @@ constexpr DLGITEM kLcBandpassFromC1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
 };
+// clang-format on
 
 // 193 Calculate L - C bandpass: its own ids for C2 (1045), L2 (1046) and C1 (1052)
+// clang-format off
 constexpr DLGITEM kLcBandpassFromC2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 196, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 196, 50, 14),
@@ -403,8 +432,10 @@ constexpr DLGITEM kLcBandpassFromC2[] = {
     BITMAP(IDB_LC_BANDPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LC_BANDPASS_CURVE, IDC_STATIC, 234, 114, 73, 60),
 };
+// clang-format on
 
 // 194 Calculate R - C bandpass
+// clang-format off
 constexpr DLGITEM kRcBandpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -424,8 +455,10 @@ constexpr DLGITEM kRcBandpassFrequency[] = {
     BITMAP(IDB_RC_BANDPASS, IDC_STATIC, 234, 22, 73, 44),
     BITMAP(IDB_RC_BANDPASS_CURVE, IDC_STATIC, 234, 80, 73, 46),
 };
+// clang-format on
 
 // 195 Calculate R - C bandpass
+// clang-format off
 constexpr DLGITEM kRcBandpassCapacitance2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -445,8 +478,10 @@ constexpr DLGITEM kRcBandpassCapacitance2[] = {
     BITMAP(IDB_RC_BANDPASS, IDC_STATIC, 234, 22, 73, 44),
     BITMAP(IDB_RC_BANDPASS_CURVE, IDC_STATIC, 234, 80, 73, 46),
 };
+// clang-format on
 
 // 196 Calculate R - C bandpass
+// clang-format off
 constexpr DLGITEM kRcBandpassCapacitance1[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
     RTEXT("Centerfrequency (Hz) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -466,8 +501,10 @@ constexpr DLGITEM kRcBandpassCapacitance1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
 };
+// clang-format on
 
 // 197 Calculate R - C bandpass
+// clang-format off
 constexpr DLGITEM kRcBandpassResistance1[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
@@ -487,8 +524,10 @@ constexpr DLGITEM kRcBandpassResistance1[] = {
     BITMAP(IDB_RC_BANDPASS, IDC_STATIC, 234, 22, 73, 44),
     BITMAP(IDB_RC_BANDPASS_CURVE, IDC_STATIC, 234, 80, 73, 46),
 };
+// clang-format on
 
 // 198 Calculate R - C bandpass
+// clang-format off
 constexpr DLGITEM kRcBandpassResistance2[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
     RTEXT("Centerfrequency (Hz) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -508,12 +547,14 @@ constexpr DLGITEM kRcBandpassResistance2[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
 };
+// clang-format on
 
 constexpr const char* kLcBandfilter = "Calculate L - C bandfilter";
 constexpr const char* kRcBandfilter = "Calculate R - C bandfilter";
 constexpr const char* kLcBandpass = "Calculate L - C bandpass";
 constexpr const char* kRcBandpass = "Calculate R - C bandpass";
 
+// clang-format off
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {179, FORM_DIALOG_STYLE, 0, 0, 328, 213, kLcBandfilter, kFont, 8, kLcBandfilterFromCenter},
     {180, FORM_DIALOG_STYLE, 0, 0, 328, 213, kLcBandfilter, kFont, 8, kLcBandfilterFromL1},
@@ -537,6 +578,7 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {197, FORM_DIALOG_STYLE, 0, 0, 328, 154, kRcBandpass, kFont, 8, kRcBandpassResistance1},
     {198, FORM_DIALOG_STYLE, 0, 0, 328, 154, kRcBandpass, kFont, 8, kRcBandpassResistance2},
 };
+// clang-format on
 
 }  // namespace
 

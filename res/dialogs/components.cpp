@@ -5,11 +5,12 @@
 namespace {
 
 constexpr const char* kFont = "MS Sans Serif";
-constexpr DWORD kLabel = SS_CENTERIMAGE;                // right-aligned, vertically centred
-constexpr DWORD kResult = SS_CENTERIMAGE;               // left-aligned, vertically centred
+constexpr DWORD kLabel = SS_CENTERIMAGE;   // right-aligned, vertically centred
+constexpr DWORD kResult = SS_CENTERIMAGE;  // left-aligned, vertically centred
 constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 
 // 142 Inductance of coils
+// clang-format off
 constexpr DLGITEM kInductanceOfCoils[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 122, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 122, 50, 14),
@@ -26,8 +27,10 @@ constexpr DLGITEM kInductanceOfCoils[] = {
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 108, BS_CENTER),
     BITMAP(IDB_COIL, IDC_STATIC, 224, 28, 91, 77),
 };
+// clang-format on
 
 // 143 Calculate required number of windings
+// clang-format off
 constexpr DLGITEM kRequiredWindings[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
@@ -44,8 +47,10 @@ constexpr DLGITEM kRequiredWindings[] = {
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 104, BS_CENTER),
     BITMAP(IDB_COIL, IDC_STATIC, 224, 24, 93, 78),
 };
+// clang-format on
 
 // 144 Calculate XL
+// clang-format off
 constexpr DLGITEM kInductiveReactance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -60,8 +65,10 @@ constexpr DLGITEM kInductiveReactance[] = {
     GROUPBOX("OVERVIEW", IDC_STATIC, 218, 8, 104, 94, BS_CENTER),
     BITMAP(IDB_XL_GRAPH, IDC_STATIC, 234, 22, 73, 73),
 };
+// clang-format on
 
 // 145 Calculate Q of a coil
+// clang-format off
 constexpr DLGITEM kCoilQuality[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 54, BS_CENTER),
     RTEXT("XL (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -78,8 +85,10 @@ constexpr DLGITEM kCoilQuality[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
 // 146 Calculate inductance of a straight wire
+// clang-format off
 constexpr DLGITEM kStraightWireInductance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Length of wire (m) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -96,8 +105,10 @@ constexpr DLGITEM kStraightWireInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 147 Calculate inductance of a parallel line
+// clang-format off
 constexpr DLGITEM kParallelLineInductance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Length of line (m) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -114,8 +125,10 @@ constexpr DLGITEM kParallelLineInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 148 Calculate inductance of coaxline
+// clang-format off
 constexpr DLGITEM kCoaxInductance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Length of line (m) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -133,8 +146,10 @@ constexpr DLGITEM kCoaxInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 149 Calculate inductance of AF - chokes
+// clang-format off
 constexpr DLGITEM kChokeInductance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Number of windings :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -153,8 +168,10 @@ constexpr DLGITEM kChokeInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 150 Calculate XC
+// clang-format off
 constexpr DLGITEM kCapacitiveReactance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -169,8 +186,10 @@ constexpr DLGITEM kCapacitiveReactance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
 // 151 Calculate homebrew capacitors
+// clang-format off
 constexpr DLGITEM kHomebrewCapacitors[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
     RTEXT("Surface of 1 plate (cm°2) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -192,8 +211,10 @@ constexpr DLGITEM kHomebrewCapacitors[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
 };
+// clang-format on
 
 // 152 Calculate capacitance of a straight wire
+// clang-format off
 constexpr DLGITEM kStraightWireCapacitance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Length of wire (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -210,8 +231,10 @@ constexpr DLGITEM kStraightWireCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 153 Calculate capacitance of a parallel line
+// clang-format off
 constexpr DLGITEM kParallelLineCapacitance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 100, BS_CENTER),
     RTEXT("Length of line (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -235,8 +258,10 @@ constexpr DLGITEM kParallelLineCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 154, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 154, 50, 14),
 };
+// clang-format on
 
 // 154 Calculate capacitance of a coax line
+// clang-format off
 constexpr DLGITEM kCoaxCapacitance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 84, BS_CENTER),
     RTEXT("Length of line (cm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -258,8 +283,10 @@ constexpr DLGITEM kCoaxCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 138, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 138, 50, 14),
 };
+// clang-format on
 
 // 155 Calculate resistance
+// clang-format off
 constexpr DLGITEM kWireResistance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Length of wire (m) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -280,8 +307,10 @@ constexpr DLGITEM kWireResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 118, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 118, 50, 14),
 };
+// clang-format on
 
 // 156 Calculate maximal current of resistors
+// clang-format off
 constexpr DLGITEM kMaximalCurrent[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Diameter of wire (mm) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -297,7 +326,9 @@ constexpr DLGITEM kMaximalCurrent[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
+// clang-format off
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {142, FORM_DIALOG_STYLE, 0, 0, 328, 141, "Inductance of coils", kFont, 8, kInductanceOfCoils},
     {143, FORM_DIALOG_STYLE, 0, 0, 326, 138, "Calculate required number of windings", kFont, 8,
@@ -325,6 +356,7 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {156, FORM_DIALOG_STYLE, 0, 0, 328, 125, "Calculate maximal current of resistors", kFont, 8,
      kMaximalCurrent},
 };
+// clang-format on
 
 }  // namespace
 

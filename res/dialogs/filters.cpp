@@ -13,6 +13,7 @@ constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 // 1045 is L2 in 167 but C2 in 178 (IDC_CAPACITANCE2_ALT).
 
 // 157 Calculate L - C highpass: f and Z from L and C
+// clang-format off
 constexpr DLGITEM kLcHighpassFromLc[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -30,8 +31,10 @@ constexpr DLGITEM kLcHighpassFromLc[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
 };
+// clang-format on
 
 // 158 Calculate L - C highpass: C and Z from L and f
+// clang-format off
 constexpr DLGITEM kLcHighpassFromLf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -49,8 +52,10 @@ constexpr DLGITEM kLcHighpassFromLf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
 };
+// clang-format on
 
 // 159 Calculate L - C highpass: L and Z from C and f
+// clang-format off
 constexpr DLGITEM kLcHighpassFromCf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -68,8 +73,10 @@ constexpr DLGITEM kLcHighpassFromCf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
 };
+// clang-format on
 
 // 160 Calculate L - C highpass: L and C from Z and f
+// clang-format off
 constexpr DLGITEM kLcHighpassFromZf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
@@ -87,8 +94,10 @@ constexpr DLGITEM kLcHighpassFromZf[] = {
     BITMAP(IDB_LC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 161 Calculate R - C highpass: f from R and C
+// clang-format off
 constexpr DLGITEM kRcHighpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -104,8 +113,10 @@ constexpr DLGITEM kRcHighpassFrequency[] = {
     BITMAP(IDB_RC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 162 Calculate R - C highpass: C from R and f
+// clang-format off
 constexpr DLGITEM kRcHighpassCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -121,8 +132,10 @@ constexpr DLGITEM kRcHighpassCapacitance[] = {
     BITMAP(IDB_RC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 163 Calculate R - C highpass: R from C and f
+// clang-format off
 constexpr DLGITEM kRcHighpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -138,8 +151,10 @@ constexpr DLGITEM kRcHighpassResistance[] = {
     BITMAP(IDB_RC_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 164 Calculate L - R highpass: f from R and L
+// clang-format off
 constexpr DLGITEM kLrHighpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -155,8 +170,10 @@ constexpr DLGITEM kLrHighpassFrequency[] = {
     BITMAP(IDB_LR_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 165 Calculate L - R highpass: R from L and f
+// clang-format off
 constexpr DLGITEM kLrHighpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -172,8 +189,10 @@ constexpr DLGITEM kLrHighpassResistance[] = {
     BITMAP(IDB_LR_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 166 Calculate L - R highpass: L from R and f
+// clang-format off
 constexpr DLGITEM kLrHighpassInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -189,8 +208,10 @@ constexpr DLGITEM kLrHighpassInductance[] = {
     BITMAP(IDB_LR_HIGHPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_HIGHPASS_CURVE, IDC_STATIC, 234, 70, 73, 46),
 };
+// clang-format on
 
 // 167 Calculate L - C highpass doublefilter
+// clang-format off
 constexpr DLGITEM kHighpassDoublefilter[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 8, 164, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 164, 50, 14),
@@ -214,8 +235,10 @@ constexpr DLGITEM kHighpassDoublefilter[] = {
     BITMAP(IDB_HIGHPASS_DOUBLE, IDC_STATIC, 234, 24, 73, 43),
     BITMAP(IDB_HIGHPASS_DOUBLE_CURVE, IDC_STATIC, 234, 96, 73, 46),
 };
+// clang-format on
 
 // 168 Calculate L - C lowpass: f and Z from L and C
+// clang-format off
 constexpr DLGITEM kLcLowpassFromLc[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
@@ -233,8 +256,10 @@ constexpr DLGITEM kLcLowpassFromLc[] = {
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 24, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 72, 66, 44),
 };
+// clang-format on
 
 // 169 Calculate L - C lowpass: L and Z from C and f
+// clang-format off
 constexpr DLGITEM kLcLowpassFromCf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Capacitance (F) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -252,8 +277,10 @@ constexpr DLGITEM kLcLowpassFromCf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
 };
+// clang-format on
 
 // 170 Calculate L - C lowpass: C and Z from L and f
+// clang-format off
 constexpr DLGITEM kLcLowpassFromLf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
@@ -271,8 +298,10 @@ constexpr DLGITEM kLcLowpassFromLf[] = {
     BITMAP(IDB_LC_LOWPASS, IDC_STATIC, 234, 22, 73, 46),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 66, 44),
 };
+// clang-format on
 
 // 171 Calculate L - C lowpass: L and C from Z and f
+// clang-format off
 constexpr DLGITEM kLcLowpassFromZf[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Z (Ohms) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -290,8 +319,10 @@ constexpr DLGITEM kLcLowpassFromZf[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 128, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 128, 50, 14),
 };
+// clang-format on
 
 // 172 Calculate R - C lowpass: f from R and C
+// clang-format off
 constexpr DLGITEM kRcLowpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -307,8 +338,10 @@ constexpr DLGITEM kRcLowpassFrequency[] = {
     BITMAP(IDB_RC_LOWPASS, IDC_STATIC, 236, 22, 67, 45),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 236, 68, 66, 49),
 };
+// clang-format on
 
 // 173 Calculate R - C lowpass: C from R and f
+// clang-format off
 constexpr DLGITEM kRcLowpassCapacitance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -324,8 +357,10 @@ constexpr DLGITEM kRcLowpassCapacitance[] = {
     BITMAP(IDB_RC_LOWPASS, IDC_STATIC, 238, 20, 67, 45),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 66, 66, 49),
 };
+// clang-format on
 
 // 174 Calculate R - C lowpass: R from C and f
+// clang-format off
 constexpr DLGITEM kRcLowpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -341,8 +376,10 @@ constexpr DLGITEM kRcLowpassResistance[] = {
     BITMAP(IDB_RC_LOWPASS, IDC_STATIC, 238, 20, 67, 45),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 66, 66, 49),
 };
+// clang-format on
 
 // 175 Calculate L - R lowpass: f from R and L
+// clang-format off
 constexpr DLGITEM kLrLowpassFrequency[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -358,8 +395,10 @@ constexpr DLGITEM kLrLowpassFrequency[] = {
     BITMAP(IDB_LR_LOWPASS, IDC_STATIC, 234, 20, 75, 47),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 67, 45),
 };
+// clang-format on
 
 // 176 Calculate L - R lowpass: L from R and f
+// clang-format off
 constexpr DLGITEM kLrLowpassInductance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
@@ -375,8 +414,10 @@ constexpr DLGITEM kLrLowpassInductance[] = {
     BITMAP(IDB_LR_LOWPASS, IDC_STATIC, 234, 20, 75, 47),
     BITMAP(IDB_LOWPASS_CURVE, IDC_STATIC, 238, 70, 67, 45),
 };
+// clang-format on
 
 // 177 Calculate R - L lowpass: R from L and f
+// clang-format off
 constexpr DLGITEM kLrLowpassResistance[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 52, BS_CENTER),
     RTEXT("Inductance (H) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -392,8 +433,10 @@ constexpr DLGITEM kLrLowpassResistance[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
 // 178 Calculate L - C lowpass doublefilter
+// clang-format off
 constexpr DLGITEM kLowpassDoublefilter[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 67, BS_CENTER),
     RTEXT("Frequency 1 (Hz) :", IDC_STATIC, 12, 22, 95, 13, kLabel),
@@ -417,7 +460,9 @@ constexpr DLGITEM kLowpassDoublefilter[] = {
     DEFPUSHBUTTON("Calculate", IDC_CALCULATE, 8, 164, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 164, 50, 14),
 };
+// clang-format on
 
+// clang-format off
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {157, FORM_DIALOG_STYLE, 0, 0, 328, 146, "Calculate L - C highpass", kFont, 8,
      kLcHighpassFromLc},
@@ -460,6 +505,7 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {178, FORM_DIALOG_STYLE, 0, 0, 328, 181, "Calculate L - C lowpass doublefilter", kFont, 8,
      kLowpassDoublefilter},
 };
+// clang-format on
 
 }  // namespace
 

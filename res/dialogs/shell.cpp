@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kFont = "MS Sans Serif";
 
 // 100 About box
+// clang-format off
 constexpr DLGITEM kAboutBox[] = {
     ICON(IDR_MAINFRAME, IDC_STATIC, 22, 14, 20, 20),
     DEFPUSHBUTTON("OK", IDOK, 92, 188, 32, 14, WS_GROUP),
@@ -29,8 +30,10 @@ constexpr DLGITEM kAboutBox[] = {
           "from its use.",
           IDC_STATIC, 8, 162, 201, 18),
 };
+// clang-format on
 
 // 102 Main window
+// clang-format off
 constexpr DLGITEM kMainWindow[] = {
     TREEVIEW(IDC_TOPICS, 18, 20, 280, 144,
              TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP),
@@ -39,17 +42,20 @@ constexpr DLGITEM kMainWindow[] = {
     PUSHBUTTON("EXIT PROGRAM", static_cast<int>(ID_APP_EXIT), 188, 178, 120, 14),
     GROUPBOX("Select what you want to calculate", IDC_STATIC, 8, 6, 300, 166, BS_CENTER),
 };
+// clang-format on
 
 // The main window has a system menu and a minimise box but no maximise box,
 // is centred on the screen and has its own task bar entry.
 constexpr DWORD kMainWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
                                    DS_MODALFRAME | DS_3DLOOK | DS_CENTER | WS_EX_APPWINDOW;
 
+// clang-format off
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {IDD_ABOUTBOX, FORM_DIALOG_STYLE, 0, 0, 217, 205, "About Kalvex", kFont, 8, kAboutBox},
     {IDD_KALVEX_DIALOG, kMainWindowStyle, 0, 0, 316, 197, "Kalvex - Electronic calculations",
      kFont, 8, kMainWindow},
 };
+// clang-format on
 
 }  // namespace
 

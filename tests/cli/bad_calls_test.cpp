@@ -31,9 +31,9 @@ using namespace std::string_literals;
 struct Case {
     const char* name;
     std::vector<std::string> args;
-    std::string input;   // standard input
-    std::string out;     // the answer, or what is answered before the fault
-    std::string err;     // "" for a clean answer
+    std::string input;       // standard input
+    std::string out;         // the answer, or what is answered before the fault
+    std::string err;         // "" for a clean answer
     bool readFails = false;  // the input fails to read after its text
 };
 
@@ -56,7 +56,9 @@ const std::string kHeader = "XL,R,Q,warning\n";
 
 TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
     const std::string longName(100, 'x');
-    const std::string cutName = std::string(39, 'x') + "\xC3\xA9" + std::string(10, 'x');  // é straddles byte 40
+    const std::string cutName =
+        std::string(39, 'x') + "\xC3\xA9" + std::string(10, 'x');  // é straddles byte 40
+    // clang-format off
     const Case cases[] = {
         // The call itself.
         {"--csv before the form", {"--csv", "145"}, "", "",
@@ -167,11 +169,13 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
         {"read error before anything", {"145", "--csv"}, "", "",
          "kalvex-calc: cannot read standard input: Input/output error\n", true},
     };
+    // clang-format on
     for (const Case& row : cases) ExpectCase(row);
 }
 
 TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
     const std::string header = "XL,R,Q,warning\n";
+    // clang-format off
     const Case cases[] = {
         {"plain numbers pass", {"--strict", "145", "XL=100", "R=2"}, "", "Q = 50.\n", ""},
         {"blanks and empty texts pass", {"145", "--strict", "XL=  1e2 ", "R="}, "", "Q = 1.#INF\n", ""},
@@ -212,10 +216,12 @@ TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
          "ignored. Use 12.5 instead.\n"},
         {"csv with empty fields", {"145", "--csv", "--strict"}, "XL,R\n,\n", header + ",,-1.#IND,\n", ""},
     };
+    // clang-format on
     for (const Case& row : cases) ExpectCase(row);
 }
 
 TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
+    // clang-format off
     const Case cases[] = {
         {"single mode", {"160", "Z=50", "f=1000", "--standard", "E12"}, "",
          "L = 7.95774712478302e-003\nL_E12 = 8.2e-003\nL_E12_deviation = +3.04\n"
@@ -265,6 +271,7 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
         {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
          "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
     };
+    // clang-format on
     for (const Case& row : cases) ExpectCase(row);
 }
 
@@ -293,6 +300,7 @@ TEST(KalvexCalcBadCalls, AnAnswerThatCannotBeWrittenIsAFault) {
         std::string input;
         std::size_t room;
     };
+    // clang-format off
     const Row rows[] = {
         {"list", {"--list"}, "", 100},
         {"help", {"--help"}, "", 10},
@@ -300,6 +308,7 @@ TEST(KalvexCalcBadCalls, AnAnswerThatCannotBeWrittenIsAFault) {
         {"csv header", {"145", "--csv"}, "XL,R\n1,2\n", 5},
         {"csv rows", {"145", "--csv"}, "XL,R\n1,2\n3,4\n5,6\n", kHeader.size() + 3},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TextSource in(row.input, 1 << 16, false);
@@ -318,10 +327,12 @@ TEST(KalvexCalcBadCalls, AWarningThatCannotBeToldIsAFaultAfterTheResults) {
         std::string out;
         int status;
     };
+    // clang-format off
     const Row rows[] = {
         {"a warning", {"152", "l=10", "d=2", "h=1"}, "C = 8.02138442734264\n", 2},
         {"no warning", {"152", "l=10", "d=2", "h=3"}, "C = 3.10309508362494\n", 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TextSource in("");
@@ -344,7 +355,8 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun RunProgram(const std::vector<const char*>& args, const std::function<std::string()>& nextPiece) {
+ProgramRun RunProgram(const std::vector<const char*>& args,
+                      const std::function<std::string()>& nextPiece) {
     signal(SIGPIPE, SIG_IGN);  // the program may end before it has read everything
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
@@ -377,7 +389,8 @@ ProgramRun RunProgram(const std::vector<const char*>& args, const std::function<
     std::string* into[2] = {&run.out, &run.err};
     std::vector<char> buffer(1 << 16);
     while (toChild >= 0 || fromChild[0] >= 0 || fromChild[1] >= 0) {
-        pollfd fds[3] = {{toChild, POLLOUT, 0}, {fromChild[0], POLLIN, 0}, {fromChild[1], POLLIN, 0}};
+        pollfd fds[3] = {
+            {toChild, POLLOUT, 0}, {fromChild[0], POLLIN, 0}, {fromChild[1], POLLIN, 0}};
         if (poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
             break;
@@ -420,7 +433,8 @@ ProgramRun RunProgram(const std::vector<const char*>& args, const std::function<
 
 // The pieces of a text: a head, `size` bytes of `fill` in pieces of a
 // megabyte, then a tail.
-std::function<std::string()> Generator(std::string head, std::size_t size, char fill, std::string tail) {
+std::function<std::string()> Generator(std::string head, std::size_t size, char fill,
+                                       std::string tail) {
     struct State {
         std::string head, tail;
         std::size_t left;
@@ -450,7 +464,8 @@ constexpr std::size_t kHundredMegabytes = std::size_t{100} << 20;
 
 TEST(KalvexCalcBadCalls, TakesAHundredMegabyteFieldFromAStream) {
     // XL = 100.000...0 (a hundred megabytes of zeros), R = 2: Q = 50.
-    const ProgramRun run = RunProgram({"145", "--csv"}, Generator("R,XL\n2,100.", kHundredMegabytes, '0', "\n"));
+    const ProgramRun run =
+        RunProgram({"145", "--csv"}, Generator("R,XL\n2,100.", kHundredMegabytes, '0', "\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err.substr(0, 200), "");
     const std::string header = "R,XL,Q,warning\n2,100.";
@@ -461,12 +476,13 @@ TEST(KalvexCalcBadCalls, TakesAHundredMegabyteFieldFromAStream) {
 }
 
 TEST(KalvexCalcBadCalls, NamesAHundredMegabyteHeaderFieldInOneShortLine) {
-    const ProgramRun run = RunProgram({"145", "--csv"}, Generator("R,", kHundredMegabytes, 'y', "\n1,2\n"));
+    const ProgramRun run =
+        RunProgram({"145", "--csv"}, Generator("R,", kHundredMegabytes, 'y', "\n1,2\n"));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out.substr(0, 200), "");  // (a short look: a failure must not print 100 MB)
     ASSERT_LT(run.err.size(), 200u) << "a message of " << run.err.size() << " bytes";
-    EXPECT_EQ(run.err, "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') + "...' (" +
-                           std::to_string(kHundredMegabytes) + " bytes)\n");
+    EXPECT_EQ(run.err, "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') +
+                           "...' (" + std::to_string(kHundredMegabytes) + " bytes)\n");
 }
 
 TEST(KalvexCalcBadCalls, AnswersAnEmptyStreamWithItsError) {

@@ -2,8 +2,8 @@
 // would: a row sees nothing of the rows before it, whatever they typed,
 // computed or warned.
 #include "cli/kalvex_calc.h"
-#include "tests/cli/text_source.h"
 #include "forms/runner.h"
+#include "tests/cli/text_source.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ std::string OneLine(const std::string& text) {
 // decimal comma, a unit, texts beyond the double range. Mixed over the
 // columns, they make some rows warn and others not, and make results
 // change from row to row.
-const char* const kTexts[] = {"1",    "2.5",   "0",   "",     "-3",   "1e3",    "abc",
-                              "12,5", "0.001", "4.7e-9", "100", "7 mH", "1e400", "-0",
-                              "33",   "\"5\"", "0.5", "1000000", "2d2", "  8"};
+const char* const kTexts[] = {"1",    "2.5",   "0",      "",        "-3",   "1e3",   "abc",
+                              "12,5", "0.001", "4.7e-9", "100",     "7 mH", "1e400", "-0",
+                              "33",   "\"5\"", "0.5",    "1000000", "2d2",  "  8"};
 constexpr std::size_t kTextCount = sizeof kTexts / sizeof kTexts[0];
 
 // The inputs of one header layout: every input in order, reversed, or all
@@ -128,7 +128,8 @@ TEST(KalvexCalcCsvRows, AnswerEachRowAsASeparateRunWould) {
                 input += std::string(column.name) + (&column == &columns.back() ? "\n" : ",");
                 expected += std::string(column.name) + ',';
             }
-            for (const FormField& output : fields.outputs) expected += std::string(output.name) + ',';
+            for (const FormField& output : fields.outputs)
+                expected += std::string(output.name) + ',';
             expected += "warning\n";
 
             for (std::size_t row = 0; row < kRows; ++row) {
@@ -144,14 +145,16 @@ TEST(KalvexCalcCsvRows, AnswerEachRowAsASeparateRunWould) {
                     // An empty field alone on its line is written "": a blank
                     // line is no record.
                     const bool alone = columns.size() == 1 && *text == '\0';
-                    input += (alone ? std::string("\"\"") : CsvField(text)) + (i + 1 == columns.size() ? "\n" : ",");
+                    input += (alone ? std::string("\"\"") : CsvField(text)) +
+                             (i + 1 == columns.size() ? "\n" : ",");
                     line += CsvField(text) + ',';
                 }
                 const WindowlessResult fresh = CalculateWithoutWindow(form, fields, typed);
 
                 std::string outputs, warnings, warningField;
                 for (std::size_t i = 0; i < fresh.outputs.size(); ++i) {
-                    outputs += std::string(fields.outputs[i].name) + " = " + fresh.outputs[i].Str() + '\n';
+                    outputs +=
+                        std::string(fields.outputs[i].name) + " = " + fresh.outputs[i].Str() + '\n';
                     line += CsvField(fresh.outputs[i].View()) + ',';
                 }
                 for (const CString& warning : fresh.warnings) {

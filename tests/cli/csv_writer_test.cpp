@@ -44,19 +44,21 @@ std::string Written(const std::vector<std::string>& fields) {
 
 TEST(CsvWriter, QuotesAFieldForEachOfItsFourBytesAtEveryPlace) {
     // Plain bytes around: digits, and bytes next to the four in value.
-    const std::string fillers[] = {"1", "-", "+", "#", " ", "!", "\x0B", "\x0C", "\x2B", "\x2D", "\xC3", "\xFF"};
+    const std::string fillers[] = {"1",    "-",    "+",    "#",    " ",    "!",
+                                   "\x0B", "\x0C", "\x2B", "\x2D", "\xC3", "\xFF"};
     for (const std::string& filler : fillers) {
         for (std::size_t length = 1; length <= 20; ++length) {
             std::string plain;
             for (std::size_t i = 0; i < length; ++i) plain += filler;
-            EXPECT_EQ(Written({plain, "x"}), Expected({plain, "x"})) << "filler " << int(filler[0]) << ", length " << length;
+            EXPECT_EQ(Written({plain, "x"}), Expected({plain, "x"}))
+                << "filler " << int(filler[0]) << ", length " << length;
             for (char special : {',', '"', '\r', '\n'}) {
                 for (std::size_t place = 0; place < length; ++place) {
                     std::string field = plain;
                     field[place] = special;
                     ASSERT_EQ(Written({"a", field, "b"}), Expected({"a", field, "b"}))
-                        << "filler " << int(filler[0]) << ", length " << length << ", byte " << int(special)
-                        << " at " << place;
+                        << "filler " << int(filler[0]) << ", length " << length << ", byte "
+                        << int(special) << " at " << place;
                 }
             }
         }
@@ -64,8 +66,13 @@ TEST(CsvWriter, QuotesAFieldForEachOfItsFourBytesAtEveryPlace) {
 }
 
 TEST(CsvWriter, WritesNumbersAsTheyAre) {
-    const std::vector<std::string> row = {"1.19366206871745e-002", "5.30516474985534e+003", "-1.#IND", "1.#INF",
-                                          "0.", "246.740111875937", ""};
+    const std::vector<std::string> row = {"1.19366206871745e-002",
+                                          "5.30516474985534e+003",
+                                          "-1.#IND",
+                                          "1.#INF",
+                                          "0.",
+                                          "246.740111875937",
+                                          ""};
     EXPECT_EQ(Written(row), Expected(row));
 }
 

@@ -20,7 +20,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Calc(std::vector<std::string_view> args, std::string input = "", std::size_t chunk = 1 << 16) {
+Outcome Calc(std::vector<std::string_view> args, std::string input = "",
+             std::size_t chunk = 1 << 16) {
     TextSource in(std::move(input), chunk);
     std::ostringstream out, err;
     const int status = KalvexCalc(args, in, out, err);
@@ -42,6 +43,7 @@ TEST(KalvexCalcList, DescribesOneFormWithItsLabelsAsTheWindowShowsThem) {
         const char* form;
         const char* lines;
     };
+    // clang-format off
     const Row rows[] = {
         {"142",
          "D\tinput\tDiameter of winding (cm) :\n"
@@ -58,6 +60,7 @@ TEST(KalvexCalcList, DescribesOneFormWithItsLabelsAsTheWindowShowsThem) {
          "h\tinput\tHight above ground (cm) :\n"
          "C\toutput\tCapacitance of wire (pF) :\n"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
         const Outcome run = Calc({"--list", row.form});
@@ -117,7 +120,8 @@ TEST(KalvexCalcOnce, WritesEachWarningOnOneLine) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "C = 8.02138442734264\n");
     EXPECT_EQ(run.err,
-              "warning: Calculation will only be reliable if\\n Height > Diameter\\n Currently Height < Diameter\n");
+              "warning: Calculation will only be reliable if\\n Height > Diameter\\n Currently "
+              "Height < Diameter\n");
 }
 
 TEST(KalvexCalcOnce, KeepsEverythingAfterTheFirstEqualsSign) {
@@ -131,6 +135,7 @@ struct BadCall {
 };
 
 TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
+    // clang-format off
     const BadCall rows[] = {
         {"no arguments", {}, "kalvex-calc: no form given (see kalvex-calc --help)\n"},
         {"unknown form", {"999"}, "kalvex-calc: unknown form '999' (see kalvex-calc --list)\n"},
@@ -147,6 +152,7 @@ TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
         {"csv with arguments", {"142", "--csv", "D=1"}, "kalvex-calc: --csv takes no further arguments\n"},
         {"control characters stay on one line", {"142", "X\n=1"}, "kalvex-calc: form 142 has no field 'X?'\n"},
     };
+    // clang-format on
     for (const BadCall& row : rows) {
         SCOPED_TRACE(row.name);
         const Outcome run = Calc(row.args);
@@ -159,7 +165,7 @@ TEST(KalvexCalcErrors, AnswerABadCallWithOneLineAndStatusTwo) {
 TEST(KalvexCalcHelp, IsHelpWhereverItStands) {
     const Outcome help = Calc({"--help"});
     const std::vector<std::vector<std::string_view>> calls = {
-        {"-h"}, {"142", "D=1", "--help"}, {"145", "--csv", "-h"}, {"--list", "--help"},
+        {"-h"},        {"142", "D=1", "--help"},   {"145", "--csv", "-h"},    {"--list", "--help"},
         {"999", "-h"}, {"--frobnicate", "--help"}, {"142", "X=1", "-h", "D"},
     };
     for (const auto& args : calls) {
@@ -219,6 +225,7 @@ struct BadCsv {
 
 TEST(KalvexCalcCsv, ReportsMalformedInputAfterAnsweringTheRowsBeforeIt) {
     const std::string header = "XL,R,Q,warning\n";
+    // clang-format off
     const BadCsv rows[] = {
         {"empty input", "", "", "kalvex-calc: missing header row on standard input\n"},
         {"header names an output", "XL,Q\n", "", "kalvex-calc: line 1: 'Q' is an output of form 145, not an input\n"},
@@ -232,6 +239,7 @@ TEST(KalvexCalcCsv, ReportsMalformedInputAfterAnsweringTheRowsBeforeIt) {
         {"too few fields", "XL,R\n100,2\n7\n", header + "100,2,50.,\n", "kalvex-calc: line 3: expected 2 fields, found 1\n"},
         {"empty line, then too few fields", "XL,R\n\n7\n", header, "kalvex-calc: line 3: expected 2 fields, found 1\n"},
     };
+    // clang-format on
     for (const BadCsv& row : rows) {
         SCOPED_TRACE(row.name);
         const Outcome run = Calc({"145", "--csv"}, row.input);

@@ -1,9 +1,9 @@
 // kalvex-calc response and kalvex-calc netlist: the curve as CSV, the marks,
 // the netlist, and the one-line error of every wrong call.
 #include "cli/kalvex_calc.h"
+#include "forms/runner.h"
 #include "response/netlist.h"
 #include "response/response.h"
-#include "forms/runner.h"
 #include "tests/cli/text_source.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +56,9 @@ FrequencyResponse ModuleResponse(unsigned form, const std::vector<std::pair<int,
     return FormResponse(form, texts, range);
 }
 
-const std::vector<std::pair<int, CString>> kBandfilter = {
-    {IDC_CENTER_FREQUENCY, CString("1000")}, {IDC_LOWER_BORDER, CString("800")}, {IDC_RESISTANCE, CString("50")}};
+const std::vector<std::pair<int, CString>> kBandfilter = {{IDC_CENTER_FREQUENCY, CString("1000")},
+                                                          {IDC_LOWER_BORDER, CString("800")},
+                                                          {IDC_RESISTANCE, CString("50")}};
 
 TEST(KalvexCalcResponse, WritesTheModulesCurveAsCsvWithEveryDigit) {
     const Answer answer = Call({"response", "179", "fc=1000", "fl=800", "Z=50"});
@@ -79,7 +80,8 @@ TEST(KalvexCalcResponse, WritesTheModulesCurveAsCsvWithEveryDigit) {
 }
 
 TEST(KalvexCalcResponse, TakesARangeAndACountOfPoints) {
-    Answer answer = Call({"response", "179", "fc=1000", "fl=800", "Z=50", "--from", "100", "--points", "3", "--to", "1e4"});
+    Answer answer = Call({"response", "179", "fc=1000", "fl=800", "Z=50", "--from", "100",
+                          "--points", "3", "--to", "1e4"});
     EXPECT_EQ(answer.status, 0) << answer.err;
     std::vector<std::string> lines = Split(answer.out, '\n');
     ASSERT_EQ(lines.size(), 4u);
@@ -110,8 +112,9 @@ TEST(KalvexCalcResponse, MarksAreTheFormsFrequenciesTheMinus3dBPointsAndThePeakO
     marks.push_back(*expected.extremum);
     for (const ResponseMark& mark : marks) {
         wanted.push_back(mark.label + "," + ExactNumber(mark.point.frequency) + "," +
-                         ExactNumber(mark.point.magnitudeDb) + "," + ExactNumber(mark.point.phaseDegrees) +
-                         "," + ExactNumber(mark.point.groupDelay));
+                         ExactNumber(mark.point.magnitudeDb) + "," +
+                         ExactNumber(mark.point.phaseDegrees) + "," +
+                         ExactNumber(mark.point.groupDelay));
     }
     EXPECT_EQ(lines, wanted);
     ASSERT_EQ(lines.size(), 7u);
@@ -124,7 +127,8 @@ TEST(KalvexCalcNetlist, WritesTheModulesCircuitWithTheFormsTitle) {
     const Answer answer = Call({"netlist", "179", "fc=1000", "fl=800", "Z=50", "--points", "101"});
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.err, "");
-    const FrequencyResponse expected = ModuleResponse(179, kBandfilter, ResponseRange{8, 125000, 101});
+    const FrequencyResponse expected =
+        ModuleResponse(179, kBandfilter, ResponseRange{8, 125000, 101});
     EXPECT_EQ(answer.out, SpiceNetlist(expected.circuit, expected.range,
                                        "Kalvex form 179: Calculate L - C bandfilter"));
     EXPECT_NE(answer.out.find("\n.ac dec 24 8 125000\n"), std::string::npos);
@@ -132,8 +136,9 @@ TEST(KalvexCalcNetlist, WritesTheModulesCircuitWithTheFormsTitle) {
 
 TEST(KalvexCalcResponse, HelpNamesBothCommands) {
     const Answer answer = Call({"--help"});
-    for (const char* usage : {"kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]",
-                              "kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]"}) {
+    for (const char* usage :
+         {"kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]",
+          "kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]"}) {
         EXPECT_NE(answer.out.find(usage), std::string::npos) << usage;
     }
 }
@@ -145,45 +150,73 @@ TEST(KalvexCalcResponse, WrongCallsGetTheirOneLineErrorAndStatus2) {
         const char* err;
     } cases[] = {
         {"no form", {"response"}, "kalvex-calc: response needs a form (see kalvex-calc --help)\n"},
-        {"unknown form", {"netlist", "1234"}, "kalvex-calc: unknown form '1234' (see kalvex-calc --list)\n"},
-        {"a form without a curve", {"response", "142", "D=1"},
+        {"unknown form",
+         {"netlist", "1234"},
+         "kalvex-calc: unknown form '1234' (see kalvex-calc --list)\n"},
+        {"a form without a curve",
+         {"response", "142", "D=1"},
          "kalvex-calc: form 142 has no response curve (forms 157 to 198 have one)\n"},
-        {"every input empty", {"response", "157"}, "kalvex-calc: form 157 has no curve: Z is not a number\n"},
-        {"an output given", {"response", "157", "f=1"}, "kalvex-calc: 'f' is an output of form 157, not an input\n"},
+        {"every input empty",
+         {"response", "157"},
+         "kalvex-calc: form 157 has no curve: Z is not a number\n"},
+        {"an output given",
+         {"response", "157", "f=1"},
+         "kalvex-calc: 'f' is an output of form 157, not an input\n"},
         {"no equals sign", {"netlist", "157", "L"}, "kalvex-calc: expected NAME=TEXT, got 'L'\n"},
-        {"an input twice", {"response", "157", "L=1", "L=2"}, "kalvex-calc: input 'L' given twice\n"},
-        {"a frequency with a unit", {"response", "157", "L=1e-4", "C=1e-6", "--from", "1k"},
+        {"an input twice",
+         {"response", "157", "L=1", "L=2"},
+         "kalvex-calc: input 'L' given twice\n"},
+        {"a frequency with a unit",
+         {"response", "157", "L=1e-4", "C=1e-6", "--from", "1k"},
          "kalvex-calc: --from takes a frequency in Hz above 0, got '1k'\n"},
-        {"a frequency 0", {"response", "157", "L=1e-4", "C=1e-6", "--to", "0"},
+        {"a frequency 0",
+         {"response", "157", "L=1e-4", "C=1e-6", "--to", "0"},
          "kalvex-calc: --to takes a frequency in Hz above 0, got '0'\n"},
-        {"an infinite frequency", {"netlist", "157", "L=1e-4", "C=1e-6", "--from", "inf"},
+        {"an infinite frequency",
+         {"netlist", "157", "L=1e-4", "C=1e-6", "--from", "inf"},
          "kalvex-calc: --from takes a frequency in Hz above 0, got 'inf'\n"},
-        {"no points", {"response", "157", "L=1e-4", "C=1e-6", "--points", "0"},
+        {"no points",
+         {"response", "157", "L=1e-4", "C=1e-6", "--points", "0"},
          "kalvex-calc: --points takes a whole number from 1 to 1000000, got '0'\n"},
-        {"a broken count", {"response", "157", "L=1e-4", "C=1e-6", "--points", "2.5"},
+        {"a broken count",
+         {"response", "157", "L=1e-4", "C=1e-6", "--points", "2.5"},
          "kalvex-calc: --points takes a whole number from 1 to 1000000, got '2.5'\n"},
-        {"a missing value", {"response", "157", "L=1e-4", "C=1e-6", "--points"},
+        {"a missing value",
+         {"response", "157", "L=1e-4", "C=1e-6", "--points"},
          "kalvex-calc: --points needs a value\n"},
-        {"an option twice", {"response", "157", "--from", "1", "--from", "2"}, "kalvex-calc: --from given twice\n"},
-        {"marks of a netlist", {"netlist", "157", "L=1e-4", "C=1e-6", "--marks"},
+        {"an option twice",
+         {"response", "157", "--from", "1", "--from", "2"},
+         "kalvex-calc: --from given twice\n"},
+        {"marks of a netlist",
+         {"netlist", "157", "L=1e-4", "C=1e-6", "--marks"},
          "kalvex-calc: unknown option '--marks' for netlist\n"},
         {"csv", {"response", "157", "--csv"}, "kalvex-calc: unknown option '--csv' for response\n"},
-        {"a reversed range", {"response", "157", "L=1e-4", "C=1e-6", "--from", "1e5", "--to", "1e3"},
-         "kalvex-calc: form 157 has no curve: the range must end above the frequency where it starts\n"},
+        {"a reversed range",
+         {"response", "157", "L=1e-4", "C=1e-6", "--from", "1e5", "--to", "1e3"},
+         "kalvex-calc: form 157 has no curve: the range must end above the frequency where it "
+         "starts\n"},
         {"one point at two frequencies",
          {"response", "157", "L=1e-4", "C=1e-6", "--from", "1", "--to", "2", "--points", "1"},
-         "kalvex-calc: form 157 has no curve: a curve of one point starts and ends at the same frequency\n"},
-        {"a warning, then no curve", {"response", "179", "fc=1000", "fl=1000", "Z=50"},
-         "warning: Lower borderfrequency must be < centerfrequency\\n currently lower borderfrequency > or = "
+         "kalvex-calc: form 157 has no curve: a curve of one point starts and ends at the same "
+         "frequency\n"},
+        {"a warning, then no curve",
+         {"response", "179", "fc=1000", "fl=1000", "Z=50"},
+         "warning: Lower borderfrequency must be < centerfrequency\\n currently lower "
+         "borderfrequency > or = "
          "centerfrequency.\n"
          "kalvex-calc: form 179 has no curve: Inductance 1 (L1) is 0\n"},
-        {"--strict holds for the inputs", {"--strict", "response", "157", "L=100u", "C=1e-6"},
-         "kalvex-calc: input 'L' is not a plain number: '100u'. Read as 100. The text from \"u\" on is "
+        {"--strict holds for the inputs",
+         {"--strict", "response", "157", "L=100u", "C=1e-6"},
+         "kalvex-calc: input 'L' is not a plain number: '100u'. Read as 100. The text from \"u\" "
+         "on is "
          "ignored. Use 0.0001 instead.\n"},
-        {"--standard has no place", {"netlist", "157", "L=1e-4", "C=1e-6", "--standard", "E12"},
+        {"--standard has no place",
+         {"netlist", "157", "L=1e-4", "C=1e-6", "--standard", "E12"},
          "kalvex-calc: --standard does not go with netlist\n"},
-        {"no frequency to draw around", {"netlist", "185", "fc=-1e3", "R1=1e3", "R2=2e3", "C1=1e-7"},
-         "kalvex-calc: form 185 has no frequency above 0 Hz to draw the curve around; give --from and --to\n"},
+        {"no frequency to draw around",
+         {"netlist", "185", "fc=-1e3", "R1=1e3", "R2=2e3", "C1=1e-7"},
+         "kalvex-calc: form 185 has no frequency above 0 Hz to draw the curve around; give --from "
+         "and --to\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -193,7 +226,8 @@ TEST(KalvexCalcResponse, WrongCallsGetTheirOneLineErrorAndStatus2) {
         EXPECT_EQ(answer.err, row.err);
     }
     // With a range, the last one has its curve.
-    const Answer ranged = Call({"netlist", "185", "fc=-1e3", "R1=1e3", "R2=2e3", "C1=1e-7", "--from", "10", "--to", "1e5"});
+    const Answer ranged = Call({"netlist", "185", "fc=-1e3", "R1=1e3", "R2=2e3", "C1=1e-7",
+                                "--from", "10", "--to", "1e5"});
     EXPECT_EQ(ranged.status, 0) << ranged.err;
 }
 

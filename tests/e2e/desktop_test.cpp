@@ -531,15 +531,18 @@ const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtr
 const std::string kStandardValues = "Standard &values\u2026";
 const std::string kStandardValuesTitle = "Standard values";
 // An input's own menu, then the form's (with a result that is a part).
+// clang-format off
 const std::vector<std::string> kInputMenu = {
     "&Undo\tCtrl+Z", "Cu&t\tCtrl+X",        "&Copy\tCtrl+C", "&Paste\tCtrl+V",
     "&Delete\tDel",  "Select &All\tCtrl+A", "Copy &results", kStandardValues};
+// clang-format on
 // Form 142's.
 const std::string kWindings = "Number of windings :";
 // Form 179's.
 const std::string kBandCapacitance = "Capacitance 1 (F) :";
 const std::string kResponse = "Respo&nse...";
 
+// clang-format off
 const Row kRows[] = {
     // The main paths.
     {"StartsWithTheTreeFocusedAndCentredWithItsFrame",
@@ -816,6 +819,7 @@ const Row kRows[] = {
     {"CloseBoxEndsTheProgram", {{Click(CloseBox(kMain)), {Ended()}}}},
     {"AltF4EndsTheProgram", {{Key("alt+F4"), {Ended()}}}},
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------
 

@@ -309,8 +309,7 @@ private:
                        Field("note", edit->accessibleDescription()) + Rect(edit) +
                        QLatin1Char('\n');
             } else if (auto* label = qobject_cast<QLabel*>(child)) {
-                if (label->accessibleName().isEmpty() ||
-                    !IsSelectableText(label)) {
+                if (label->accessibleName().isEmpty() || !IsSelectableText(label)) {
                     continue;
                 }
                 out += QStringLiteral("result") + Field("window", title) +

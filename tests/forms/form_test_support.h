@@ -3,9 +3,9 @@
 // And reads a form's template by what its controls are.
 #pragma once
 
+#include "forms/runner.h"
 #include "platform/resources/afxdlgtemplate.h"
 #include "res/resource.h"
-#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +55,8 @@ FormRun RunFormWithInputs(unsigned number, const Inputs& inputs) {
     return run;
 }
 
-inline FormRun RunForm(unsigned number,
-                       std::initializer_list<std::pair<std::string_view, std::string_view>> inputs) {
+inline FormRun RunForm(
+    unsigned number, std::initializer_list<std::pair<std::string_view, std::string_view>> inputs) {
     return RunFormWithInputs(number, inputs);
 }
 
@@ -143,8 +143,12 @@ std::vector<Value> CollectOf(const std::vector<const DLGITEM*>& items, Member DL
     for (const DLGITEM* item : items) values.emplace_back(item->*member);
     return values;
 }
-inline std::vector<int> IdsOf(const std::vector<const DLGITEM*>& items) { return CollectOf<int>(items, &DLGITEM::id); }
-inline std::vector<int> RowsOf(const std::vector<const DLGITEM*>& items) { return CollectOf<int>(items, &DLGITEM::y); }
+inline std::vector<int> IdsOf(const std::vector<const DLGITEM*>& items) {
+    return CollectOf<int>(items, &DLGITEM::id);
+}
+inline std::vector<int> RowsOf(const std::vector<const DLGITEM*>& items) {
+    return CollectOf<int>(items, &DLGITEM::y);
+}
 inline std::vector<std::string> TextsOf(const std::vector<const DLGITEM*>& items) {
     return CollectOf<std::string>(items, &DLGITEM::text);
 }
@@ -221,8 +225,8 @@ struct WarningObservation {
 };
 
 inline WarningObservation ObserveWarnings(unsigned number,
-                                   std::initializer_list<std::pair<int, const char*>> inputs,
-                                   int presses = 1) {
+                                          std::initializer_list<std::pair<int, const char*>> inputs,
+                                          int presses = 1) {
     const FormInfo* info = FindForm(number);
     EXPECT_NE(info, nullptr);
     WarningObservation seen;

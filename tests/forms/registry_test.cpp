@@ -23,10 +23,12 @@ TEST(FormRegistry, FindsAFormByTheTextOfItsNumber) {
         std::string_view text;
         unsigned form;  // 0: none
     };
+    // clang-format off
     const Row rows[] = {
         {"142", 142}, {"198", 198}, {"0179", 179}, {"141", 0},  {"199", 0},   {"", 0},
         {" 142", 0},  {"142 ", 0},  {"+142", 0},   {"-142", 0}, {"14x", 0},   {"4294967438", 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const FormInfo* found = FindForm(row.text);
         EXPECT_EQ(found ? found->number : 0u, row.form) << '"' << row.text << '"';

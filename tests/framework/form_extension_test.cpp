@@ -2,8 +2,8 @@
 // menus, how its commands reach it, and that it hears of every Calculate
 // once the results are in the form's controls. Form 142 (one result, the
 // inductance) stands for every form; no window is needed.
-#include "framework/formextension.h"
 #include "forms/registry.h"
+#include "framework/formextension.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,8 @@ TEST(FormExtension, LeavesTheFormsOwnCommandsAndOthersAlone) {
 
     windows.choice = ID_EDIT_COPY_RESULTS;
     AskForTheMenu(*form, form.get());
-    EXPECT_NE(windows.clipboard.find("\t246.740111875937\n"), std::string::npos) << windows.clipboard;
+    EXPECT_NE(windows.clipboard.find("\t246.740111875937\n"), std::string::npos)
+        << windows.clipboard;
     form->SendMessage(WM_COMMAND, MAKEWPARAM(0x8F7F, BN_CLICKED));  // nobody's command
     EXPECT_TRUE(extension.commands.empty());
 }

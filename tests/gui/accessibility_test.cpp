@@ -1,9 +1,9 @@
 // Every form for assistive tools and the keyboard: each edit and each result
 // is named by the label on its row, a result's value is its text, pictures
 // are described graphics, and Tab alone reaches every field and button.
-#include "tests/gui/form_window_support.h"
 #include "platform/qt/picturecontrol.h"
 #include "res/resource.h"
+#include "tests/gui/form_window_support.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -38,7 +38,8 @@ std::map<int, QString> ExpectedNames(const DLGTEMPLATEDATA& data) {
     std::vector<const DLGITEM*> fields;
     for (const DLGITEM& item : data.items) {
         if (item.kind == DlgItemKind::RightText && item.id == IDC_STATIC) labels.push_back(&item);
-        if (item.kind == DlgItemKind::EditText || (item.kind == DlgItemKind::LeftText && item.id != IDC_STATIC)) {
+        if (item.kind == DlgItemKind::EditText ||
+            (item.kind == DlgItemKind::LeftText && item.id != IDC_STATIC)) {
             fields.push_back(&item);
         }
     }
@@ -74,7 +75,8 @@ TEST_P(FormAccessibility, EveryFieldIsNamedByItsLabel) {
             EXPECT_FALSE(name.isEmpty()) << "a result without a name";
             EXPECT_EQ(name, expected.at(id));
             EXPECT_EQ(AccessibleRole(widgets.outputs[i]), QAccessible::StaticText);
-            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widgets.outputs[i]);
+            QAccessibleInterface* interface =
+                QAccessible::queryAccessibleInterface(widgets.outputs[i]);
             ASSERT_NE(interface, nullptr);
             EXPECT_TRUE(interface->state().readOnly);
             EXPECT_TRUE(interface->state().selectableText);
@@ -117,8 +119,10 @@ TEST_P(FormAccessibility, PicturesAndButtonsAreDescribed) {
         } else {
             EXPECT_GE(pictures, 1);
         }
-        EXPECT_EQ(AccessibleText(window.control(IDC_CALCULATE), QAccessible::Name), QStringLiteral("Calculate"));
-        EXPECT_EQ(AccessibleText(window.control(IDCANCEL), QAccessible::Name), QStringLiteral("Close"));
+        EXPECT_EQ(AccessibleText(window.control(IDC_CALCULATE), QAccessible::Name),
+                  QStringLiteral("Calculate"));
+        EXPECT_EQ(AccessibleText(window.control(IDCANCEL), QAccessible::Name),
+                  QStringLiteral("Close"));
         EXPECT_EQ(AccessibleRole(window.control(IDC_CALCULATE)), QAccessible::Button);
         window.dialog().EndDialog(IDCANCEL);
     });
@@ -154,6 +158,8 @@ TEST_P(FormAccessibility, TabAloneReachesEveryInputAndButtonButNoResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllForms, FormAccessibility, testing::ValuesIn(AllFormNumbers()),
-                         [](const testing::TestParamInfo<unsigned>& param) { return FormTestName(param.param); });
+                         [](const testing::TestParamInfo<unsigned>& param) {
+                             return FormTestName(param.param);
+                         });
 
 }  // namespace

@@ -2,9 +2,9 @@
 // keyboard or its context menu, exactly as shown; the form's menu copies
 // every result at once; results stay read-only and copying changes nothing
 // in the form.
-#include "tests/gui/form_window_support.h"
 #include "forms/registry.h"
 #include "res/resource.h"
+#include "tests/gui/form_window_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,8 @@ protected:
 // Fills every input with a plausible number and calculates.
 void Calculate(const FieldWidgets& widgets) {
     const char* texts[] = {"1000", "800", "50", "2e-3", "3"};
-    for (std::size_t i = 0; i < widgets.inputs.size(); ++i) QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
+    for (std::size_t i = 0; i < widgets.inputs.size(); ++i)
+        QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
     QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
 }
 
@@ -63,7 +64,9 @@ TEST_P(ResultCopy, CtrlAThenCtrlCCopiesTheWholeResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllForms, ResultCopy, testing::ValuesIn(AllFormNumbers()),
-                         [](const testing::TestParamInfo<unsigned>& param) { return FormTestName(param.param); });
+                         [](const testing::TestParamInfo<unsigned>& param) {
+                             return FormTestName(param.param);
+                         });
 
 // The rest on two forms: one result (145), six results (179).
 struct CopyCase {
@@ -82,6 +85,7 @@ struct ResultsCase {
     std::vector<const char*> typed;
     const char* copied;
 };
+// clang-format off
 const ResultsCase kResultsCases[] = {
     {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n"},
     {"six results",
@@ -94,6 +98,7 @@ const ResultsCase kResultsCases[] = {
      "Capacitance 1 (F)\t7.07355299980713e-006\n"
      "Capacitance 2 (F)\t1.43239448246094e-006\n"},
 };
+// clang-format on
 
 TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
     for (const ResultsCase& row : kResultsCases) {
@@ -155,7 +160,8 @@ TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
 TEST(CopyResult, TheFirstPressOnAResultFocusesItAndADragSelects) {
     WithCalculatedForm(179, [](CQtDialogWindow&, const FieldWidgets& widgets) {
         for (CQtStaticText* output : widgets.outputs) {
-            EXPECT_TRUE(output->findChildren<QObject*>().isEmpty()) << "a text control before any use";
+            EXPECT_TRUE(output->findChildren<QObject*>().isEmpty())
+                << "a text control before any use";
             EXPECT_EQ(output->cursor().shape(), Qt::IBeamCursor);
         }
         CQtStaticText* output = widgets.outputs[2];
@@ -167,7 +173,8 @@ TEST(CopyResult, TheFirstPressOnAResultFocusesItAndADragSelects) {
         EXPECT_EQ(output->selectedText(), output->text());
         QTest::keyClick(output, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), output->text());
-        EXPECT_TRUE(widgets.outputs[3]->findChildren<QObject*>().isEmpty()) << "only the one used has one";
+        EXPECT_TRUE(widgets.outputs[3]->findChildren<QObject*>().isEmpty())
+            << "only the one used has one";
     });
 }
 
@@ -175,16 +182,19 @@ TEST(CopyResult, TheFirstPressOnAResultFocusesItAndADragSelects) {
 // so that the text stays where it is when the user first clicks it.
 TEST(CopyResult, AResultLooksTheSameBeforeAndAfterItIsUsed) {
     for (const FormInfo& info : AllForms()) {
-        WithCalculatedForm(info.number, [&info](CQtDialogWindow& window, const FieldWidgets& widgets) {
-            for (CQtStaticText* output : widgets.outputs) {
-                SCOPED_TRACE("form " + std::to_string(info.number) + ", " + output->text().toStdString());
-                const QImage plain = output->grab().toImage();
-                QTest::mouseClick(output, Qt::LeftButton, {}, QPoint(1, 1));
-                EXPECT_FALSE(output->findChildren<QObject*>().isEmpty()) << "no text control after a click";
-                window.control(IDC_CALCULATE)->setFocus();
-                EXPECT_EQ(output->grab().toImage(), plain);
-            }
-        });
+        WithCalculatedForm(info.number,
+                           [&info](CQtDialogWindow& window, const FieldWidgets& widgets) {
+                               for (CQtStaticText* output : widgets.outputs) {
+                                   SCOPED_TRACE("form " + std::to_string(info.number) + ", " +
+                                                output->text().toStdString());
+                                   const QImage plain = output->grab().toImage();
+                                   QTest::mouseClick(output, Qt::LeftButton, {}, QPoint(1, 1));
+                                   EXPECT_FALSE(output->findChildren<QObject*>().isEmpty())
+                                       << "no text control after a click";
+                                   window.control(IDC_CALCULATE)->setFocus();
+                                   EXPECT_EQ(output->grab().toImage(), plain);
+                               }
+                           });
     }
 }
 
@@ -224,7 +234,8 @@ TEST(CopyResult, TheContextMenuSelectsAllAndCopies) {
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QStringList actions;
         EXPECT_TRUE(TriggerContextAction(output, QStringLiteral("Select All"), &actions));
-        EXPECT_TRUE(actions.contains(QStringLiteral("Copy"))) << actions.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(actions.contains(QStringLiteral("Copy")))
+            << actions.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(TriggerContextAction(output, QStringLiteral("Copy"), nullptr));
         EXPECT_EQ(Clipboard(), output->controlText());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -251,7 +262,8 @@ TEST(CopyResult, ResultsStayReadOnlyAndCopyingChangesNothing) {
             QTest::keyClick(output, Qt::Key_V, Qt::ControlModifier);
         }
         EXPECT_EQ(ShownOutputs(widgets), outputsBefore);
-        for (std::size_t i = 0; i < widgets.inputs.size(); ++i) EXPECT_EQ(widgets.inputs[i]->text(), inputsBefore[i]);
+        for (std::size_t i = 0; i < widgets.inputs.size(); ++i)
+            EXPECT_EQ(widgets.inputs[i]->text(), inputsBefore[i]);
         EXPECT_TRUE(window.isVisible());
         QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
     });

@@ -37,12 +37,15 @@ FieldWidgets FieldsOf(CQtDialogWindow& window, const FormFields& fields) {
     return widgets;
 }
 
-INT_PTR RunFormWithFields(const FormInfo& form,
-                          const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
+INT_PTR RunFormWithFields(
+    const FormInfo& form,
+    const std::function<void(CQtDialogWindow&, const FieldWidgets&)>& action) {
     const FormFields fields = SplitFields(form);
-    CModalWatcher boxes(IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
-                        CModalWatcher::Mode::Repeatedly);
-    return RunForm(form, [&](CQtDialogWindow& window) { action(window, FieldsOf(window, fields)); });
+    CModalWatcher boxes(
+        IsMessageBox(), [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); },
+        CModalWatcher::Mode::Repeatedly);
+    return RunForm(form,
+                   [&](CQtDialogWindow& window) { action(window, FieldsOf(window, fields)); });
 }
 
 std::vector<CString> ShownOutputs(const FieldWidgets& widgets) {

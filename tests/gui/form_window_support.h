@@ -1,11 +1,11 @@
 // Opening the program's calculation forms as windows in a test.
 #pragma once
 
-#include "platform/qt/dialogwindow.h"
-#include "tests/platform/qt_test_support.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "platform/qt/dialogwindow.h"
 #include "platform/qt/statictext.h"
+#include "tests/platform/qt_test_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,4 +50,5 @@ struct InputSet {
 const std::vector<InputSet>& GenericInputSets();
 
 // The windowless run of the same inputs.
-WindowlessResult RunWithoutWindow(const FormInfo& form, const FormFields& fields, const std::vector<const char*>& texts);
+WindowlessResult RunWithoutWindow(const FormInfo& form, const FormFields& fields,
+                                  const std::vector<const char*>& texts);

@@ -3,8 +3,8 @@
 // first tab stop, calculates on Enter exactly what the windowless form
 // calculates for the same typed texts, shows its warnings in the real
 // message box, and closes on Escape and "Close".
-#include "tests/gui/form_window_support.h"
 #include "res/resource.h"
+#include "tests/gui/form_window_support.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,9 +21,9 @@ namespace {
 
 // The forms whose tab order starts with "Calculate" and "Close"; in all
 // others the inputs come first.
-const std::set<unsigned> kButtonsFirst = {142, 143, 144, 160, 161, 162, 163, 164, 165, 166, 167, 168,
-                                          170, 172, 173, 174, 175, 176, 179, 180, 181, 182, 183, 184,
-                                          185, 186, 187, 188, 189, 190, 193, 194, 195, 197};
+const std::set<unsigned> kButtonsFirst = {
+    142, 143, 144, 160, 161, 162, 163, 164, 165, 166, 167, 168, 170, 172, 173, 174, 175,
+    176, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 193, 194, 195, 197};
 
 class FormWindow : public testing::TestWithParam<unsigned> {
 protected:
@@ -40,20 +40,23 @@ TEST_P(FormWindow, OpensAsItsTemplateSays) {
         // minimise or maximise button, and a fixed size.
         const Qt::WindowFlags flags = window.windowFlags();
         EXPECT_TRUE(flags & Qt::WindowTitleHint);
-        EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
         // Pixels from dialog units, each figure rounded on its own.
         const CDialogBaseUnits base = window.baseUnits();
         auto x = [&](int units) { return static_cast<int>(std::lround(units * base.width / 4.0)); };
-        auto y = [&](int units) { return static_cast<int>(std::lround(units * base.height / 8.0)); };
+        auto y = [&](int units) {
+            return static_cast<int>(std::lround(units * base.height / 8.0));
+        };
         EXPECT_EQ(window.size(), QSize(x(data.cx), y(data.cy)));
         EXPECT_EQ(window.controls().size(), data.items.size());
         for (std::size_t i = 0; i < window.controls().size() && i < data.items.size(); ++i) {
             const DLGITEM& item = data.items[i];
             EXPECT_EQ(window.controls()[i].item, &item);
-            EXPECT_EQ(window.controls()[i].widget->geometry(), QRect(x(item.x), y(item.y), x(item.cx), y(item.cy)))
+            EXPECT_EQ(window.controls()[i].widget->geometry(),
+                      QRect(x(item.x), y(item.y), x(item.cx), y(item.cy)))
                 << "control " << i << " (id " << item.id << ", \"" << item.text << "\")";
         }
 
@@ -79,8 +82,9 @@ TEST_P(FormWindow, OpensAsItsTemplateSays) {
         EXPECT_EQ(close->text(), QStringLiteral("Close"));
         EXPECT_TRUE(calculate->isDefault());
         EXPECT_FALSE(close->isDefault());
-        QWidget* expectedFocus = kButtonsFirst.count(info.number) ? static_cast<QWidget*>(calculate)
-                                                                 : static_cast<QWidget*>(widgets.inputs.front());
+        QWidget* expectedFocus = kButtonsFirst.count(info.number)
+                                     ? static_cast<QWidget*>(calculate)
+                                     : static_cast<QWidget*>(widgets.inputs.front());
         EXPECT_EQ(window.focusWidget(), expectedFocus);
 
         QTest::mouseClick(close, Qt::LeftButton);
@@ -102,7 +106,8 @@ WindowRun PressEnter(const FieldWidgets& widgets, QWidget* enterIn) {
         [&](QWidget* widget) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             const QByteArray text = box->text().toUtf8();
-            run.warnings.emplace_back(std::string(text.constData(), static_cast<std::size_t>(text.size())));
+            run.warnings.emplace_back(
+                std::string(text.constData(), static_cast<std::size_t>(text.size())));
             QTest::keyClick(box, Qt::Key_Return);
         },
         CModalWatcher::Mode::Repeatedly);
@@ -124,13 +129,16 @@ TEST_P(FormWindow, EnterCalculatesWhatTheWindowlessFormDoes) {
                 QTest::keyClicks(widgets.inputs[i], QString::fromUtf8(set.texts[i]));
             }
             // Enter in the last input typed into (the first when none).
-            QLineEdit* last = widgets.inputs[std::min(widgets.inputs.size(), std::max<std::size_t>(set.texts.size(), 1)) - 1];
+            QLineEdit* last = widgets.inputs[std::min(widgets.inputs.size(),
+                                                      std::max<std::size_t>(set.texts.size(), 1)) -
+                                             1];
             const WindowRun first = PressEnter(widgets, last);
             EXPECT_EQ(first.outputs, expected.outputs);
             EXPECT_EQ(first.warnings, expected.warnings);
             // The inputs keep what was typed.
             for (std::size_t i = 0; i < widgets.inputs.size(); ++i) {
-                const QString typed = i < set.texts.size() ? QString::fromUtf8(set.texts[i]) : QString();
+                const QString typed =
+                    i < set.texts.size() ? QString::fromUtf8(set.texts[i]) : QString();
                 EXPECT_EQ(widgets.inputs[i]->text(), typed) << "input " << i;
             }
             // Again, with Enter on "Calculate": the same texts, the same warnings.
@@ -165,7 +173,8 @@ TEST_P(FormWindow, EveryTextShowsWhole) {
     const FormInfo& info = form();
     RunFormWithFields(info, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         const char* texts[] = {"-1.5e-7", "4.7e3", "-33.3", "2e-9", "1234567"};
-        for (std::size_t i = 0; i < widgets.inputs.size(); ++i) QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
+        for (std::size_t i = 0; i < widgets.inputs.size(); ++i)
+            QTest::keyClicks(widgets.inputs[i], texts[i % 5]);
         QTest::keyClick(widgets.inputs.front(), Qt::Key_Return);
         for (const CQtDialogWindow::Control& control : window.controls()) {
             auto* text = dynamic_cast<CQtStaticText*>(control.widget);
@@ -174,8 +183,11 @@ TEST_P(FormWindow, EveryTextShowsWhole) {
             const QFontMetrics metrics(text->font());
             const QRect area = text->contentsRect();
             if (text->wordWrap()) {
-                EXPECT_LE(metrics.boundingRect(area, int(text->alignment()) | Qt::TextWordWrap, text->text()).height(),
-                          area.height());
+                EXPECT_LE(
+                    metrics
+                        .boundingRect(area, int(text->alignment()) | Qt::TextWordWrap, text->text())
+                        .height(),
+                    area.height());
             } else {
                 EXPECT_LE(metrics.horizontalAdvance(text->text()), area.width());
             }
@@ -185,7 +197,9 @@ TEST_P(FormWindow, EveryTextShowsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllForms, FormWindow, testing::ValuesIn(AllFormNumbers()),
-                         [](const testing::TestParamInfo<unsigned>& param) { return FormTestName(param.param); });
+                         [](const testing::TestParamInfo<unsigned>& param) {
+                             return FormTestName(param.param);
+                         });
 
 // --- Warnings through the real message box -----------------------------------
 
@@ -196,6 +210,7 @@ struct WarningCase {
     const char* warning;
 };
 
+// clang-format off
 const WarningCase kWarnings[] = {
     {"height below diameter", 152, {"10", "2", "1"},
      "Calculation will only be reliable if\n Height > Diameter\n Currently Height < Diameter"},
@@ -214,6 +229,7 @@ const WarningCase kWarnings[] = {
      "Lower borderfrequency must be < Upper borderfrequency\n currently lower borderfrequency > or = upper "
      "borderfrequency."},
 };
+// clang-format on
 
 TEST(FormWarning, ShownInTheInformationBoxBeforeTheResults) {
     for (const WarningCase& row : kWarnings) {
@@ -235,13 +251,15 @@ TEST(FormWarning, ShownInTheInformationBoxBeforeTheResults) {
         std::vector<CString> outputsAfter;
         RunForm(info, [&](CQtDialogWindow& window) {
             const FieldWidgets widgets = FieldsOf(window, fields);
-            for (std::size_t i = 0; i < row.inputs.size(); ++i) QTest::keyClicks(widgets.inputs[i], row.inputs[i]);
+            for (std::size_t i = 0; i < row.inputs.size(); ++i)
+                QTest::keyClicks(widgets.inputs[i], row.inputs[i]);
             CModalWatcher boxes(
                 IsMessageBox(),
                 [&](QWidget* widget) {
                     auto* box = qobject_cast<QMessageBox*>(widget);
-                    seen.push_back({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                                    box->buttons().size(), ShownOutputs(widgets), window.isEnabled()});
+                    seen.push_back({box->text(), box->windowTitle(), box->icon(),
+                                    box->standardButtons(), box->buttons().size(),
+                                    ShownOutputs(widgets), window.isEnabled()});
                     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                 },
                 CModalWatcher::Mode::Repeatedly);

@@ -43,7 +43,8 @@ TEST_P(MegabyteInput, IsCalculatedAndKeptAsPasted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFormOfEachFamily, MegabyteInput,
-                         testing::Values(142u, 153u, 156u, 157u, 164u, 167u, 179u, 184u, 190u, 194u),
+                         testing::Values(142u, 153u, 156u, 157u, 164u, 167u, 179u, 184u, 190u,
+                                         194u),
                          [](const testing::TestParamInfo<unsigned>& form) {
                              return "Form" + std::to_string(form.param);
                          });
@@ -58,6 +59,7 @@ TEST(FormWindowStress, AwkwardPastedTextsAreReadAndKeptExactly) {
         std::u16string pasted;
         std::string utf8;
     };
+    // clang-format off
     const Row rows[] = {
         {"a byte order mark before the number", u"\uFEFF5", "\xEF\xBB\xBF" "5"},
         {"several byte order marks", u"\uFEFF\uFEFF5\uFEFF", "\xEF\xBB\xBF\xEF\xBB\xBF" "5\xEF\xBB\xBF"},
@@ -67,6 +69,7 @@ TEST(FormWindowStress, AwkwardPastedTextsAreReadAndKeptExactly) {
         {"a no-break space", u"5\u00A0" "000", "5\xC2\xA0" "000"},
         {"a combining mark on the last digit", u"5\u0301", "5\xCC\x81"},
     };
+    // clang-format on
     const FormInfo& info = *FindForm(145);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -85,7 +88,11 @@ TEST(FormWindowStress, AwkwardPastedTextsAreReadAndKeptExactly) {
         });
     }
     // As the number code reads it: a mark before the digits is no number.
-    EXPECT_EQ(Windowless(info, {{IDC_XL, "\xEF\xBB\xBF" "5"}, {IDC_RESISTANCE, "1"}}).outputs,
+    EXPECT_EQ(Windowless(info, {{IDC_XL,
+                                 "\xEF\xBB\xBF"
+                                 "5"},
+                                {IDC_RESISTANCE, "1"}})
+                  .outputs,
               std::vector<std::string>{"0."});
 }
 
@@ -114,7 +121,8 @@ struct EmptyCase {
 };
 
 const char kRatioWarning[] =
-    "Calculation will only be reliable if\n ratio of distance : diameter > 2.5\n Current ratio=-1.#IND";
+    "Calculation will only be reliable if\n ratio of distance : diameter > 2.5\n Current "
+    "ratio=-1.#IND";
 const char kLengthWarning[] =
     "Calculation will only be reliable if\n Length > Diameter1 and Diameter2\n"
     " Currently Length <= Diameter1 and/or Diameter2";
@@ -126,6 +134,7 @@ const char kUpperWarning[] =
     " currently lower borderfrequency > or = upper borderfrequency.";
 
 TEST(FormWindowStress, EmptyInputsGiveWhatTheFormulasGiveForZeros) {
+    // clang-format off
     const EmptyCase cases[] = {
         {"coil: pi^2 D^2 N^2 / l * (D / l) is 0/0", 142, {"-1.#IND"}},
         {"reactance: L f 2pi is 0", 144, {"0."}},
@@ -164,6 +173,7 @@ TEST(FormWindowStress, EmptyInputsGiveWhatTheFormulasGiveForZeros) {
         {"R-C bandpass", 194, {"1.#INF"}},
         {"R-C bandpass from fc", 198, {"1.#INF"}},
     };
+    // clang-format on
     for (const EmptyCase& row : cases) {
         SCOPED_TRACE(row.name);
         const FormInfo* info = FindForm(row.form);

@@ -4,13 +4,13 @@
 // one, exports files that read back, reads the curve at its cursor, names
 // its parts for assistive tools, says when there is no curve, and gives the
 // focus back to the form when it closes.
-#include "response/curve_csv.h"
-#include "tests/response/form_rows.h"
-#include "tests/gui/form_window_support.h"
-#include "framework/formextension.h"
 #include "desk/responsechart.h"
 #include "desk/responseextension.h"
 #include "desk/responsewindow.h"
+#include "framework/formextension.h"
+#include "response/curve_csv.h"
+#include "tests/gui/form_window_support.h"
+#include "tests/response/form_rows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -205,6 +205,7 @@ struct FollowCase {
 };
 
 TEST_F(ResponseWindowTest, FollowsEachNewCalculateOfItsForm) {
+    // clang-format off
     const FollowCase cases[] = {
         {"L-C bandpass, another centre",
          189,
@@ -219,6 +220,7 @@ TEST_F(ResponseWindowTest, FollowsEachNewCalculateOfItsForm) {
          {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}},
          {{"f1", "6000"}, {"fb", "10000"}, {"R", "600"}}},
     };
+    // clang-format on
     for (const FollowCase& row : cases) {
         SCOPED_TRACE(row.name);
         WithResponseWindow(
@@ -388,6 +390,7 @@ struct NoCurveCase {
 // Infinite or NaN values: the chart says why there is no curve, draws no
 // plots and offers nothing to export; a good Calculate brings the curve.
 TEST_F(ResponseWindowTest, SaysThereIsNoCurveForValuesThatMakeNone) {
+    // clang-format off
     const NoCurveCase cases[] = {
         {"R = 0 makes f infinite",
          161,
@@ -405,6 +408,7 @@ TEST_F(ResponseWindowTest, SaysThereIsNoCurveForValuesThatMakeNone) {
          "No curve to draw: Inductance 1 (L1) is negative",
          {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}},
     };
+    // clang-format on
     for (const NoCurveCase& row : cases) {
         SCOPED_TRACE(row.name);
         WithResponseWindow(

@@ -15,7 +15,8 @@
 namespace {
 
 // The offscreen platform says this about every window it shows.
-void DropOffscreenNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void DropOffscreenNotice(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
     if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
     qt_message_output(type, context, message);
 }
@@ -117,7 +118,8 @@ void WarningBoxCloser::closeBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     m_texts.push_back(box->text().toStdString());
-    if (box->icon() != QMessageBox::Information) ADD_FAILURE() << "a box that is no information box";
+    if (box->icon() != QMessageBox::Information)
+        ADD_FAILURE() << "a box that is no information box";
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr) {
         ADD_FAILURE() << "a box without OK";
@@ -168,7 +170,7 @@ Shown Windowless(const FormInfo& info, const std::vector<std::pair<int, CString>
 
 std::vector<std::pair<int, CString>> EveryInput(const FormInfo& info, const std::string& text) {
     std::vector<std::pair<int, CString>> inputs;
-    for (const FormField& field : SplitFields(info).inputs) inputs.emplace_back(field.controlId, text);
+    for (const FormField& field : SplitFields(info).inputs)
+        inputs.emplace_back(field.controlId, text);
     return inputs;
 }
-

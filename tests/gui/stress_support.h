@@ -10,10 +10,10 @@
 // failure never hangs the run.
 #pragma once
 
-#include "platform/qt/dialogwindow.h"
 #include "forms/registry.h"
-#include "res/resource.h"
 #include "forms/runner.h"
+#include "platform/qt/dialogwindow.h"
+#include "res/resource.h"
 
 #include <QLabel>
 #include <QLineEdit>

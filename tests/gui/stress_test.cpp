@@ -87,11 +87,13 @@ struct FormGroup {
     std::vector<std::span<const FormInfo>> families;
 };
 
+// clang-format off
 const FormGroup kFormGroups[] = {
     {"Components", {CoilForms(), CapacitorForms(), ResistorForms()}},
     {"Filters", {FilterForms()}},
     {"Bands", {BandForms()}},
 };
+// clang-format on
 
 void PrintTo(const FormGroup& group, std::ostream* out) { *out << group.name; }
 
@@ -107,7 +109,8 @@ TEST_P(OpeningAndClosingEveryForm, ManyTimesLeavesTheHeapAsItWas) {
         for (const FormInfo& info : family) {
             Visit visit{&info, {}};
             for (const char* text : {"3", "0.25e1 x", ""}) {
-                visit.typed.push_back({QString::fromUtf8(text), Windowless(info, EveryInput(info, text))});
+                visit.typed.push_back(
+                    {QString::fromUtf8(text), Windowless(info, EveryInput(info, text))});
             }
             visits.push_back(std::move(visit));
         }
@@ -132,8 +135,9 @@ TEST_P(OpeningAndClosingEveryForm, ManyTimesLeavesTheHeapAsItWas) {
     for (int stretch = 0; stretch < kStretches; ++stretch) {
         visitEveryForm(kTimesInARow);
         const std::size_t after = HeapInUse();
-        std::printf("heap in use before %zu openings and %zu calculations: %zu bytes, after: %zu bytes\n",
-                    openings, openings * 3, before, after);
+        std::printf(
+            "heap in use before %zu openings and %zu calculations: %zu bytes, after: %zu bytes\n",
+            openings, openings * 3, before, after);
         smallestGrowth = std::min(smallestGrowth, after > before ? after - before : 0);
         before = after;
     }
@@ -144,7 +148,10 @@ TEST_P(OpeningAndClosingEveryForm, ManyTimesLeavesTheHeapAsItWas) {
     EXPECT_LE(smallestGrowth, kSlackPerOpening * openings);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormWindowStress, OpeningAndClosingEveryForm, testing::ValuesIn(kFormGroups),
-                         [](const testing::TestParamInfo<FormGroup>& group) { return std::string(group.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormWindowStress, OpeningAndClosingEveryForm,
+                         testing::ValuesIn(kFormGroups),
+                         [](const testing::TestParamInfo<FormGroup>& group) {
+                             return std::string(group.param.name);
+                         });
 
 }  // namespace

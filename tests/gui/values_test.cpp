@@ -2,13 +2,13 @@
 // on an input that is not wholly a number and its "Use" command, the
 // engineering readout of the results with "Copy as", and the standard-values
 // window. The extension is installed as the program installs it.
-#include "platform/qt/editcontrol.h"
-#include "tests/gui/form_window_support.h"
-#include "framework/formextension.h"
-#include "values/readout.h"
 #include "desk/responseextension.h"
 #include "desk/standardvalueswindow.h"
 #include "desk/valuesextension.h"
+#include "framework/formextension.h"
+#include "platform/qt/editcontrol.h"
+#include "tests/gui/form_window_support.h"
+#include "values/readout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -105,6 +105,7 @@ struct MarkerCase {
 };
 
 TEST_F(Values, AnInputIsMarkedWhereItsTextIsNotWhollyANumber) {
+    // clang-format off
     const MarkerCase cases[] = {
         {"2,5", "Read as 2. The text from \",5\" on is ignored."},
         {"2k5", "Read as 2. The text from \"k5\" on is ignored."},
@@ -121,6 +122,7 @@ TEST_F(Values, AnInputIsMarkedWhereItsTextIsNotWhollyANumber) {
         {"4.7e-9", ""},
         {"", ""},
     };
+    // clang-format on
     RunFormWithFields(*FindForm(142), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         CQtEdit* diameter = EditOf(widgets.inputs[0]);
         CQtEdit* length = EditOf(widgets.inputs[1]);
@@ -145,6 +147,7 @@ TEST_F(Values, TheMarkerFollowsEveryKeystroke) {
     RunFormWithFields(*FindForm(142), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         CQtEdit* edit = EditOf(widgets.inputs[2]);
         edit->setFocus(Qt::TabFocusReason);
+        // clang-format off
         const std::pair<Qt::Key, const char*> steps[] = {
             {Qt::Key_2, ""},
             {Qt::Key_Comma, "Read as 2. The text from \",\" on is ignored."},
@@ -153,6 +156,7 @@ TEST_F(Values, TheMarkerFollowsEveryKeystroke) {
             {Qt::Key_Backspace, ""},
             {Qt::Key_Backspace, ""},
         };
+        // clang-format on
         for (const auto& [key, note] : steps) {
             QTest::keyClick(edit, key);
             SCOPED_TRACE(edit->text().toStdString());
@@ -176,6 +180,7 @@ struct UseCase {
 };
 
 TEST_F(Values, UseReplacesTheTextOnlyWhenChosenAndCalculateReadsIt) {
+    // clang-format off
     const UseCase cases[] = {
         {"2,5", "U&se 2.5", "2.5"},
         {"2k5", "U&se 2500", "2500"},
@@ -186,6 +191,7 @@ TEST_F(Values, UseReplacesTheTextOnlyWhenChosenAndCalculateReadsIt) {
         {"abc", "", ""},
         {"7", "", ""},
     };
+    // clang-format on
     const FormInfo& form = *FindForm(142);
     const FormFields fields = SplitFields(form);
     for (const UseCase& row : cases) {
@@ -241,10 +247,12 @@ struct ReadoutCase {
 };
 
 TEST_F(Values, EveryResultTellsItsValueInEngineeringNotation) {
+    // clang-format off
     const ReadoutCase cases[] = {
         {"fu", "11.11 Hz"}, {"B", "2.111 Hz"},  {"L1", "168 mH"},
         {"L2", "3.769 H"},  {"C1", "1.508 mF"}, {"C2", "67.2 \u00b5F"},
     };
+    // clang-format on
     RunFormWithFields(*FindForm(179), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         for (CQtStaticText* output : widgets.outputs) {
             EXPECT_TRUE(output->toolTip().isEmpty());  // nothing before a result
@@ -409,6 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, ValuesOfEveryForm, testing::ValuesIn(AllFormNumb
 
 // The lines of form 179's C1 = 1.50778366574836e-006 F (10 kHz, 9 kHz,
 // 50 Ohms).
+// clang-format off
 const char* const kC1Lines[] = {
     "E6: 1.5 \u00b5F (-0.52 %), 2.2 \u00b5F (+45.91 %)",
     "E12: 1.5 \u00b5F (-0.52 %), 1.8 \u00b5F (+19.38 %)",
@@ -417,6 +426,7 @@ const char* const kC1Lines[] = {
     "E96: 1.5 \u00b5F (-0.52 %), 1.54 \u00b5F (+2.14 %)",
     "E192: 1.5 \u00b5F (-0.52 %), 1.52 \u00b5F (+0.81 %)",
 };
+// clang-format on
 
 QTreeWidget* TableOf(CStandardValuesWindow* window) { return window->findChild<QTreeWidget*>(); }
 

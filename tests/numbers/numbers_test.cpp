@@ -11,9 +11,9 @@
 #include <cfenv>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -35,6 +35,7 @@ struct DisplayCase {
 
 TEST(NumberToText, WritesTheWorkedConversions) {
     const double smallestSubnormal = std::numeric_limits<double>::denorm_min();
+    // clang-format off
     const DisplayCase cases[] = {
         {0.0, 15, "0."},
         {-0.0, 15, "0."},
@@ -87,8 +88,10 @@ TEST(NumberToText, WritesTheWorkedConversions) {
         {-1e-300, 17, "-1.e-300"},  // 1.00000000000000002630...e-300
         {0.25, 1, "0.3"},  // a tie rounds up,
     };
+    // clang-format on
     for (const DisplayCase& c : cases) {
-        EXPECT_EQ(NumberToText(c.value, c.digits), c.text) << "value " << c.value << " digits " << c.digits;
+        EXPECT_EQ(NumberToText(c.value, c.digits), c.text)
+            << "value " << c.value << " digits " << c.digits;
     }
 }
 
@@ -147,7 +150,8 @@ TEST(NumberToText, WritesIntoABufferWhatItReturnsAsAString) {
         std::memset(buffer, '#', sizeof buffer);
         const char* const end = NumberToText(value, digits, buffer);
         EXPECT_LE(end - buffer, static_cast<std::ptrdiff_t>(kNumberTextMaxLength));
-        EXPECT_EQ(std::string_view(buffer + kNumberTextMaxLength, 8), "########") << "bytes written beyond the room";
+        EXPECT_EQ(std::string_view(buffer + kNumberTextMaxLength, 8), "########")
+            << "bytes written beyond the room";
         return std::string(static_cast<const char*>(buffer), end);
     };
     EXPECT_EQ(written(-1.2345678901234567e-308, 17), "-1.2345678901234567e-308");
@@ -166,6 +170,7 @@ struct ReadCase {
 };
 
 TEST(TextToNumber, ReadsTheWorkedTexts) {
+    // clang-format off
     const ReadCase cases[] = {
         {"", 0},        {"   ", 0},       {"abc", 0},       {"-", 0},        {"- 5", 0},
         {".", 0},       {"+.", 0},        {"  7.5", 7.5},   {"7.5  ", 7.5},  {"\t-3e2", -300},
@@ -182,6 +187,7 @@ TEST(TextToNumber, ReadsTheWorkedTexts) {
         {"1.7976931348623159e308", HUGE_VAL},
         {"0.1", 0.1},   {"6.283185330718", 6.283185330718},
     };
+    // clang-format on
     for (const ReadCase& c : cases) {
         const double read = TextToNumber(c.text);
         EXPECT_EQ(Bits(read), Bits(c.value)) << '"' << c.text << "\" read as " << read;
@@ -195,6 +201,7 @@ struct LengthCase {
 };
 
 TEST(TextToNumberLength, CountsTheWhiteSpaceAndTheNumber) {
+    // clang-format off
     const LengthCase cases[] = {
         {"nothing", "", 0},
         {"only blanks", " \t\n\v\f\r", 0},
@@ -234,10 +241,12 @@ TEST(TextToNumberLength, CountsTheWhiteSpaceAndTheNumber) {
         {"blanks on both sides", "  7 ", 3},
         {"every part", "+.5e+0001", 9},
     };
+    // clang-format on
     for (const LengthCase& c : cases) {
         EXPECT_EQ(TextToNumberLength(c.text), c.length) << c.name;
         // What the length leaves out changes nothing.
-        EXPECT_EQ(Bits(TextToNumber(std::string_view(c.text).substr(0, c.length))), Bits(TextToNumber(c.text)))
+        EXPECT_EQ(Bits(TextToNumber(std::string_view(c.text).substr(0, c.length))),
+                  Bits(TextToNumber(c.text)))
             << c.name;
     }
 }
@@ -264,7 +273,8 @@ TEST(TextToNumberLength, EndsWhereStrtodEndsOnRandomTexts) {
         }
         char* end = nullptr;
         std::strtod(spelled.c_str(), &end);
-        ASSERT_EQ(TextToNumberLength(text), static_cast<std::size_t>(end - spelled.c_str())) << '"' << text << '"';
+        ASSERT_EQ(TextToNumberLength(text), static_cast<std::size_t>(end - spelled.c_str()))
+            << '"' << text << '"';
     }
 }
 
@@ -296,6 +306,7 @@ struct EdgeGroup {
     std::vector<std::string> texts;
 };
 
+// clang-format off
 const EdgeGroup kQuickWayEdges[] = {
     {"15 digits and the largest exact powers of ten",
      {"123456789012345e22", "123456789012345e-22", "999999999999999e22", "999999999999999e-22",
@@ -317,6 +328,7 @@ const EdgeGroup kQuickWayEdges[] = {
       "0.000000000000000001234", "1234567890123456789", "12345678901234567890", "1.234567890123456789e-5",
       "0000000000000000000000000000000000000000000001e-10"}},
 };
+// clang-format on
 
 TEST(TextToNumber, ReadsTheEdgesOfItsQuickWaysLikeTheReference) {
     const int previousRounding = std::fegetround();
@@ -329,7 +341,8 @@ TEST(TextToNumber, ReadsTheEdgesOfItsQuickWaysLikeTheReference) {
                 std::fesetround(mode);
                 const double read = TextToNumber(text);
                 std::fesetround(previousRounding);
-                EXPECT_EQ(Bits(read), Bits(expected)) << group.name << ": " << text << " in rounding mode " << mode;
+                EXPECT_EQ(Bits(read), Bits(expected))
+                    << group.name << ": " << text << " in rounding mode " << mode;
             }
         }
     }
@@ -396,14 +409,21 @@ TEST(Conversions, AgreeWithThePlainReferenceOnRandomValues) {
     for (int i = 0; i < 400000; ++i) {
         double value;
         switch (i % 4) {
-        case 0: value = FromBits(random()); break;                                      // any bit pattern
-        case 1: value = static_cast<double>(random() % 100000) / static_cast<double>(1 + random() % 1000); break;
-        case 2: value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 100); break;
-        default: value = FromBits(random() % 0x0010000000000000); break;                // subnormals
+        case 0: value = FromBits(random()); break;  // any bit pattern
+        case 1:
+            value =
+                static_cast<double>(random() % 100000) / static_cast<double>(1 + random() % 1000);
+            break;
+        case 2:
+            value = std::ldexp(static_cast<double>(random() >> 11),
+                               static_cast<int>(random() % 200) - 100);
+            break;
+        default: value = FromBits(random() % 0x0010000000000000); break;  // subnormals
         }
         const int digits = 1 + i % 17;
         const std::string text = NumberToText(value, digits);
-        ASSERT_EQ(text, ReferenceNumberToText(value, digits)) << std::hexfloat << value << " digits " << digits;
+        ASSERT_EQ(text, ReferenceNumberToText(value, digits))
+            << std::hexfloat << value << " digits " << digits;
         char printed[64];
         std::snprintf(printed, sizeof printed, "%.*e", static_cast<int>(random() % 25), value);
         for (const std::string& written : {text, std::string(printed)}) {
@@ -419,8 +439,9 @@ TEST(Conversions, ReadTheMidpointsBetweenDoublesLikeTheReference) {
     for (int i = 0; i < 20000; ++i) {
         const double value = FromBits(random() >> 1);
         if (!std::isfinite(value)) continue;
-        const long double midpoint =
-            (static_cast<long double>(value) + static_cast<long double>(std::nextafter(value, HUGE_VAL))) / 2;
+        const long double midpoint = (static_cast<long double>(value) +
+                                      static_cast<long double>(std::nextafter(value, HUGE_VAL))) /
+                                     2;
         char exact[1200];
         std::snprintf(exact, sizeof exact, "%.780Le", midpoint);
         std::string text = exact;
@@ -444,7 +465,8 @@ TEST(Conversions, ReadRandomTextsOfTheGrammarLikeTheReference) {
     std::mt19937_64 random(11);
     for (int i = 0; i < 300000; ++i) {
         const std::string text = RandomGrammarText(random);
-        ASSERT_EQ(Bits(TextToNumber(text)), Bits(ReferenceTextToNumber(text))) << '"' << text << '"';
+        ASSERT_EQ(Bits(TextToNumber(text)), Bits(ReferenceTextToNumber(text)))
+            << '"' << text << '"';
     }
 }
 

@@ -26,7 +26,7 @@ double ReferenceTextToNumber(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    std::string digits;          // significant digits, leading zeros removed
+    std::string digits;              // significant digits, leading zeros removed
     std::int64_t pointExponent = 0;  // value = 0.digits * 10^pointExponent
     bool anyDigit = false;
     bool seenPoint = false;
@@ -68,7 +68,8 @@ double ReferenceTextToNumber(std::string_view text) {
     }
     double magnitude = 0.0;
     if (!digits.empty()) {
-        std::int64_t decimalExponent = pointExponent + exponent;  // value = 0.d * 10^decimalExponent
+        std::int64_t decimalExponent =
+            pointExponent + exponent;  // value = 0.d * 10^decimalExponent
         if (decimalExponent > 310) {
             magnitude = HUGE_VAL;
         } else if (decimalExponent < -330) {

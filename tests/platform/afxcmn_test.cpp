@@ -20,6 +20,7 @@ struct LabelOrder {
 };
 
 TEST(AfxCompareTreeLabels, IgnoresCaseAndPutsABlankFirst) {
+    // clang-format off
     const LabelOrder rows[] = {
         {"case is ignored", "Inductance of a coax line", "INPUT: XL,R - OUTPUT: Q"},
         {"case is ignored, capitals on the other side", "INPUT: a", "input: B"},
@@ -32,6 +33,7 @@ TEST(AfxCompareTreeLabels, IgnoresCaseAndPutsABlankFirst) {
         {"letters in alphabetical order", "B A N D F I L T E R S", "B A N D P A S S E S"},
         {"bytes above ASCII after it", "z", "\xC3\xA4"},
     };
+    // clang-format on
     for (const LabelOrder& row : rows) {
         SCOPED_TRACE(row.why);
         EXPECT_LT(AfxCompareTreeLabels(row.before, row.after), 0);

@@ -11,6 +11,7 @@ constexpr DWORD kLabel = SS_CENTERIMAGE;
 
 // A row of fields with labels in every place that could be mistaken for
 // the right one.
+// clang-format off
 constexpr DLGITEM kItems[] = {
     /* 0 */ GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 70),
     /* 1 */ RTEXT("Frequency (Hz) :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -27,8 +28,9 @@ constexpr DLGITEM kItems[] = {
     /* 12 */ EDITTEXT(1005, 110, 74, 40, 12),
     /* 13 */ EDITTEXT(1006, 110, 100, 40, 12),
 };
-constexpr DLGTEMPLATEDATA kTemplate = {
-    900, FORM_DIALOG_STYLE, 0, 0, 220, 120, "Labels", "MS Sans Serif", 8, kItems};
+// clang-format on
+constexpr DLGTEMPLATEDATA kTemplate = {900,      FORM_DIALOG_STYLE, 0, 0,     220, 120,
+                                       "Labels", "MS Sans Serif",   8, kItems};
 
 struct LabelCase {
     const char* name;
@@ -36,6 +38,7 @@ struct LabelCase {
     const char* label;  // nullptr: none
 };
 
+// clang-format off
 const LabelCase kLabelCases[] = {
     {"the text on the edit's row", 2, "Frequency (Hz) :"},
     {"the text sharing most of the row, not the one above nor half on it", 6, "Right on the row :"},
@@ -43,6 +46,7 @@ const LabelCase kLabelCases[] = {
     {"a text with an id is a field, not a label", 12, nullptr},
     {"nothing on the row", 13, nullptr},
 };
+// clang-format on
 
 TEST(DialogTemplate, AFieldsLabelIsTheTextOnItsRow) {
     for (const LabelCase& row : kLabelCases) {

@@ -21,6 +21,7 @@ TEST(DialogUnits, ConvertRoundingHalfAwayFromZero) {
         int pixelsX;
         int pixelsY;
     };
+    // clang-format off
     const Case cases[] = {
         {"zero", {6, 13}, 0, 0, 0},
         {"exact", {6, 13}, 8, 12, 13},
@@ -32,6 +33,7 @@ TEST(DialogUnits, ConvertRoundingHalfAwayFromZero) {
         {"other font: 7 x 12", {7, 12}, 95, 166, 143},  // 166.25, 142.5
         {"dialog width", {6, 13}, 328, 492, 533},
     };
+    // clang-format on
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(AfxDialogUnitsToPixelsX(row.units, row.base), row.pixelsX);
@@ -54,7 +56,9 @@ TEST(DialogUnits, BaseHeightIsTheHeightOfADrawnLine) {
             font.setPointSize(points);
             const QRect area(0, 0, 1000, 1000);
             EXPECT_EQ(AfxDialogBaseUnits(font).height,
-                      QFontMetrics(font).boundingRect(area, Qt::TextWordWrap, QStringLiteral("Ag")).height());
+                      QFontMetrics(font)
+                          .boundingRect(area, Qt::TextWordWrap, QStringLiteral("Ag"))
+                          .height());
         }
     }
 }
@@ -68,8 +72,10 @@ TEST(DialogUnits, BaseWidthIsHalfTheRoundedMeanLetterAdvance) {
         font.setKerning(false);  // so that the letters' advances simply add up
         const QFontMetrics metrics(font);
         int advance = 0;
-        for (char letter = 'A'; letter <= 'Z'; ++letter) advance += metrics.horizontalAdvance(QChar(letter));
-        for (char letter = 'a'; letter <= 'z'; ++letter) advance += metrics.horizontalAdvance(QChar(letter));
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            advance += metrics.horizontalAdvance(QChar(letter));
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            advance += metrics.horizontalAdvance(QChar(letter));
         EXPECT_EQ(AfxDialogBaseUnits(font).width, (advance / 26 + 1) / 2);
     }
 }
@@ -88,7 +94,9 @@ TEST(DialogUnits, TheTemplatesFontGivesTheClassicFigures) {
     // The templates size their wrapped notes in lines of 8 dialog units:
     // n lines of text take n base heights.
     const QRect area(0, 0, 1000, 1000);
-    EXPECT_EQ(QFontMetrics(font).boundingRect(area, Qt::TextWordWrap, QStringLiteral("A\nB\nC\nD")).height(),
+    EXPECT_EQ(QFontMetrics(font)
+                  .boundingRect(area, Qt::TextWordWrap, QStringLiteral("A\nB\nC\nD"))
+                  .height(),
               4 * base.height);
 }
 
@@ -99,8 +107,12 @@ TEST(DialogUnits, WindowAndControlsHaveTheirTemplateSizes) {
         EXPECT_EQ(base.width, AfxDialogBaseUnits(window.font()).width);
         EXPECT_EQ(base.height, AfxDialogBaseUnits(window.font()).height);
         const DLGTEMPLATEDATA& data = dialog.GetTemplate();
-        auto scaleX = [&](int units) { return static_cast<int>(std::lround(units * base.width / 4.0)); };
-        auto scaleY = [&](int units) { return static_cast<int>(std::lround(units * base.height / 8.0)); };
+        auto scaleX = [&](int units) {
+            return static_cast<int>(std::lround(units * base.width / 4.0));
+        };
+        auto scaleY = [&](int units) {
+            return static_cast<int>(std::lround(units * base.height / 8.0));
+        };
         EXPECT_EQ(window.size(), QSize(scaleX(data.cx), scaleY(data.cy)));
         for (const auto& control : window.controls()) {
             const DLGITEM& item = *control.item;

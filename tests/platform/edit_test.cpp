@@ -4,9 +4,9 @@
 // or a result shows a note.
 #include "platform/qt/dialogwindow.h"
 #include "platform/qt/editcontrol.h"
+#include "platform/qt/statictext.h"
 #include "tests/platform/probe_dialog.h"
 #include "tests/platform/qt_test_support.h"
-#include "platform/qt/statictext.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -128,6 +128,7 @@ MenuItems EditMenu(bool undo, bool selection, bool paste, bool selectAll) {
 }
 
 TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {
+    // clang-format off
     const MenuStateCase cases[] = {
         {"untouched and an empty clipboard", "", -1, -1, nullptr,
          EditMenu(false, false, false, false)},
@@ -135,6 +136,7 @@ TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {
         {"typed, part selected", "12,5", 1, 3, nullptr, EditMenu(true, true, false, true)},
         {"typed, all selected", "4k7", 0, -1, "x", EditMenu(true, true, true, true)},
     };
+    // clang-format on
     for (const MenuStateCase& row : cases) {
         SCOPED_TRACE(row.name);
         WithTypedEdit(
@@ -161,6 +163,7 @@ struct CommandCase {
 };
 
 TEST(EditContextMenu, EachCommandActsOnTheEdit) {
+    // clang-format off
     const CommandCase cases[] = {
         {"Undo takes the typing back", "12,5", -1, -1, "Undo", "", "before"},
         {"Cut", "12,5", 2, 4, "Cut", "12", ",5"},
@@ -168,6 +171,7 @@ TEST(EditContextMenu, EachCommandActsOnTheEdit) {
         {"Paste over the selection", "12,5", 2, 4, "Paste", "12before", "before"},
         {"Delete takes the selection only", "12,5", 0, 1, "Delete", "2,5", "before"},
     };
+    // clang-format on
     for (const CommandCase& row : cases) {
         SCOPED_TRACE(row.name);
         WithTypedEdit(kProbeFirst, row.typed, row.selectFrom, row.selectTo,

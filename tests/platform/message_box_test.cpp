@@ -24,8 +24,13 @@ struct SeenBox {
 };
 
 SeenBox Look(QMessageBox& box, QWidget* owner) {
-    return {box.text(), box.windowTitle(), box.icon(), box.standardButtons(), box.buttons().size(),
-            box.parentWidget(), owner != nullptr && owner->isEnabled()};
+    return {box.text(),
+            box.windowTitle(),
+            box.icon(),
+            box.standardButtons(),
+            box.buttons().size(),
+            box.parentWidget(),
+            owner != nullptr && owner->isEnabled()};
 }
 
 TEST(MessageBox, InformationBoxWithOneOkButtonAndTheProgramsName) {
@@ -39,14 +44,16 @@ TEST(MessageBox, InformationBoxWithOneOkButtonAndTheProgramsName) {
             seen = Look(*messageBox, &window);
             QTest::keyClick(messageBox, Qt::Key_Return);
         });
-        result = AfxMessageBox("Calculation will only be reliable if\n Height > Diameter", MB_OK | MB_ICONINFORMATION);
+        result = AfxMessageBox("Calculation will only be reliable if\n Height > Diameter",
+                               MB_OK | MB_ICONINFORMATION);
         EXPECT_EQ(box.timesFired(), 1);
         ownerEnabledAfter = window.isEnabled();
         EXPECT_EQ(seen.parent, &window);
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(seen.text, QStringLiteral("Calculation will only be reliable if\n Height > Diameter"));
+    EXPECT_EQ(seen.text,
+              QStringLiteral("Calculation will only be reliable if\n Height > Diameter"));
     EXPECT_EQ(seen.caption.toStdString(), ProgramNameWithoutExtension());
     EXPECT_EQ(seen.caption.contains(QLatin1Char('.')), false);
     EXPECT_EQ(seen.icon, QMessageBox::Information);

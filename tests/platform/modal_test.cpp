@@ -2,9 +2,9 @@
 // where the dialog opens, the first focus, the tab order, Enter and Escape.
 #include "platform/qt/afxqt.h"
 #include "platform/qt/dialogwindow.h"
+#include "platform/qt/statictext.h"
 #include "tests/platform/probe_dialog.h"
 #include "tests/platform/qt_test_support.h"
-#include "platform/qt/statictext.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,8 +23,12 @@
 
 namespace {
 
-QPushButton* Button(CQtDialogWindow& window, int id) { return dynamic_cast<QPushButton*>(window.control(id)); }
-QLineEdit* Edit(CQtDialogWindow& window, int id) { return dynamic_cast<QLineEdit*>(window.control(id)); }
+QPushButton* Button(CQtDialogWindow& window, int id) {
+    return dynamic_cast<QPushButton*>(window.control(id));
+}
+QLineEdit* Edit(CQtDialogWindow& window, int id) {
+    return dynamic_cast<QLineEdit*>(window.control(id));
+}
 
 // --- What DoModal returns ----------------------------------------------------
 
@@ -79,7 +83,8 @@ TEST(DoModal, EndDialogDuringInitialisationNeverShowsTheWindow) {
     CProbeDialog dialog;
     dialog.m_onInit = [](CProbeDialog& self) { self.EndDialog(17); };
     bool shown = false;
-    CModalWatcher watcher(IsWindowOf(&dialog), [&](QWidget*) { shown = true; }, CModalWatcher::Mode::Repeatedly);
+    CModalWatcher watcher(
+        IsWindowOf(&dialog), [&](QWidget*) { shown = true; }, CModalWatcher::Mode::Repeatedly);
     EXPECT_EQ(dialog.DoModal(), 17);
     EXPECT_FALSE(shown);
 }
@@ -269,8 +274,8 @@ TEST(QtWidget, AWindowParentedToItWorksWhileTheDialogIsModalAndGoesWithIt) {
         visible = tool->isVisible();
         // Qt blocks input to every window but the modal one and the windows
         // it is an ancestor of, transient ones included.
-        blocked = !window.windowHandle()->isAncestorOf(tool->windowHandle(),
-                                                        QWindow::IncludeTransients);
+        blocked =
+            !window.windowHandle()->isAncestorOf(tool->windowHandle(), QWindow::IncludeTransients);
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_TRUE(visible);
@@ -280,7 +285,9 @@ TEST(QtWidget, AWindowParentedToItWorksWhileTheDialogIsModalAndGoesWithIt) {
 
 // --- Where a dialog opens ----------------------------------------------------
 
-QPoint CentreOf(const QRect& rect) { return {rect.left() + rect.width() / 2, rect.top() + rect.height() / 2}; }
+QPoint CentreOf(const QRect& rect) {
+    return {rect.left() + rect.width() / 2, rect.top() + rect.height() / 2};
+}
 
 TEST(Centring, OverTheOwner) {
     CProbeDialog outer;
@@ -397,12 +404,14 @@ TEST(Keys, EnterRunsTheDefaultButtonOrTheFocusedOne) {
         int calculations;
         int cancels;
     };
+    // clang-format off
     const Case cases[] = {
         {"in an edit", kProbeFirst, 1, 0},
         {"on the default button", kProbeCalculate, 1, 0},
         {"on a result", kProbeResult, 1, 0},
         {"on another button", IDCANCEL, 0, 1},
     };
+    // clang-format on
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -411,7 +420,8 @@ TEST(Keys, EnterRunsTheDefaultButtonOrTheFocusedOne) {
                 QWidget* target = window.control(row.focusId);
                 ASSERT_NE(target, nullptr);
                 target->setFocus(Qt::OtherFocusReason);
-                QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                QTest::keyClick(target, key,
+                                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
                 if (window.isVisible()) dialog.EndDialog(IDOK);
             });
             EXPECT_EQ(dialog.m_calculations, row.calculations);
@@ -440,7 +450,8 @@ TEST(Keys, EnterInAnEditCalculatesWithTheTypedTexts) {
         QTest::keyClicks(Edit(window, kProbeFirst), "3");
         QTest::keyClicks(Edit(window, kProbeSecond), "4");
         QTest::keyClick(Edit(window, kProbeSecond), Qt::Key_Return);
-        EXPECT_EQ(dynamic_cast<CQtStaticText*>(window.control(kProbeResult))->controlText(), QStringLiteral("3|4"));
+        EXPECT_EQ(dynamic_cast<CQtStaticText*>(window.control(kProbeResult))->controlText(),
+                  QStringLiteral("3|4"));
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.m_result.Str(), "3|4");

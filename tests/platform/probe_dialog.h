@@ -11,7 +11,8 @@
 
 class CProbeDialog : public CDialog {
 public:
-    explicit CProbeDialog(CWnd* parent = nullptr, UINT templateId = kProbeTemplate) : CDialog(templateId, parent) {}
+    explicit CProbeDialog(CWnd* parent = nullptr, UINT templateId = kProbeTemplate)
+        : CDialog(templateId, parent) {}
 
     CString m_first;
     CString m_second;
@@ -23,7 +24,6 @@ public:
     // Runs at the end of OnInitDialog, when set.
     std::function<void(CProbeDialog&)> m_onInit;
     BOOL m_initResult = TRUE;
-
 
     BOOL OnInitDialog() override;
 

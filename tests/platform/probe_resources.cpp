@@ -12,6 +12,7 @@ constexpr const char* kFont = "MS Sans Serif";
 constexpr DWORD kLabel = SS_CENTERIMAGE;
 constexpr DWORD kEdit = ES_RIGHT | ES_AUTOHSCROLL;
 
+// clang-format off
 constexpr DLGITEM kFields[] = {
     GROUPBOX("INPUT", IDC_STATIC, 6, 8, 204, 54, BS_CENTER),
     RTEXT("First :", IDC_STATIC, 12, 22, 94, 12, kLabel),
@@ -28,7 +29,9 @@ constexpr DLGITEM kButtons[] = {
     DEFPUSHBUTTON("Calculate", kProbeCalculate, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
+// clang-format off
 constexpr DLGITEM kResults[] = {
     GROUPBOX("OUTPUT", IDC_STATIC, 6, 8, 204, 70, BS_CENTER),
     RTEXT("Lower (Hz) :", IDC_STATIC, 12, 38, 94, 12, kLabel),
@@ -39,6 +42,7 @@ constexpr DLGITEM kResults[] = {
     DEFPUSHBUTTON("Calculate", kProbeCalculate, 6, 108, 50, 14),
     PUSHBUTTON("Close", IDCANCEL, 160, 108, 50, 14),
 };
+// clang-format on
 
 template <std::size_t N, std::size_t M>
 constexpr std::array<DLGITEM, N + M> Join(const DLGITEM (&first)[N], const DLGITEM (&second)[M]) {
@@ -51,6 +55,7 @@ constexpr std::array<DLGITEM, N + M> Join(const DLGITEM (&first)[N], const DLGIT
 constexpr auto kFieldsFirst = Join(kFields, kButtons);
 constexpr auto kButtonsFirst = Join(kButtons, kFields);
 
+// clang-format off
 constexpr DLGTEMPLATEDATA kTemplates[] = {
     {kProbeTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe", kFont, 8, kFieldsFirst},
     {kProbeButtonsFirstTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe, buttons first", kFont, 8,
@@ -63,12 +68,17 @@ constexpr DLGTEMPLATEDATA kTemplates[] = {
     {kProbeButtonsOnlyTemplate, FORM_DIALOG_STYLE, 0, 0, 328, 127, "Probe of buttons", kFont, 8,
      kButtons},
 };
+// clang-format on
 
+// clang-format off
 constexpr STRINGRESOURCE kStrings[] = {
     {kProbeString, kProbeStringText},
 };
+// clang-format on
 
 }  // namespace
 
-const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id) { return AfxFindTemplateIn(kTemplates, id); }
+const DLGTEMPLATEDATA* AfxFindDialogTemplate(unsigned id) {
+    return AfxFindTemplateIn(kTemplates, id);
+}
 const char* AfxFindStringResource(UINT id) { return AfxFindStringIn(kStrings, id); }

@@ -15,7 +15,8 @@ namespace {
 // Unit for unit (QString::fromUtf16 and fromUcs4 would drop a leading
 // U+FEFF as a byte order mark).
 QString Utf16(const std::u16string& units) {
-    return QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(units.size()));
+    return QString(reinterpret_cast<const QChar*>(units.data()),
+                   static_cast<qsizetype>(units.size()));
 }
 
 QString FromCodePoints(const std::u32string& codes) {
@@ -33,7 +34,8 @@ QString FromCodePoints(const std::u32string& codes) {
 
 TEST(QtString, EveryByteStringComesBackUnchanged) {
     // Bytes that start, continue, end or break sequences, mixed at random.
-    const std::string alphabet = std::string("a5\0\x7f", 4) + "\x80\x8f\x90\x9f\xa0\xbf\xc0\xc1\xc2\xdf\xe0\xed\xee"
+    const std::string alphabet = std::string("a5\0\x7f", 4) +
+                                 "\x80\x8f\x90\x9f\xa0\xbf\xc0\xc1\xc2\xdf\xe0\xed\xee"
                                  "\xef\xbb\xbf\xf0\xf4\xf5\xff";
     std::mt19937 random(14);
     for (int round = 0; round < 20000; ++round) {
@@ -47,13 +49,14 @@ TEST(QtString, EveryByteStringComesBackUnchanged) {
 TEST(QtString, ValidUtf8DecodesToItsCharactersAndEncodesBack) {
     // Code points of every length, the byte order mark among them; Qt's own
     // encoder makes the bytes.
-    const char32_t picks[] = {0x0, 0x41, 0x7f, 0x80, 0xa0, 0x7ff, 0x800, 0xfeff, 0x200f, 0xd7ff,
-                              0xe000, 0xfffd, 0xffff, 0x10000, 0x1f468, 0x10ffff};
+    const char32_t picks[] = {0x0,    0x41,   0x7f,   0x80,   0xa0,   0x7ff,   0x800,   0xfeff,
+                              0x200f, 0xd7ff, 0xe000, 0xfffd, 0xffff, 0x10000, 0x1f468, 0x10ffff};
     std::mt19937 random(2);
     for (int round = 0; round < 20000; ++round) {
         std::u32string codes(random() % 12, U' ');
         for (char32_t& code : codes) {
-            code = random() % 2 ? picks[random() % std::size(picks)] : static_cast<char32_t>(random() % 0x110000);
+            code = random() % 2 ? picks[random() % std::size(picks)]
+                                : static_cast<char32_t>(random() % 0x110000);
             if (code >= 0xd800 && code <= 0xdfff) code = 0xfeff;  // no surrogate is a character
         }
         const QString text = FromCodePoints(codes);
@@ -66,9 +69,15 @@ TEST(QtString, ValidUtf8DecodesToItsCharactersAndEncodesBack) {
 
 TEST(QtString, ALeadingByteOrderMarkStays) {
     // QString::fromUtf8 drops it; the layer must not.
-    EXPECT_TRUE(AfxQtString("\xEF\xBB\xBF" "5") == Utf16(u"\uFEFF5"));
-    EXPECT_EQ(AfxQtString("\xEF\xBB\xBF" "5").size(), 2);
-    EXPECT_EQ(AfxCString(Utf16(u"\uFEFF\uFEFF5")).Str(), "\xEF\xBB\xBF\xEF\xBB\xBF" "5");
+    EXPECT_TRUE(AfxQtString("\xEF\xBB\xBF"
+                            "5") == Utf16(u"\uFEFF5"));
+    EXPECT_EQ(AfxQtString("\xEF\xBB\xBF"
+                          "5")
+                  .size(),
+              2);
+    EXPECT_EQ(AfxCString(Utf16(u"\uFEFF\uFEFF5")).Str(),
+              "\xEF\xBB\xBF\xEF\xBB\xBF"
+              "5");
 }
 
 TEST(QtString, LoneSurrogatesBecomeBytesOrTheReplacementCharacter) {
@@ -77,6 +86,7 @@ TEST(QtString, LoneSurrogatesBecomeBytesOrTheReplacementCharacter) {
         std::u16string text;
         std::string bytes;
     };
+    // clang-format off
     const Row rows[] = {
         {"escapes are their bytes", u"1\xDC80\xDCFF" u"2", "1\x80\xFF" "2"},
         {"a pair is one character, not two escapes", u"\xD83D\xDCBB", "\xF0\x9F\x92\xBB"},
@@ -85,6 +95,7 @@ TEST(QtString, LoneSurrogatesBecomeBytesOrTheReplacementCharacter) {
         {"a lone low surrogate below the escapes", u"\xDC7F", "\xEF\xBF\xBD"},
         {"a high surrogate at the end", u"5\xDBFF", "5\xEF\xBF\xBD"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(AfxCString(Utf16(row.text)).Str(), row.bytes);

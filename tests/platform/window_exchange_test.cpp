@@ -1,9 +1,9 @@
 // Data exchange with a live window: texts cross the widget boundary byte
 // for byte, both ways, whatever their length and content.
 #include "platform/qt/dialogwindow.h"
+#include "platform/qt/statictext.h"
 #include "tests/platform/probe_dialog.h"
 #include "tests/platform/qt_test_support.h"
-#include "platform/qt/statictext.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -37,21 +37,58 @@ const std::vector<TextCase>& Texts() {
         {"three-byte", "\xe2\x82\xac 5", u"\u20ac 5"},
         {"four-byte (a surrogate pair in Qt)", "\xf0\x9d\x84\x9e", u"\U0001d11e"},
         {"combining accent, not composed", "e\xcc\x81", u"e\u0301"},
-        {"two combining marks on one letter", "a\xcc\x8a\xcc\x81" "5", u"a\u030a\u03015"},
-        {"a leading byte order mark", "\xef\xbb\xbf" "5", u"\ufeff5"},
+        {"two combining marks on one letter",
+         "a\xcc\x8a\xcc\x81"
+         "5",
+         u"a\u030a\u03015"},
+        {"a leading byte order mark",
+         "\xef\xbb\xbf"
+         "5",
+         u"\ufeff5"},
         {"a byte order mark alone", "\xef\xbb\xbf", u"\ufeff"},
-        {"several byte order marks", "\xef\xbb\xbf\xef\xbb\xbf" "5\xef\xbb\xbf", u"\ufeff\ufeff5\ufeff"},
-        {"NUL bytes", "1\0" "2\0"s, u"1\u0000" "2\u0000"s},
-        {"right-to-left and left-to-right marks", "\xe2\x80\x8f" "12\xe2\x80\x8e", u"\u200f" "12\u200e"},
-        {"right-to-left override and Arabic digits", "\xe2\x80\xae\xd9\xa1\xd9\xa2", u"\u202e\u0661\u0662"},
-        {"no-break spaces", "1\xc2\xa0" "000\xe2\x80\xaf" "5", u"1\u00a0" "000\u202f" "5"},
-        {"a joined emoji", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x92\xbb", u"\U0001f468\u200d\U0001f4bb"},
+        {"several byte order marks",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "5\xef\xbb\xbf",
+         u"\ufeff\ufeff5\ufeff"},
+        {"NUL bytes",
+         "1\0"
+         "2\0"s,
+         u"1\u0000"
+         "2\u0000"s},
+        {"right-to-left and left-to-right marks",
+         "\xe2\x80\x8f"
+         "12\xe2\x80\x8e",
+         u"\u200f"
+         "12\u200e"},
+        {"right-to-left override and Arabic digits", "\xe2\x80\xae\xd9\xa1\xd9\xa2",
+         u"\u202e\u0661\u0662"},
+        {"no-break spaces",
+         "1\xc2\xa0"
+         "000\xe2\x80\xaf"
+         "5",
+         u"1\u00a0"
+         "000\u202f"
+         "5"},
+        {"a joined emoji", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x92\xbb",
+         u"\U0001f468\u200d\U0001f4bb"},
         {"control characters", "\t1\r\n\x7f", u"\t1\r\n\x7f"},
         {"one megabyte", Megabyte(), u""},  // shown: filled in below
-        {"a byte that is no UTF-8", "1\xff" "2", u"1\xdcff" u"2"},
-        {"Latin-1 text", "Gr\xfc\xdf" "e", u"Gr\xdcfc\xdcdf" u"e"},
+        {"a byte that is no UTF-8",
+         "1\xff"
+         "2",
+         u"1\xdcff"
+         u"2"},
+        {"Latin-1 text",
+         "Gr\xfc\xdf"
+         "e",
+         u"Gr\xdcfc\xdcdf"
+         u"e"},
         {"a truncated sequence", "\xc3", u"\xdcc3"},
-        {"a stray continuation byte", "\x80" "5", u"\xdc80" u"5"},
+        {"a stray continuation byte",
+         "\x80"
+         "5",
+         u"\xdc80"
+         u"5"},
         {"an overlong slash", "\xc0\xaf", u"\xdcc0\xdcaf"},
         {"an encoded surrogate", "\xed\xa0\x80", u"\xdced\xdca0\xdc80"},
         {"beyond U+10FFFF", "\xf4\x90\x80\x80", u"\xdcf4\xdc90\xdc80\xdc80"},
@@ -62,11 +99,13 @@ const std::vector<TextCase>& Texts() {
 
 QString Shown(const TextCase& row) {
     if (row.shown.empty() && !row.utf8.empty()) {
-        return QString::fromUtf8(row.utf8.data(), static_cast<qsizetype>(row.utf8.size()));  // valid, no mark
+        return QString::fromUtf8(row.utf8.data(),
+                                 static_cast<qsizetype>(row.utf8.size()));  // valid, no mark
     }
     // Unit for unit: QString::fromUtf16 would take a leading U+FEFF for a
     // byte order mark and drop it.
-    return QString(reinterpret_cast<const QChar*>(row.shown.data()), static_cast<qsizetype>(row.shown.size()));
+    return QString(reinterpret_cast<const QChar*>(row.shown.data()),
+                   static_cast<qsizetype>(row.shown.size()));
 }
 
 TEST(DataExchangeWithWindow, MemberToWidgetsAndBack) {
@@ -115,9 +154,12 @@ TEST(DataExchangeWithWindow, TypedTextArrivesAsTyped) {
     RunModal(dialog, [&](CQtDialogWindow& window) {
         auto* edit = dynamic_cast<QLineEdit*>(window.control(kProbeFirst));
         ASSERT_NE(edit, nullptr);
-        QTest::keyClicks(edit, QString::fromUtf8("1,5 \xc2\xb5" "F"));
+        QTest::keyClicks(edit, QString::fromUtf8("1,5 \xc2\xb5"
+                                                 "F"));
         dialog.UpdateData(TRUE);
-        EXPECT_EQ(dialog.m_first.Str(), "1,5 \xc2\xb5" "F");
+        EXPECT_EQ(dialog.m_first.Str(),
+                  "1,5 \xc2\xb5"
+                  "F");
         dialog.EndDialog(IDCANCEL);
     });
 }

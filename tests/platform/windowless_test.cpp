@@ -24,7 +24,9 @@ const std::vector<TextCase>& Texts() {
         {"blanks kept", "  1e3  "},
         {"multi-byte UTF-8", "\xc2\xb5H \xe2\x82\xac \xf0\x9d\x84\x9e e\xcc\x81"},
         {"invalid UTF-8 bytes", "\xff\xfe\x80 1"},
-        {"embedded NUL", std::string("4\0" "2", 3)},
+        {"embedded NUL", std::string("4\0"
+                                     "2",
+                                     3)},
         {"line break", "1\r\n2"},
         {"one megabyte", Megabyte()},
     };
@@ -119,7 +121,8 @@ protected:
 
 // What a caller that types, clicks and reads sees of a dialog.
 template <class Dialog>
-std::vector<std::string> TypeClickAndRead(bool share, const std::string& first, const std::string& second) {
+std::vector<std::string> TypeClickAndRead(bool share, const std::string& first,
+                                          const std::string& second) {
     Dialog dialog;
     if (share) dialog.ShareTextsWithMembers();
     dialog.m_result = "initial";
@@ -138,7 +141,8 @@ std::vector<std::string> TypeClickAndRead(bool share, const std::string& first, 
         if (round != 1) dialog.SetDlgItemText(kProbeSecond, second);
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(kProbeCalculate, BN_CLICKED));
         read();
-        seen.push_back(dialog.m_first.Str() + "/" + dialog.m_second.Str() + "/" + dialog.m_result.Str());
+        seen.push_back(dialog.m_first.Str() + "/" + dialog.m_second.Str() + "/" +
+                       dialog.m_result.Str());
     }
     return seen;
 }
@@ -185,11 +189,13 @@ TEST(DialogWithoutWindow, CancelAndCloseEndWithTheCancelResult) {
         UINT message;
         WPARAM wParam;
     };
+    // clang-format off
     const Case cases[] = {
         {"cancel command", WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED)},
         {"close message", WM_CLOSE, 0},
         {"close from the system menu", WM_SYSCOMMAND, SC_CLOSE},
     };
+    // clang-format on
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         CProbeDialog dialog;
@@ -228,7 +234,8 @@ TEST_F(DialogWithoutWindowDeathTest, UnknownControlFailsLoudly) {
 }
 
 TEST_F(DialogWithoutWindowDeathTest, MessageBoxWithNowhereToGoFailsLoudly) {
-    EXPECT_DEATH(AfxMessageBox("x", MB_OK | MB_ICONINFORMATION), "assertion failed: g_windowSystem != nullptr");
+    EXPECT_DEATH(AfxMessageBox("x", MB_OK | MB_ICONINFORMATION),
+                 "assertion failed: g_windowSystem != nullptr");
 }
 
 struct ShownBox {
@@ -248,8 +255,7 @@ TEST(MessageBoxRoute, GetsTextCaptionAndType) {
     EXPECT_EQ(shown[0].text, "line 1\n line 2");
     EXPECT_EQ(shown[0].type, MB_OK | MB_ICONINFORMATION);
     // No application object: the program file's name without its extension.
-    EXPECT_EQ(shown[0].caption,
-              std::filesystem::path(program_invocation_name).stem().string());
+    EXPECT_EQ(shown[0].caption, std::filesystem::path(program_invocation_name).stem().string());
 }
 
 TEST(MessageBoxRoute, CaptionIsTheApplicationsName) {

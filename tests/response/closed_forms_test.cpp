@@ -4,9 +4,9 @@
 // the constant-k band sections and the R-C bands. Frequencies with the true
 // pi; a form's own frequencies come from its CALC_TWO_PI, and the tests say
 // by how much that moves them.
-#include "tests/response/form_rows.h"
 #include "numbers/numbers.h"
 #include "response/response.h"
+#include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ struct Shown {
     }
 };
 
-Shown Calculate(unsigned form, const std::vector<std::pair<std::string_view, std::string_view>>& inputs) {
+Shown Calculate(unsigned form,
+                const std::vector<std::pair<std::string_view, std::string_view>>& inputs) {
     return {form, CalculatedTexts(form, inputs)};
 }
 
@@ -43,12 +44,14 @@ FrequencyResponse ResponseOf(const Shown& shown) {
 
 std::vector<double> HalfPowerFrequencies(const FrequencyResponse& response) {
     std::vector<double> frequencies;
-    for (const ResponseMark& mark : response.halfPowerPoints) frequencies.push_back(mark.point.frequency);
+    for (const ResponseMark& mark : response.halfPowerPoints)
+        frequencies.push_back(mark.point.frequency);
     return frequencies;
 }
 
 void ExpectRelativelyNear(double actual, double expected, double tolerance, const char* what) {
-    EXPECT_NEAR(actual / expected, 1.0, tolerance) << what << ": " << actual << " against " << expected;
+    EXPECT_NEAR(actual / expected, 1.0, tolerance)
+        << what << ": " << actual << " against " << expected;
 }
 
 // The curve against H(f) at every point: the complex values (|H| is at most
@@ -57,8 +60,8 @@ void ExpectCurve(const FrequencyResponse& response, const std::function<Complex(
                  double tolerance) {
     for (const ResponsePoint& point : response.points) {
         const Complex expected = closed(point.frequency);
-        const Complex actual =
-            std::polar(std::pow(10.0, point.magnitudeDb / 20), point.phaseDegrees * std::numbers::pi / 180);
+        const Complex actual = std::polar(std::pow(10.0, point.magnitudeDb / 20),
+                                          point.phaseDegrees * std::numbers::pi / 180);
         ASSERT_LE(std::abs(actual - expected), tolerance) << "at " << point.frequency << " Hz";
         if (std::abs(expected) > 1e-3) {
             EXPECT_NEAR(point.magnitudeDb, 20 * std::log10(std::abs(expected)), 1e-9);
@@ -80,6 +83,7 @@ struct FirstOrderCase {
 };
 
 TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
+    // clang-format off
     const FirstOrderCase cases[] = {
         {"R-C highpass, f from R and C", 161, {{"R", "1e3"}, {"C", "1e-6"}}, false, false},
         {"R-C highpass, C from R and f", 162, {{"R", "4.7e3"}, {"f", "1e3"}}, false, false},
@@ -94,15 +98,19 @@ TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
         {"L-R lowpass, L from R and f", 176, {{"R", "50"}, {"f", "1e6"}}, true, true},
         {"R-L lowpass, R from L and f", 177, {{"L", "2.2e-6"}, {"f", "0.5"}}, true, true},
     };
+    // clang-format on
     for (const FirstOrderCase& row : cases) {
         SCOPED_TRACE(row.name);
         const Shown shown = Calculate(row.form, row.inputs);
         const double T = row.inductive ? shown("L") / shown("R") : shown("R") * shown("C");
         const FrequencyResponse response = ResponseOf(shown);
-        ExpectCurve(response, [&](double f) {
-            const Complex jx(0.0, kTwoPi * f * T);
-            return row.lowpass ? 1.0 / (1.0 + jx) : jx / (1.0 + jx);
-        }, 1e-14);
+        ExpectCurve(
+            response,
+            [&](double f) {
+                const Complex jx(0.0, kTwoPi * f * T);
+                return row.lowpass ? 1.0 / (1.0 + jx) : jx / (1.0 + jx);
+            },
+            1e-14);
         for (const ResponsePoint& point : response.points) {
             const double x = kTwoPi * point.frequency * T;
             ExpectRelativelyNear(point.groupDelay, T / (1 + x * x), 1e-13, "group delay");
@@ -117,8 +125,8 @@ TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
         // true corner by the ratio of the two pis, 3.75e-9.
         ASSERT_EQ(response.marks.size(), 1u);
         EXPECT_EQ(response.marks[0].label, "Frequency");
-        ExpectRelativelyNear(response.marks[0].point.frequency / corner,
-                             kTwoPi / CALC_TWO_PI, 1e-14, "marked frequency / -3 dB point");
+        ExpectRelativelyNear(response.marks[0].point.frequency / corner, kTwoPi / CALC_TWO_PI,
+                             1e-14, "marked frequency / -3 dB point");
     }
 }
 
@@ -129,6 +137,7 @@ TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
 // ω0 / √2; at the form's own frequency ω0 it is 2/√5, -0.969 dB.
 
 TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromItsFrequency) {
+    // clang-format off
     const FormRow cases[] = {
         {"L-C highpass from L and C", 157, {{"L", "1e-4"}, {"C", "1e-6"}}},
         {"L-C highpass from L and f", 158, {{"L", "1e-3"}, {"f", "5e3"}}},
@@ -139,6 +148,7 @@ TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromI
         {"L-C lowpass from L and f", 170, {{"L", "1e-3"}, {"f", "5e3"}}},
         {"L-C lowpass from Z and f", 171, {{"Z", "75"}, {"f", "1e8"}}},
     };
+    // clang-format on
     for (const FormRow& row : cases) {
         SCOPED_TRACE(row.name);
         const bool lowpass = row.form >= 168;
@@ -147,25 +157,32 @@ TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromI
         const double f0 = w0 / kTwoPi;
         const FrequencyResponse response = ResponseOf(shown);
         EXPECT_EQ(response.circuit.portImpedance, shown("Z"));
-        ExpectCurve(response, [&](double f) {
-            const Complex p = lowpass ? Complex(0, kTwoPi * f / w0) : Complex(0, -w0 / (kTwoPi * f));
-            return 2.0 / (p * p + 2.0 * p + 2.0);
-        }, 1e-12);
+        ExpectCurve(
+            response,
+            [&](double f) {
+                const Complex p =
+                    lowpass ? Complex(0, kTwoPi * f / w0) : Complex(0, -w0 / (kTwoPi * f));
+                return 2.0 / (p * p + 2.0 * p + 2.0);
+            },
+            1e-12);
         for (const ResponsePoint& point : response.points) {
-            const double w = lowpass ? kTwoPi * point.frequency / w0 : w0 / (kTwoPi * point.frequency);
+            const double w =
+                lowpass ? kTwoPi * point.frequency / w0 : w0 / (kTwoPi * point.frequency);
             const double slope = (4 + 2 * w * w) / (4 + w * w * w * w);
             const double delay = lowpass ? slope / w0 : slope * w * w / w0;
             ExpectRelativelyNear(point.groupDelay, delay, 1e-12, "group delay");
         }
         ASSERT_EQ(response.halfPowerPoints.size(), 1u);
         const double corner = lowpass ? std::numbers::sqrt2 * f0 : f0 / std::numbers::sqrt2;
-        ExpectRelativelyNear(response.halfPowerPoints[0].point.frequency, corner, 1e-13, "-3 dB point");
+        ExpectRelativelyNear(response.halfPowerPoints[0].point.frequency, corner, 1e-13,
+                             "-3 dB point");
         EXPECT_NEAR(response.halfPowerPoints[0].point.phaseDegrees, lowpass ? -90 : 90, 1e-9);
         ASSERT_EQ(response.marks.size(), 1u);
         EXPECT_NEAR(response.marks[0].point.magnitudeDb, 20 * std::log10(2 / std::sqrt(5.0)), 1e-7);
-        ExpectRelativelyNear(response.marks[0].point.frequency / corner,
-                             (lowpass ? 1 / std::numbers::sqrt2 : std::numbers::sqrt2) * kTwoPi / CALC_TWO_PI,
-                             1e-13, "marked frequency / -3 dB point");
+        ExpectRelativelyNear(
+            response.marks[0].point.frequency / corner,
+            (lowpass ? 1 / std::numbers::sqrt2 : std::numbers::sqrt2) * kTwoPi / CALC_TWO_PI, 1e-13,
+            "marked frequency / -3 dB point");
         EXPECT_FALSE(response.extremum.has_value());
     }
 }
@@ -179,12 +196,14 @@ TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromI
 // The series pair resonates at Frequency 1: the notch.
 
 TEST(ClosedForms, DoublefiltersAreMDerivedHalfSectionsWithTheirNotchAtFrequency1) {
+    // clang-format off
     const FormRow cases[] = {
         {"highpass, m = 0.8", 167, {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}}},
         {"highpass, m = 0.436", 167, {{"f1", "9e8"}, {"fb", "1e9"}, {"R", "75"}}},
         {"lowpass, m = 0.6", 178, {{"f1", "125"}, {"fb", "100"}, {"R", "50"}}},
         {"lowpass, m = 0.917", 178, {{"f1", "2.5e4"}, {"fb", "1e4"}, {"R", "600"}}},
     };
+    // clang-format on
     for (const FormRow& row : cases) {
         SCOPED_TRACE(row.name);
         const bool lowpass = row.form == 178;
@@ -195,11 +214,15 @@ TEST(ClosedForms, DoublefiltersAreMDerivedHalfSectionsWithTheirNotchAtFrequency1
         const double wb = CALC_TWO_PI * fb;
         const FrequencyResponse response = ResponseOf(shown);
         EXPECT_EQ(response.circuit.portImpedance, shown("R") * 1.25);
-        ExpectCurve(response, [&](double f) {
-            const Complex p = lowpass ? Complex(0, kTwoPi * f / wb) : Complex(0, -wb / (kTwoPi * f));
-            const Complex series = 1.0 / (1.0 / (m * p) + (1 - m * m) * p / m);
-            return 2.0 / (2.0 + m * p + (1.0 + m * p) * series);
-        }, 1e-12);
+        ExpectCurve(
+            response,
+            [&](double f) {
+                const Complex p =
+                    lowpass ? Complex(0, kTwoPi * f / wb) : Complex(0, -wb / (kTwoPi * f));
+                const Complex series = 1.0 / (1.0 / (m * p) + (1 - m * m) * p / m);
+                return 2.0 / (2.0 + m * p + (1.0 + m * p) * series);
+            },
+            1e-12);
         ASSERT_TRUE(response.extremum.has_value());
         EXPECT_EQ(response.extremum->label, "notch");
         ExpectRelativelyNear(response.extremum->point.frequency, f1 * CALC_TWO_PI / kTwoPi, 1e-13,
@@ -218,6 +241,7 @@ TEST(ClosedForms, DoublefiltersAreMDerivedHalfSectionsWithTheirNotchAtFrequency1
 // form's border frequencies |P| = 1: -0.969 dB, as in the L-C sections.
 
 TEST(ClosedForms, LcBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBorderFrequencies) {
+    // clang-format off
     const FormRow cases[] = {
         {"bandfilter from fc, fl, Z", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}},
         {"bandfilter from L1", 180, {{"fu", "1250"}, {"fl", "800"}, {"L1", "3.5e-3"}}},
@@ -231,6 +255,7 @@ TEST(ClosedForms, LcBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBo
         {"bandpass from C2", 193, {{"fu", "3e9"}, {"fl", "2e9"}, {"C2", "1e-12"}}},
         {"narrow bandpass", 189, {{"fc", "1e7"}, {"fl", "9.99e6"}, {"Z", "50"}}},
     };
+    // clang-format on
     for (const FormRow& row : cases) {
         SCOPED_TRACE(row.name);
         const bool bandpass = row.form >= 189;
@@ -242,22 +267,27 @@ TEST(ClosedForms, LcBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBo
         const double w0 = 1 / std::sqrt(Ls * Cs);
         const double wB = Z / Ls;
         const FrequencyResponse response = ResponseOf(shown);
-        ExpectCurve(response, [&](double f) {
-            const Complex s(0, kTwoPi * f);
-            const Complex P = (s * s + w0 * w0) / (s * wB);
-            const Complex p = bandpass ? P : 1.0 / P;
-            return 2.0 / (p * p + 2.0 * p + 2.0);
-        }, 1e-9);
+        ExpectCurve(
+            response,
+            [&](double f) {
+                const Complex s(0, kTwoPi * f);
+                const Complex P = (s * s + w0 * w0) / (s * wB);
+                const Complex p = bandpass ? P : 1.0 / P;
+                return 2.0 / (p * p + 2.0 * p + 2.0);
+            },
+            1e-9);
         const double f0 = w0 / kTwoPi;
         const double a = bandpass ? std::numbers::sqrt2 * wB / w0 : wB / (std::numbers::sqrt2 * w0);
         const std::vector<double> expected = {f0 * (std::sqrt(a * a + 4) - a) / 2,
                                               f0 * (std::sqrt(a * a + 4) + a) / 2};
         const std::vector<double> found = HalfPowerFrequencies(response);
         ASSERT_EQ(found.size(), 2u);
-        for (std::size_t i = 0; i < 2; ++i) ExpectRelativelyNear(found[i], expected[i], 1e-11, "-3 dB point");
+        for (std::size_t i = 0; i < 2; ++i)
+            ExpectRelativelyNear(found[i], expected[i], 1e-11, "-3 dB point");
         ASSERT_TRUE(response.extremum.has_value());
         EXPECT_EQ(response.extremum->label, bandpass ? "peak" : "notch");
-        ExpectRelativelyNear(response.extremum->point.frequency, f0, bandpass ? 1e-6 : 1e-12, "centre");
+        ExpectRelativelyNear(response.extremum->point.frequency, f0, bandpass ? 1e-6 : 1e-12,
+                             "centre");
         EXPECT_NEAR(response.referenceDb, 0, 1e-12);
         ASSERT_EQ(response.marks.size(), 3u);
         for (const ResponseMark& mark : response.marks) {
@@ -285,6 +315,7 @@ TEST(ClosedForms, LcBandsAreConstantKSectionsWithTheirMinus3dBPointsOutsideTheBo
 //             the notch is deeper than 3 dB.
 
 TEST(ClosedForms, RcBandsPeakAndDipAtTheirCentreFrequency) {
+    // clang-format off
     const FormRow cases[] = {
         {"bandfilter, equal parts", 184, {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
         {"bandfilter, C2 from fc", 185, {{"fc", "1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}}},
@@ -298,6 +329,7 @@ TEST(ClosedForms, RcBandsPeakAndDipAtTheirCentreFrequency) {
         {"bandpass, R1 from fc", 197, {{"fc", "1e5"}, {"R2", "1e3"}, {"C1", "1e-9"}, {"C2", "2e-9"}}},
         {"bandpass, R2 from fc", 198, {{"fc", "1e4"}, {"R1", "4.7e3"}, {"C1", "1e-9"}, {"C2", "1e-9"}}},
     };
+    // clang-format on
     for (const FormRow& row : cases) {
         SCOPED_TRACE(row.name);
         const bool bandpass = row.form >= 194;
@@ -308,12 +340,15 @@ TEST(ClosedForms, RcBandsPeakAndDipAtTheirCentreFrequency) {
         const double K = 1 + R1 / R2 + C2 / C1;
         const double S = R1 * C1 + R2 * C2;
         const FrequencyResponse response = ResponseOf(shown);
-        ExpectCurve(response, [&](double f) {
-            const double w = kTwoPi * f;
-            if (bandpass) return 1.0 / Complex(K, w * R1 * C2 - 1 / (w * R2 * C1));
-            const Complex N(1 - w * w * T * T, w * S);
-            return N / (N + Complex(0, w * R1 * C2));
-        }, 1e-14);
+        ExpectCurve(
+            response,
+            [&](double f) {
+                const double w = kTwoPi * f;
+                if (bandpass) return 1.0 / Complex(K, w * R1 * C2 - 1 / (w * R2 * C1));
+                const Complex N(1 - w * w * T * T, w * S);
+                return N / (N + Complex(0, w * R1 * C2));
+            },
+            1e-14);
         ASSERT_TRUE(response.extremum.has_value());
         EXPECT_EQ(response.extremum->label, bandpass ? "peak" : "notch");
         ExpectRelativelyNear(response.extremum->point.frequency, f0, 1e-14, "centre");

@@ -2,11 +2,11 @@
 // pictures draw them, every value as the form shows it, the form's own
 // frequencies with their labels, and why there is no circuit where a value
 // makes none.
-#include "tests/response/form_rows.h"
-#include "numbers/numbers.h"
 #include "forms/bands/lc_bands.h"
 #include "forms/filters/rcfilters.h"
+#include "numbers/numbers.h"
 #include "response/response.h"
+#include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,7 @@ struct TopologyCase {
 };
 
 TEST(FormCircuits, EachFamilyHasTheCircuitItsPicturesShow) {
+    // clang-format off
     const TopologyCase cases[] = {
         {157, 160, "L-C highpass", "C | L between Z and Z", {"Frequency"}},
         {161, 163, "R-C highpass", "C | R, open", {"Frequency"}},
@@ -60,6 +61,7 @@ TEST(FormCircuits, EachFamilyHasTheCircuitItsPicturesShow) {
          {"Lower borderfrequency", "Centerfrequency", "Upper borderfrequency"}},
         {194, 198, "R-C bandpass", "R1+C1 | C2||R2, open", {"Centerfrequency"}},
     };
+    // clang-format on
     std::size_t checked = 0;
     for (const FormRow& row : EveryFormRows()) {
         SCOPED_TRACE(row.name);
@@ -154,6 +156,7 @@ struct NoCircuitCase {
 };
 
 TEST(FormCircuits, ValuesThatMakeNoCircuitAreNamed) {
+    // clang-format off
     const NoCircuitCase cases[] = {
         {"every input empty", 157, {}, "Z is not a number"},
         {"an infinite Z never reads as the 1 of its text", 157, {{"L", "1"}, {"C", "0"}},
@@ -178,12 +181,14 @@ TEST(FormCircuits, ValuesThatMakeNoCircuitAreNamed) {
          {{"R1", "1e4"}, {"R2", "-1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}},
          "Resistance 2 (R2) is negative"},
     };
+    // clang-format on
     for (const NoCircuitCase& row : cases) {
         SCOPED_TRACE(row.name);
         const FormCircuit built = BuildFormCircuit(row.form, CalculatedTexts(row.form, row.inputs));
         EXPECT_FALSE(built.valid);
         EXPECT_EQ(built.reason, row.reason);
-        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row.form, row.inputs));
+        const FrequencyResponse response =
+            FormResponse(row.form, CalculatedTexts(row.form, row.inputs));
         EXPECT_FALSE(response.hasCurve);
         EXPECT_EQ(response.noCurveReason, row.reason);
         EXPECT_TRUE(response.points.empty());
@@ -208,7 +213,8 @@ TEST(FormCircuits, AFormWithoutResultsOrOfAnotherKindHasNoCircuit) {
 TEST(FormCircuits, FrequenciesThatAreNoPositiveNumberAreNotMarked) {
     // fc typed negative: C2 comes out positive, the circuit is there, the
     // centre frequency is no place on a frequency axis.
-    const auto texts = CalculatedTexts(185, {{"fc", "-1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}});
+    const auto texts =
+        CalculatedTexts(185, {{"fc", "-1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}});
     const FormCircuit built = BuildFormCircuit(185, texts);
     ASSERT_TRUE(built.valid) << built.reason;
     EXPECT_TRUE(built.marks.empty());
@@ -251,7 +257,8 @@ TEST(FormCircuits, ResultTextsOfInfiniteAndInvalidValuesAreThoseValues) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(ShownResult("1.#INF"), kInfinity);
     EXPECT_EQ(ShownResult("-1.#INF"), -kInfinity);
-    for (const char* text : {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN", "", "1.#INFx"}) {
+    for (const char* text :
+         {"-1.#IND", "1.#QNAN", "-1.#QNAN", "1.#SNAN", "-1.#SNAN", "", "1.#INFx"}) {
         EXPECT_TRUE(std::isnan(ShownResult(text))) << text;
     }
     for (const char* text : {"12.", "1.5e-007", "0.", "-2.5", "6.283185330718"}) {

@@ -2,9 +2,9 @@
 // form shows once they are typed and "Calculate" is pressed.
 #pragma once
 
+#include "forms/runner.h"
 #include "response/form_circuits.h"
 #include "tests/forms/form_test_support.h"
-#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +49,39 @@ inline const std::vector<FormRow>& EveryFormRows() {
         {"181 L-C bandfilter from L2", 181, {{"fu", "1.1e7"}, {"fl", "9e6"}, {"L2", "1e-6"}}},
         {"182 L-C bandfilter from C1", 182, {{"fu", "2e5"}, {"fl", "1e5"}, {"C1", "1e-8"}}},
         {"183 L-C bandfilter from C2", 183, {{"fu", "3e9"}, {"fl", "2e9"}, {"C2", "1e-12"}}},
-        {"184 R-C bandfilter fc", 184, {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
-        {"185 R-C bandfilter C2", 185, {{"fc", "1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}}},
-        {"186 R-C bandfilter C1", 186, {{"fc", "50"}, {"R1", "1e5"}, {"R2", "1e5"}, {"C2", "3.3e-8"}}},
-        {"187 R-C bandfilter R1", 187, {{"fc", "1e5"}, {"R2", "1e3"}, {"C1", "1e-9"}, {"C2", "2e-9"}}},
-        {"188 R-C bandfilter R2", 188, {{"fc", "1e4"}, {"R1", "4.7e3"}, {"C1", "1e-9"}, {"C2", "1e-9"}}},
+        {"184 R-C bandfilter fc",
+         184,
+         {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
+        {"185 R-C bandfilter C2",
+         185,
+         {{"fc", "1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}}},
+        {"186 R-C bandfilter C1",
+         186,
+         {{"fc", "50"}, {"R1", "1e5"}, {"R2", "1e5"}, {"C2", "3.3e-8"}}},
+        {"187 R-C bandfilter R1",
+         187,
+         {{"fc", "1e5"}, {"R2", "1e3"}, {"C1", "1e-9"}, {"C2", "2e-9"}}},
+        {"188 R-C bandfilter R2",
+         188,
+         {{"fc", "1e4"}, {"R1", "4.7e3"}, {"C1", "1e-9"}, {"C2", "1e-9"}}},
         {"189 L-C bandpass from fc, fl, Z", 189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}},
         {"190 L-C bandpass from L1", 190, {{"fu", "1250"}, {"fl", "800"}, {"L1", "0.0176"}}},
         {"191 L-C bandpass from L2", 191, {{"fu", "1.1e7"}, {"fl", "9e6"}, {"L2", "1e-7"}}},
         {"192 L-C bandpass from C1", 192, {{"fu", "2e5"}, {"fl", "1e5"}, {"C1", "1e-8"}}},
         {"193 L-C bandpass from C2", 193, {{"fu", "3e9"}, {"fl", "2e9"}, {"C2", "1e-12"}}},
-        {"194 R-C bandpass fc", 194, {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
+        {"194 R-C bandpass fc",
+         194,
+         {{"R1", "1e4"}, {"R2", "1e4"}, {"C1", "1e-8"}, {"C2", "1e-8"}}},
         {"195 R-C bandpass C2", 195, {{"fc", "1e3"}, {"R1", "1e3"}, {"R2", "2e3"}, {"C1", "1e-7"}}},
-        {"196 R-C bandpass C1", 196, {{"fc", "50"}, {"R1", "1e5"}, {"R2", "1e5"}, {"C2", "3.3e-8"}}},
-        {"197 R-C bandpass R1", 197, {{"fc", "1e5"}, {"R2", "1e3"}, {"C1", "1e-9"}, {"C2", "2e-9"}}},
-        {"198 R-C bandpass R2", 198, {{"fc", "1e4"}, {"R1", "4.7e3"}, {"C1", "1e-9"}, {"C2", "1e-9"}}},
+        {"196 R-C bandpass C1",
+         196,
+         {{"fc", "50"}, {"R1", "1e5"}, {"R2", "1e5"}, {"C2", "3.3e-8"}}},
+        {"197 R-C bandpass R1",
+         197,
+         {{"fc", "1e5"}, {"R2", "1e3"}, {"C1", "1e-9"}, {"C2", "2e-9"}}},
+        {"198 R-C bandpass R2",
+         198,
+         {{"fc", "1e4"}, {"R1", "4.7e3"}, {"C1", "1e-9"}, {"C2", "1e-9"}}},
     };
     return rows;
 }

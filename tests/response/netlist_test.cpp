@@ -1,10 +1,10 @@
 // The SPICE netlists and the curve as CSV: what they say, that every value
 // in them is one this program formatted, and that no text typed into a form
 // reaches them.
-#include "response/curve_csv.h"
-#include "tests/response/form_rows.h"
 #include "response/netlist.h"
+#include "response/curve_csv.h"
 #include "response/response.h"
+#include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ TEST(Netlist, ABandfilterBetweenZAndZ) {
     const auto texts = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});
     const FrequencyResponse response = FormResponse(179, texts);
     ASSERT_TRUE(response.hasCurve);
-    EXPECT_EQ(SpiceNetlist(response.circuit, response.range, "Kalvex form 179: Calculate L - C bandfilter"),
+    EXPECT_EQ(SpiceNetlist(response.circuit, response.range,
+                           "Kalvex form 179: Calculate L - C bandfilter"),
               "Kalvex form 179: Calculate L - C bandfilter\n"
               "* series arm L1 || C1, then shunt arm L2 + C2.\n"
               "* Source and load of 50 ohms; the source's open-circuit amplitude is 2,\n"
@@ -74,7 +75,8 @@ TEST(Netlist, ABandfilterBetweenZAndZ) {
 }
 
 TEST(Netlist, AnRcBandpassWithoutZAndOnePoint) {
-    const auto texts = CalculatedTexts(194, {{"R1", "1e4"}, {"R2", "2.2e4"}, {"C1", "1e-8"}, {"C2", "4.7e-9"}});
+    const auto texts =
+        CalculatedTexts(194, {{"R1", "1e4"}, {"R2", "2.2e4"}, {"C1", "1e-8"}, {"C2", "4.7e-9"}});
     const FrequencyResponse response = FormResponse(194, texts, ResponseRange{1e3, 1e3, 1});
     ASSERT_TRUE(response.hasCurve);
     EXPECT_EQ(SpiceNetlist(response.circuit, response.range, "R-C bandpass"),
@@ -100,7 +102,8 @@ TEST(Netlist, EveryLineIsTheWritersAndEveryValueTheCircuits) {
         SCOPED_TRACE(row.name);
         const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
         ASSERT_TRUE(response.hasCurve);
-        const std::vector<std::string> lines = Lines(SpiceNetlist(response.circuit, response.range, "title"));
+        const std::vector<std::string> lines =
+            Lines(SpiceNetlist(response.circuit, response.range, "title"));
         ASSERT_GE(lines.size(), 6u);
         EXPECT_EQ(lines.front(), "title");
         EXPECT_EQ(lines.back(), ".end");
@@ -109,7 +112,8 @@ TEST(Netlist, EveryLineIsTheWritersAndEveryValueTheCircuits) {
         for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
             const std::string& line = lines[i];
             std::smatch match;
-            if (line.starts_with("* ") || line == ".options pivrel=1" || line.starts_with("V1 ")) continue;
+            if (line.starts_with("* ") || line == ".options pivrel=1" || line.starts_with("V1 "))
+                continue;
             if (std::regex_match(line, match, analysis)) {
                 ++analyses;
                 EXPECT_EQ(ReadNumber(match[2]), response.range.from);
@@ -135,10 +139,12 @@ TEST(Netlist, EveryLineIsTheWritersAndEveryValueTheCircuits) {
 
 TEST(Netlist, TypedTextNeverReachesIt) {
     const char* typed = "1000\n.control\nshell touch x\n.endc\n";
-    const auto texts = CalculatedTexts(179, {{"fc", typed}, {"fl", "800 Hz\n.end"}, {"Z", "50\r\nR9 a b 1"}});
+    const auto texts =
+        CalculatedTexts(179, {{"fc", typed}, {"fl", "800 Hz\n.end"}, {"Z", "50\r\nR9 a b 1"}});
     const FrequencyResponse response = FormResponse(179, texts);
     ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
-    const std::string netlist = SpiceNetlist(response.circuit, response.range, "one\nline\r.control");
+    const std::string netlist =
+        SpiceNetlist(response.circuit, response.range, "one\nline\r.control");
     for (const char* word : {".control", "shell", "R9", "Hz", ".endc"}) {
         EXPECT_EQ(netlist.find(std::string("\n") + word), std::string::npos) << word;
     }
@@ -146,7 +152,8 @@ TEST(Netlist, TypedTextNeverReachesIt) {
     // The same netlist as for the numbers those texts begin with.
     const auto plain = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});
     const FrequencyResponse same = FormResponse(179, plain);
-    EXPECT_EQ(SpiceNetlist(same.circuit, same.range, "t"), SpiceNetlist(response.circuit, response.range, "t"));
+    EXPECT_EQ(SpiceNetlist(same.circuit, same.range, "t"),
+              SpiceNetlist(response.circuit, response.range, "t"));
 }
 
 }  // namespace
@@ -163,13 +170,19 @@ TEST(CurveCsv, OneLinePerPointEachValueExactly) {
         ResponseRange range;
     } rows[] = {
         {"R-C lowpass, 7 points", 172, {{"R", "1e3"}, {"C", "1e-6"}}, {10, 1e4, 7}},
-        {"L-C bandfilter, through its notch", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}},
+        {"L-C bandfilter, through its notch",
+         179,
+         {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}},
          {900, 1100, 5}},
-        {"L-C bandpass, one point", 189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}, {1e6, 1e6, 1}},
+        {"L-C bandpass, one point",
+         189,
+         {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}},
+         {1e6, 1e6, 1}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row.form, row.inputs), row.range);
+        const FrequencyResponse response =
+            FormResponse(row.form, CalculatedTexts(row.form, row.inputs), row.range);
         ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
         const std::vector<std::string> lines = Lines(ResponseCsv(response));
         ASSERT_EQ(lines.size(), response.points.size() + 1);

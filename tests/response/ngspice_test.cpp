@@ -12,9 +12,9 @@
 // centre frequencies from the simulated peak or notch).
 //
 // Without ngspice on the PATH these tests are skipped, never passed.
-#include "tests/response/form_rows.h"
 #include "response/netlist.h"
 #include "response/response.h"
+#include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -137,18 +137,22 @@ std::vector<SimulatedPoint> ReadRawFile(const fs::path& path) {
     EXPECT_GE(frequencyIndex, 0);
     EXPECT_GE(outIndex, 0);
     EXPECT_EQ(size, variables * points * 2 * sizeof(double));
-    if (!complex || frequencyIndex < 0 || outIndex < 0 || size != variables * points * 2 * sizeof(double)) {
+    if (!complex || frequencyIndex < 0 || outIndex < 0 ||
+        size != variables * points * 2 * sizeof(double)) {
         return {};
     }
     auto value = [&](std::size_t point, int variable, int part) {
         double number = 0;
-        std::memcpy(&number, values + ((point * variables + static_cast<std::size_t>(variable)) * 2 + part) * sizeof(double),
+        std::memcpy(&number,
+                    values + ((point * variables + static_cast<std::size_t>(variable)) * 2 + part) *
+                                 sizeof(double),
                     sizeof number);
         return number;
     };
     std::vector<SimulatedPoint> result;
     for (std::size_t p = 0; p < points; ++p) {
-        result.push_back({value(p, frequencyIndex, 0), {value(p, outIndex, 0), value(p, outIndex, 1)}});
+        result.push_back(
+            {value(p, frequencyIndex, 0), {value(p, outIndex, 0), value(p, outIndex, 1)}});
     }
     return result;
 }
@@ -169,16 +173,20 @@ public:
 
     // kalvex-calc netlist for the row with the extra arguments, run through
     // ngspice: its points.
-    std::vector<SimulatedPoint> Simulate(const FormRow& row, const std::vector<std::string>& extra) {
+    std::vector<SimulatedPoint> Simulate(const FormRow& row,
+                                         const std::vector<std::string>& extra) {
         const fs::path netlist = m_folder.Path() / "circuit.cir";
         const fs::path raw = m_folder.Path() / "circuit.raw";
         const fs::path err = m_folder.Path() / "err.txt";
         std::vector<std::string> args = {KALVEX_CALC_PATH, "netlist", std::to_string(row.form)};
-        for (const auto& [name, text] : row.inputs) args.push_back(std::string(name) + "=" + std::string(text));
+        for (const auto& [name, text] : row.inputs)
+            args.push_back(std::string(name) + "=" + std::string(text));
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(Run(args, netlist, err), 0) << ReadFile(err);
         fs::remove(raw);
-        EXPECT_EQ(Run({m_ngspice, "-b", "-r", raw.string(), netlist.string()}, m_folder.Path() / "log.txt", err), 0)
+        EXPECT_EQ(Run({m_ngspice, "-b", "-r", raw.string(), netlist.string()},
+                      m_folder.Path() / "log.txt", err),
+                  0)
             << ReadFile(err);
         return ReadRawFile(raw);
     }
@@ -203,8 +211,12 @@ std::vector<FormRow> SimulatedRows() {
         {"179 narrow bandfilter at 1 GHz", 179, {{"fc", "1e9"}, {"fl", "9.9999e8"}, {"Z", "50"}}},
         {"189 narrow bandpass at 10 MHz", 189, {{"fc", "1e7"}, {"fl", "9.99e6"}, {"Z", "50"}}},
         {"193 wide bandpass", 193, {{"fu", "1e5"}, {"fl", "100"}, {"C2", "1e-6"}}},
-        {"184 R-C bandfilter of unequal parts", 184, {{"R1", "1e6"}, {"R2", "10"}, {"C1", "1e-12"}, {"C2", "1e-6"}}},
-        {"194 R-C bandpass of unequal parts", 194, {{"R1", "100"}, {"R2", "1e6"}, {"C1", "1e-6"}, {"C2", "1e-12"}}},
+        {"184 R-C bandfilter of unequal parts",
+         184,
+         {{"R1", "1e6"}, {"R2", "10"}, {"C1", "1e-12"}, {"C2", "1e-6"}}},
+        {"194 R-C bandpass of unequal parts",
+         194,
+         {{"R1", "100"}, {"R2", "1e6"}, {"C1", "1e-6"}, {"C2", "1e-12"}}},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
@@ -238,7 +250,8 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
             const ResponsePoint computed = EvaluateResponse(response.circuit, point.frequency);
             if (computed.magnitudeDb <= kFloorDb && Decibels(point.out) <= kFloorDb) continue;
             const double dB = std::abs(Decibels(point.out) - computed.magnitudeDb);
-            const double degrees = std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees));
+            const double degrees =
+                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees));
             EXPECT_LE(dB, kDecibels) << "at " << point.frequency << " Hz";
             EXPECT_LE(degrees, kDegrees) << "at " << point.frequency << " Hz";
             for (Agreement* a : {&family, &all}) {
@@ -252,8 +265,9 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
     EXPECT_EQ(forms.size(), 42u);
     std::cout << "ngspice against the response module, largest differences:\n";
     for (const auto& [family, agreement] : byFamily) {
-        std::cout << "  " << std::left << std::setw(28) << family << std::setw(5) << agreement.points
-                  << " points  " << agreement.decibels << " dB  " << agreement.degrees << " degrees\n";
+        std::cout << "  " << std::left << std::setw(28) << family << std::setw(5)
+                  << agreement.points << " points  " << agreement.decibels << " dB  "
+                  << agreement.degrees << " degrees\n";
     }
     std::cout << "  all: " << all.decibels << " dB, " << all.degrees << " degrees\n";
     RecordProperty("largest_dB_difference", std::to_string(all.decibels));
@@ -272,8 +286,9 @@ TEST(Ngspice, ConfirmsTheMinus3dBPointsAndRecordsHowFarTheFormsFrequenciesLieFro
         GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the -3 dB points were "
                         "not checked against the simulator";
     }
-    std::map<std::string, Offset> edges;    // border frequencies against −3 dB points
-    std::map<std::string, Offset> centres;  // centre frequencies and Frequency 1 against peak or notch
+    std::map<std::string, Offset> edges;  // border frequencies against −3 dB points
+    std::map<std::string, Offset>
+        centres;  // centre frequencies and Frequency 1 against peak or notch
     auto keep = [](Offset& largest, double relative, const std::string& what) {
         if (std::abs(relative) >= std::abs(largest.relative)) largest = {relative, what};
     };
@@ -288,19 +303,24 @@ TEST(Ngspice, ConfirmsTheMinus3dBPointsAndRecordsHowFarTheFormsFrequenciesLieFro
         }
         for (const ResponseMark& mark : simulatedMarks) {
             const std::string at = ExactNumber(mark.point.frequency);
-            const std::vector<SimulatedPoint> one = simulator.Simulate(row, {"--from", at, "--to", at, "--points", "1"});
+            const std::vector<SimulatedPoint> one =
+                simulator.Simulate(row, {"--from", at, "--to", at, "--points", "1"});
             ASSERT_EQ(one.size(), 1u);
             EXPECT_NEAR(one[0].frequency / mark.point.frequency, 1, 1e-15);
-            const double expected = mark.label == "−3 dB" ? response.referenceDb - 10 * std::log10(2.0)
-                                                          : mark.point.magnitudeDb;
-            EXPECT_NEAR(Decibels(one[0].out), expected, kDecibels) << mark.label << " at " << at << " Hz";
+            const double expected = mark.label == "−3 dB"
+                                        ? response.referenceDb - 10 * std::log10(2.0)
+                                        : mark.point.magnitudeDb;
+            EXPECT_NEAR(Decibels(one[0].out), expected, kDecibels)
+                << mark.label << " at " << at << " Hz";
         }
         for (const ResponseMark& mark : response.marks) {
             const double f = mark.point.frequency;
             const std::string what = std::string(row.name) + ": " + mark.label;
             if (mark.controlId == IDC_CENTER_FREQUENCY || mark.controlId == IDC_FREQUENCY1) {
                 if (response.extremum) {
-                    keep(centres[response.family], (f - response.extremum->point.frequency) / response.extremum->point.frequency,
+                    keep(centres[response.family],
+                         (f - response.extremum->point.frequency) /
+                             response.extremum->point.frequency,
                          what + " against the " + response.extremum->label);
                 }
                 continue;
@@ -309,23 +329,28 @@ TEST(Ngspice, ConfirmsTheMinus3dBPointsAndRecordsHowFarTheFormsFrequenciesLieFro
             ASSERT_FALSE(response.halfPowerPoints.empty());
             double nearest = response.halfPowerPoints[0].point.frequency;
             for (const ResponseMark& half : response.halfPowerPoints) {
-                if (std::abs(std::log(half.point.frequency / f)) < std::abs(std::log(nearest / f))) {
+                if (std::abs(std::log(half.point.frequency / f)) <
+                    std::abs(std::log(nearest / f))) {
                     nearest = half.point.frequency;
                 }
             }
             keep(edges[response.family], (f - nearest) / nearest, what);
         }
     }
-    std::cout << "The forms' border frequencies against the simulated -3 dB points, largest per family:\n";
+    std::cout << "The forms' border frequencies against the simulated -3 dB points, largest per "
+                 "family:\n";
     for (const auto& [family, offset] : edges) {
-        std::cout << "  " << std::left << std::setw(28) << family << std::showpos << std::setprecision(6)
-                  << offset.relative * 100 << std::noshowpos << " %  (" << offset.what << ")\n";
+        std::cout << "  " << std::left << std::setw(28) << family << std::showpos
+                  << std::setprecision(6) << offset.relative * 100 << std::noshowpos << " %  ("
+                  << offset.what << ")\n";
         RecordProperty("edge " + family, std::to_string(offset.relative));
     }
-    std::cout << "The forms' centre frequencies and Frequency 1 against the simulated peak or notch:\n";
+    std::cout
+        << "The forms' centre frequencies and Frequency 1 against the simulated peak or notch:\n";
     for (const auto& [family, offset] : centres) {
-        std::cout << "  " << std::left << std::setw(28) << family << std::showpos << std::setprecision(6)
-                  << offset.relative * 100 << std::noshowpos << " %  (" << offset.what << ")\n";
+        std::cout << "  " << std::left << std::setw(28) << family << std::showpos
+                  << std::setprecision(6) << offset.relative * 100 << std::noshowpos << " %  ("
+                  << offset.what << ")\n";
         RecordProperty("centre " + family, std::to_string(offset.relative));
     }
     // Each family has its figures: ten with border frequencies, six with a

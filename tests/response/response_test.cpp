@@ -1,8 +1,8 @@
 // The curve as a chart takes it: the log axis, the range, the −3 dB points,
 // the group delay, exact zeros and values beyond double arithmetic, and the
 // curve of a form object as its fields show it after each Calculate.
-#include "tests/response/form_rows.h"
 #include "response/response.h"
+#include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-FrequencyResponse RowResponse(const FormRow& row, std::optional<ResponseRange> range = std::nullopt) {
+FrequencyResponse RowResponse(const FormRow& row,
+                              std::optional<ResponseRange> range = std::nullopt) {
     return FormResponse(row.form, CalculatedTexts(row), range);
 }
 
@@ -37,10 +38,11 @@ TEST(Response, TheDefaultAxisRunsTwoDecadesBeyondTheFormsFrequenciesInEvenLogSte
         EXPECT_EQ(response.range.to, built.marks.back().frequency * 100);
         EXPECT_EQ(response.points.front().frequency, response.range.from);
         EXPECT_EQ(response.points.back().frequency, response.range.to);
-        const double step = std::log(response.range.to / response.range.from) / (kDefaultResponsePoints - 1);
+        const double step =
+            std::log(response.range.to / response.range.from) / (kDefaultResponsePoints - 1);
         for (std::size_t i = 1; i < response.points.size(); ++i) {
-            ASSERT_NEAR(std::log(response.points[i].frequency / response.points[i - 1].frequency), step,
-                        1e-12)
+            ASSERT_NEAR(std::log(response.points[i].frequency / response.points[i - 1].frequency),
+                        step, 1e-12)
                 << i;
         }
         // Every mark is on the curve, with its label, lowest first.
@@ -67,7 +69,8 @@ TEST(Response, HalfPowerPointsAreRefinedToTheLastBits) {
             const double below = std::norm(TransferFunction(response.circuit, f * (1 - 1e-13)));
             const double above = std::norm(TransferFunction(response.circuit, f * (1 + 1e-13)));
             EXPECT_LT((below - halfPower) * (above - halfPower), 0) << f;
-            EXPECT_NEAR(mark.point.magnitudeDb - response.referenceDb, -10 * std::log10(2.0), 1e-11);
+            EXPECT_NEAR(mark.point.magnitudeDb - response.referenceDb, -10 * std::log10(2.0),
+                        1e-11);
         }
     }
 }
@@ -78,16 +81,20 @@ TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {
         const FrequencyResponse response = RowResponse(row, std::nullopt);
         ASSERT_TRUE(response.hasCurve);
         double largest = 0;
-        for (const ResponsePoint& point : response.points) largest = std::max(largest, std::abs(point.groupDelay));
+        for (const ResponsePoint& point : response.points)
+            largest = std::max(largest, std::abs(point.groupDelay));
         for (std::size_t i = 0; i < response.points.size(); i += 7) {
             const ResponsePoint& point = response.points[i];
             if (point.magnitudeDb < -100) continue;  // beside a notch the phase turns over
             const double h = 1e-6;
-            const ResponsePoint below = EvaluateResponse(response.circuit, point.frequency * (1 - h));
-            const ResponsePoint above = EvaluateResponse(response.circuit, point.frequency * (1 + h));
+            const ResponsePoint below =
+                EvaluateResponse(response.circuit, point.frequency * (1 - h));
+            const ResponsePoint above =
+                EvaluateResponse(response.circuit, point.frequency * (1 + h));
             double turn = above.phaseDegrees - below.phaseDegrees;
             turn -= 360 * std::round(turn / 360);
-            const double delay = -(turn * std::numbers::pi / 180) / (kTwoPi * point.frequency * 2 * h);
+            const double delay =
+                -(turn * std::numbers::pi / 180) / (kTwoPi * point.frequency * 2 * h);
             EXPECT_NEAR(point.groupDelay, delay, 1e-6 * largest) << point.frequency;
         }
     }
@@ -145,13 +152,19 @@ TEST(Response, RangesThatMakeNoAxisAreNamed) {
     } cases[] = {
         {"from 0", {0, 1e3, 10}, "the range must start at a finite frequency above 0 Hz"},
         {"from below 0", {-1, 1e3, 10}, "the range must start at a finite frequency above 0 Hz"},
-        {"from NaN", {std::nan(""), 1e3, 10}, "the range must start at a finite frequency above 0 Hz"},
+        {"from NaN",
+         {std::nan(""), 1e3, 10},
+         "the range must start at a finite frequency above 0 Hz"},
         {"to infinity", {1, kInfinity, 10}, "the range must end at a finite frequency above 0 Hz"},
         {"reversed", {1e3, 1, 10}, "the range must end above the frequency where it starts"},
         {"empty", {1e3, 1e3, 10}, "the range must end above the frequency where it starts"},
         {"no points", {1, 1e3, 0}, "the curve takes 1 to 1000000 points"},
-        {"too many points", {1, 1e3, kMaxResponsePoints + 1}, "the curve takes 1 to 1000000 points"},
-        {"one point, two frequencies", {1, 1e3, 1}, "a curve of one point starts and ends at the same frequency"},
+        {"too many points",
+         {1, 1e3, kMaxResponsePoints + 1},
+         "the curve takes 1 to 1000000 points"},
+        {"one point, two frequencies",
+         {1, 1e3, 1},
+         "a curve of one point starts and ends at the same frequency"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -171,7 +184,8 @@ TEST(Response, AnArmThatResonatesExactlyGivesAZeroNotANaN) {
     circuit.portImpedance = 50;
     circuit.passband = Passband::Low;
     circuit.arms = {
-        {ArmPlace::Series, ArmJoin::Parallel,
+        {ArmPlace::Series,
+         ArmJoin::Parallel,
          {{ElementKind::Inductor, "L", 1 / w}, {ElementKind::Capacitor, "C1", 1 / w}}},
         {ArmPlace::Shunt, ArmJoin::Series, {{ElementKind::Capacitor, "C2", 1e-3}}},
     };
@@ -181,13 +195,15 @@ TEST(Response, AnArmThatResonatesExactlyGivesAZeroNotANaN) {
     EXPECT_TRUE(std::isnan(point.phaseDegrees));
     EXPECT_TRUE(std::isnan(point.groupDelay));
     // A curve through that point is still a curve.
-    const FrequencyResponse response = ComputeResponse(circuit, {}, ResponseRange{frequency, frequency, 1});
+    const FrequencyResponse response =
+        ComputeResponse(circuit, {}, ResponseRange{frequency, frequency, 1});
     EXPECT_TRUE(response.hasCurve) << response.noCurveReason;
     EXPECT_EQ(response.points[0].magnitudeDb, -std::numeric_limits<double>::infinity());
 }
 
 TEST(Response, ValuesBeyondDoubleArithmeticDrawNoCurve) {
-    const auto texts = CalculatedTexts(194, {{"R1", "1e300"}, {"R2", "1e-300"}, {"C1", "1e300"}, {"C2", "1e-300"}});
+    const auto texts = CalculatedTexts(
+        194, {{"R1", "1e300"}, {"R2", "1e-300"}, {"C1", "1e300"}, {"C2", "1e-300"}});
     const FrequencyResponse response = FormResponse(194, texts);
     EXPECT_FALSE(response.hasCurve);
     EXPECT_EQ(response.noCurveReason, "the values lie beyond what double arithmetic can follow");

@@ -1,10 +1,10 @@
 // The About box and the main window's system menu, live and offscreen.
+#include "platform/qt/iconcontrol.h"
+#include "platform/qt/statictext.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
-#include "tests/shell/gui_support.h"
-#include "platform/qt/iconcontrol.h"
 #include "shell/maindlg.h"
-#include "platform/qt/statictext.h"
+#include "tests/shell/gui_support.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,7 +44,9 @@ std::vector<std::string> StaticTexts(const CQtDialogWindow& window) {
 void CheckAboutBox(CQtDialogWindow& about, const MainWindow& main) {
     EXPECT_EQ(about.windowTitle().toStdString(), "About Kalvex");
     EXPECT_FALSE(main.window.isEnabled());
-    EXPECT_LE((about.frameGeometry().center() - main.window.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE(
+        (about.frameGeometry().center() - main.window.frameGeometry().center()).manhattanLength(),
+        2);
 
     const std::vector<std::string> texts = StaticTexts(about);
     ASSERT_EQ(texts.size(), 7u);
@@ -58,8 +60,10 @@ void CheckAboutBox(CQtDialogWindow& about, const MainWindow& main) {
     // Every text fits its rectangle.
     for (const CQtDialogWindow::Control& control : about.controls()) {
         if (auto* text = dynamic_cast<CQtStaticText*>(control.widget)) {
-            const QRect needed = QFontMetrics(text->font()).boundingRect(
-                text->contentsRect(), Qt::TextWordWrap | Qt::AlignHCenter, text->text());
+            const QRect needed =
+                QFontMetrics(text->font())
+                    .boundingRect(text->contentsRect(), Qt::TextWordWrap | Qt::AlignHCenter,
+                                  text->text());
             EXPECT_LE(needed.width(), text->contentsRect().width()) << control.item->text;
             EXPECT_LE(needed.height(), text->contentsRect().height() + 1) << control.item->text;
         }
@@ -78,8 +82,9 @@ void CheckAboutBox(CQtDialogWindow& about, const MainWindow& main) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->iconId(), 128);
     EXPECT_EQ(icon->size(), QSize(32, 32));
-    EXPECT_EQ(icon->icon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(":/kalvex/icons/128-32.png").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(
+        icon->icon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(":/kalvex/icons/128-32.png").convertToFormat(QImage::Format_ARGB32));
 
     auto* ok = qobject_cast<QPushButton*>(about.control(IDOK));
     ASSERT_NE(ok, nullptr);
@@ -114,7 +119,8 @@ TEST_P(AboutClosingTest, OpensFromTheButtonAndReturnsToAnUnchangedMainWindow) {
         EXPECT_EQ(result, GetParam().result);
         EXPECT_TRUE(main.window.isEnabled());
         EXPECT_EQ(main.expansion(), expansion);
-        EXPECT_EQ(main.tree.GetNextItem(nullptr, TVGN_CARET), main.dialog.GetTopicItem(TopicOfForm(150)));
+        EXPECT_EQ(main.tree.GetNextItem(nullptr, TVGN_CARET),
+                  main.dialog.GetTopicItem(TopicOfForm(150)));
         QTest::keyClick(&main.tree, Qt::Key_Escape);
     });
 }
@@ -155,19 +161,21 @@ TEST_F(AboutBoxTest, OpensFromTheSystemMenuShownByARightClickBesideTheTree) {
             aboutOpened = true;
             QTest::keyClick(&window, Qt::Key_Escape);
         });
-        ModalWatcher popup("the system menu", [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                           [&](QWidget* widget) {
-                               auto* menu = qobject_cast<QMenu*>(widget);
-                               QAction* aboutItem = nullptr;
-                               for (QAction* action : menu->actions()) {
-                                   shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
-                                   if (action->text() == "&About Kalvex...") aboutItem = action;
-                               }
-                               ASSERT_NE(aboutItem, nullptr);
-                               menu->setActiveAction(aboutItem);
-                               QTest::keyClick(menu, Qt::Key_Return);
-                           },
-                           true);
+        ModalWatcher popup(
+            "the system menu",
+            [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+            [&](QWidget* widget) {
+                auto* menu = qobject_cast<QMenu*>(widget);
+                QAction* aboutItem = nullptr;
+                for (QAction* action : menu->actions()) {
+                    shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+                    if (action->text() == "&About Kalvex...") aboutItem = action;
+                }
+                ASSERT_NE(aboutItem, nullptr);
+                menu->setActiveAction(aboutItem);
+                QTest::keyClick(menu, Qt::Key_Return);
+            },
+            true);
         // The group box's frame, left of the tree: the window's own area.
         const QPoint point = main.tree.geometry().topLeft() - QPoint(6, -10);
         QContextMenuEvent event(QContextMenuEvent::Mouse, point, main.window.mapToGlobal(point));
@@ -183,17 +191,21 @@ TEST_F(AboutBoxTest, SystemMenuOpensWithAltSpaceButNotByARightClickInTheTree) {
     CMainDlg dialog;
     RunMainWindow(dialog, [&](MainWindow& main) {
         {
-            ModalWatcher popup("a menu", [](QWidget*) { return true; },
-                               [](QWidget* widget) { widget->close(); }, true);
+            ModalWatcher popup(
+                "a menu", [](QWidget*) { return true; }, [](QWidget* widget) { widget->close(); },
+                true);
             const QPoint point = main.tree.viewport()->rect().center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, point, main.tree.viewport()->mapToGlobal(point));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                                    main.tree.viewport()->mapToGlobal(point));
             QApplication::sendEvent(main.tree.viewport(), &event);
             QCoreApplication::processEvents();
             EXPECT_FALSE(popup.fired());
             popup.cancel();
         }
-        ModalWatcher popup("the system menu", [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
-                           [](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); }, true);
+        ModalWatcher popup(
+            "the system menu",
+            [](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+            [](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); }, true);
         QTest::keyClick(&main.tree, Qt::Key_Space, Qt::AltModifier);
         EXPECT_TRUE(popup.fired());
         EXPECT_TRUE(main.window.isVisible());  // Escape closed the menu only
@@ -226,12 +238,13 @@ TEST_P(SystemCommandTest, OpensTheAboutBoxForItsIdWhateverTheLowBits) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, SystemCommandTest,
-                         testing::Values(SystemCommand{"About", IDM_ABOUTBOX, true},
-                                         SystemCommand{"AboutWithLowBitsSet", IDM_ABOUTBOX | 0x000F, true},
-                                         SystemCommand{"AnotherCommand", IDM_ABOUTBOX + 0x0010, false}),
-                         [](const testing::TestParamInfo<SystemCommand>& entry) {
-                             return std::string(entry.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , SystemCommandTest,
+    testing::Values(SystemCommand{"About", IDM_ABOUTBOX, true},
+                    SystemCommand{"AboutWithLowBitsSet", IDM_ABOUTBOX | 0x000F, true},
+                    SystemCommand{"AnotherCommand", IDM_ABOUTBOX + 0x0010, false}),
+    [](const testing::TestParamInfo<SystemCommand>& entry) {
+        return std::string(entry.param.name);
+    });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The application's start-up, live and offscreen. The About box and the
 // main window's system menu are in about_box_test.cpp.
 #include "shell/calcapp.h"
-#include "tests/shell/gui_support.h"
 #include "shell/maindlg.h"
+#include "tests/shell/gui_support.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Escape", [](CQtDialogWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
         Ending{"ExitProgram",
                [](CQtDialogWindow& window) {
-                   QTest::mouseClick(qobject_cast<QPushButton*>(window.control(ID_APP_EXIT)), Qt::LeftButton);
+                   QTest::mouseClick(qobject_cast<QPushButton*>(window.control(ID_APP_EXIT)),
+                                     Qt::LeftButton);
                }},
         Ending{"CloseBox", [](CQtDialogWindow& window) { window.close(); }}),
     [](const testing::TestParamInfo<Ending>& entry) { return std::string(entry.param.name); });
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Application, IsNamedAfterTheProgramFileAndHandlesTheHelpCommand) {
     CCalcApp app;
     EXPECT_EQ(app.m_pszAppName.Str(), "shell_gui_test");
-    EXPECT_TRUE(app.OnCmdMsg(ID_HELP, BN_CLICKED));  // there is no help to show
+    EXPECT_TRUE(app.OnCmdMsg(ID_HELP, BN_CLICKED));        // there is no help to show
     EXPECT_FALSE(app.OnCmdMsg(ID_APP_ABOUT, BN_CLICKED));  // the main window's own
 }
 

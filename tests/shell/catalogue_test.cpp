@@ -30,9 +30,7 @@ TEST(TopicCatalogue, HasCategoriesGroupsAndLeavesOnTheirLevels) {
     for (const Topic& topic : TopicCatalogue()) {
         ++counts[topic.kind];
         switch (topic.kind) {
-        case TopicKind::Category:
-            EXPECT_EQ(topic.parent, nullptr) << topic.label;
-            break;
+        case TopicKind::Category: EXPECT_EQ(topic.parent, nullptr) << topic.label; break;
         case TopicKind::Group:
             ASSERT_NE(topic.parent, nullptr) << topic.label;
             EXPECT_EQ(topic.parent->kind, TopicKind::Category) << topic.label;

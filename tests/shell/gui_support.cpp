@@ -1,9 +1,9 @@
 #include "tests/shell/gui_support.h"
 
 #include "platform/qt/afxqt.h"
+#include "res/resource.h"
 #include "shell/catalogue.h"
 #include "shell/maindlg.h"
-#include "res/resource.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kPollMilliseconds = 10;
-constexpr int kTimeoutPolls = 1500;       // 15 s: a window that does not come is a failure
-constexpr int kActivationPolls = 100;     // up to 1 s for the window to become active
+constexpr int kTimeoutPolls = 1500;    // 15 s: a window that does not come is a failure
+constexpr int kActivationPolls = 100;  // up to 1 s for the window to become active
 
 class QtEnvironment final : public testing::Environment {
 public:
@@ -50,7 +50,10 @@ private:
 }  // namespace
 
 ModalWatcher::ModalWatcher(std::string name, Predicate wanted, Action action, bool popup)
-    : m_name(std::move(name)), m_wanted(std::move(wanted)), m_action(std::move(action)), m_popup(popup) {
+    : m_name(std::move(name)),
+      m_wanted(std::move(wanted)),
+      m_action(std::move(action)),
+      m_popup(popup) {
     m_timer.setInterval(kPollMilliseconds);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
     m_timer.start();
@@ -62,7 +65,8 @@ void ModalWatcher::cancel() { m_timer.stop(); }
 
 void ModalWatcher::poll() {
     ++m_polls;
-    QWidget* widget = m_popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QWidget* widget =
+        m_popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     const bool found = widget != nullptr && widget->isVisible() && m_wanted(widget);
     if (!found) {
         if (m_polls >= kTimeoutPolls) {

@@ -11,9 +11,9 @@
 // leaves open, is a failure, and every modal window is then closed.
 #pragma once
 
-#include "shell/calcapp.h"
 #include "platform/qt/dialogwindow.h"
 #include "platform/qt/treectrl.h"
+#include "shell/calcapp.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -68,7 +68,8 @@ CQtDialogWindow& AsDialog(QWidget* widget);
 
 // Waits for the dialog window built on `templateId` and runs `action` in
 // its modal loop.
-inline ModalWatcher WhenDialogOpens(unsigned templateId, std::function<void(CQtDialogWindow&)> action) {
+inline ModalWatcher WhenDialogOpens(unsigned templateId,
+                                    std::function<void(CQtDialogWindow&)> action) {
     return ModalWatcher("dialog " + std::to_string(templateId), IsDialog(templateId),
                         [action](QWidget* widget) { action(AsDialog(widget)); });
 }

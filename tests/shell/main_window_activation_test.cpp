@@ -1,10 +1,10 @@
 // The main window, live and offscreen: what activating the selection does,
 // the main window while a form runs, and how it ends.
-#include "shell/catalogue.h"
-#include "tests/shell/gui_support.h"
-#include "shell/maindlg.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "shell/catalogue.h"
+#include "shell/maindlg.h"
+#include "tests/shell/gui_support.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,10 +25,10 @@ enum class Way { DoubleClick, Button, EnterInTree };
 
 struct Activation {
     const char* name;
-    unsigned leafForm;     // the selected leaf's form, or 0
-    const char* branch;    // else the selected category or group, or nullptr for nothing
+    unsigned leafForm;   // the selected leaf's form, or 0
+    const char* branch;  // else the selected category or group, or nullptr for nothing
     Way way;
-    unsigned opens;        // the form that must open, or 0 for none
+    unsigned opens;  // the form that must open, or 0 for none
     bool branchExpandedAfter;
 };
 
@@ -65,7 +65,8 @@ TEST_P(ActivationTest, ActsOnTheSelectedEntry) {
         case Way::EnterInTree:
             if (target != nullptr) {
                 if (target->parent()) target->parent()->setExpanded(true);
-                if (target->parent() && target->parent()->parent()) target->parent()->parent()->setExpanded(true);
+                if (target->parent() && target->parent()->parent())
+                    target->parent()->parent()->setExpanded(true);
                 main.tree.scrollToItem(target);
                 QTest::mouseClick(main.tree.viewport(), Qt::LeftButton, {},
                                   main.tree.visualItemRect(target).center());
@@ -121,7 +122,8 @@ TEST_F(MainWindowTest, GoToSelectionExpandsAndThenCollapsesACategoryOrGroup) {
             main.tree.SelectItem(main.dialog.GetTopicItem(topic));
             QTreeWidgetItem* item = main.item(topic);
             const bool before = item->isExpanded();
-            ModalWatcher form("any form", IsAnyForm(), [](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
+            ModalWatcher form("any form", IsAnyForm(),
+                              [](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
             QTest::mouseClick(&main.button(IDC_GOTO_SELECTION), Qt::LeftButton);
             EXPECT_EQ(item->isExpanded(), !before);
             QTest::mouseClick(&main.button(IDC_GOTO_SELECTION), Qt::LeftButton);
@@ -150,12 +152,14 @@ TEST_F(MainWindowTest, OpensAFreshFormEveryTime) {
                 for (const FormField& field : fields.inputs) {
                     QTest::keyClicks(form.control(field.controlId), "2");
                 }
-                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDC_CALCULATE)), Qt::LeftButton);
+                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDC_CALCULATE)),
+                                  Qt::LeftButton);
                 filled = true;
                 for (const FormField& field : fields.outputs) {
                     filled = filled && !TextOf(form, field.controlId).empty();
                 }
-                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDCANCEL)), Qt::LeftButton);
+                QTest::mouseClick(qobject_cast<QPushButton*>(form.control(IDCANCEL)),
+                                  Qt::LeftButton);
             });
             main.doubleClick(leaf);
             EXPECT_TRUE(first.fired());
@@ -187,9 +191,11 @@ TEST_F(MainWindowTest, IsDisabledWhileAFormRunsAndUnchangedAfterwards) {
         main.item(TopicLabelled("B A N D F I L T E R S"))->setExpanded(true);
         main.item(TopicLabelled("R - C Bandfilters"))->setExpanded(true);
         QTreeWidgetItem* leaf = main.item(TopicOfForm(168));
-        for (QTreeWidgetItem* parent = leaf->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
+        for (QTreeWidgetItem* parent = leaf->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
         main.tree.scrollToItem(leaf);
-        QTest::mouseClick(main.tree.viewport(), Qt::LeftButton, {}, main.tree.visualItemRect(leaf).center());
+        QTest::mouseClick(main.tree.viewport(), Qt::LeftButton, {},
+                          main.tree.visualItemRect(leaf).center());
         const std::string expansionBefore = main.expansion();
         ASSERT_EQ(main.tree.selectedItems().value(0), leaf);
 
@@ -248,15 +254,21 @@ TEST_P(EndingTest, EndsTheMainWindowWithTheCancelResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     , EndingTest,
-    testing::Values(
-        Ending{"EscapeInTheTree", [](MainWindow& main) { QTest::keyClick(&main.tree, Qt::Key_Escape); }},
-        Ending{"EscapeOnAButton",
-               [](MainWindow& main) { QTest::keyClick(&main.button(ID_APP_ABOUT), Qt::Key_Escape); }},
-        Ending{"ExitProgram",
-               [](MainWindow& main) { QTest::mouseClick(&main.button(ID_APP_EXIT), Qt::LeftButton); }},
-        Ending{"CloseBox", [](MainWindow& main) { main.window.close(); }},
-        Ending{"CloseFromTheSystemMenu",
-               [](MainWindow& main) { main.dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); }}),
+    testing::Values(Ending{"EscapeInTheTree",
+                           [](MainWindow& main) { QTest::keyClick(&main.tree, Qt::Key_Escape); }},
+                    Ending{"EscapeOnAButton",
+                           [](MainWindow& main) {
+                               QTest::keyClick(&main.button(ID_APP_ABOUT), Qt::Key_Escape);
+                           }},
+                    Ending{"ExitProgram",
+                           [](MainWindow& main) {
+                               QTest::mouseClick(&main.button(ID_APP_EXIT), Qt::LeftButton);
+                           }},
+                    Ending{"CloseBox", [](MainWindow& main) { main.window.close(); }},
+                    Ending{"CloseFromTheSystemMenu",
+                           [](MainWindow& main) {
+                               main.dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+                           }}),
     [](const testing::TestParamInfo<Ending>& entry) { return std::string(entry.param.name); });
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The main window, live and offscreen: the tree it builds. What activating
 // the selection does, the main window while a form runs and how it ends are
 // in main_window_activation_test.cpp.
-#include "shell/catalogue.h"
-#include "tests/shell/gui_support.h"
-#include "shell/maindlg.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "shell/catalogue.h"
+#include "shell/maindlg.h"
+#include "tests/shell/gui_support.h"
 #include "tests/shell/topic_display_order.h"
 
 #include <QApplication>
@@ -74,12 +74,9 @@ TEST_F(MainWindowTest, GivesEachKindItsLabelStyleButtonAndImage) {
     };
     const auto lookOf = [](TopicKind kind) {
         switch (kind) {
-        case TopicKind::Category:
-            return Look{true, QTreeWidgetItem::ShowIndicator, 0, 139};
-        case TopicKind::Group:
-            return Look{true, QTreeWidgetItem::ShowIndicator, 1, 140};
-        case TopicKind::Leaf:
-            break;
+        case TopicKind::Category: return Look{true, QTreeWidgetItem::ShowIndicator, 0, 139};
+        case TopicKind::Group: return Look{true, QTreeWidgetItem::ShowIndicator, 1, 140};
+        case TopicKind::Leaf: break;
         }
         return Look{false, QTreeWidgetItem::DontShowIndicator, 2, 141};
     };
@@ -140,7 +137,8 @@ TEST_F(MainWindowTest, TabsFromTheTreeThroughTheThreeButtons) {
         }
         EndWithEscape(main);
     });
-    EXPECT_EQ(order, (std::vector<std::string>{"tree", "GO TO SELECTION", "About", "EXIT PROGRAM"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"tree", "GO TO SELECTION", "About", "EXIT PROGRAM"}));
 }
 
 TEST_F(MainWindowTest, SortsSiblingsWithoutCaseAndWithABlankFirst) {
@@ -150,6 +148,7 @@ TEST_F(MainWindowTest, SortsSiblingsWithoutCaseAndWithABlankFirst) {
         const char* earlier;
         const char* later;
     };
+    // clang-format off
     const Case cases[] = {
         {"categories in alphabetical order", nullptr, "C A P A C I T O R S", "C O I L S"},
         {"case is ignored: \"Ind\" before \"INP\"", "C O I L S", "Inductance of AF-Chokes",
@@ -161,6 +160,7 @@ TEST_F(MainWindowTest, SortsSiblingsWithoutCaseAndWithABlankFirst) {
          "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,bandwidth,L1,L2,C1,C2",
          "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,centerfrequency,L1,L2,C2"},
     };
+    // clang-format on
     CMainDlg dialog;
     RunMainWindow(dialog, [&](MainWindow& main) {
         for (const Case& row : cases) {
@@ -183,7 +183,8 @@ TEST_F(MainWindowTest, SortsSiblingsWithoutCaseAndWithABlankFirst) {
         const QTreeWidgetItem* coils = main.item(TopicLabelled("C O I L S"));
         ASSERT_EQ(coils->childCount(), 8);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(coils->child(i)->text(0).startsWith(i < 4 ? "Inductance of" : "INPUT:"), true) << i;
+            EXPECT_EQ(coils->child(i)->text(0).startsWith(i < 4 ? "Inductance of" : "INPUT:"), true)
+                << i;
         }
         EndWithEscape(main);
     });
@@ -201,7 +202,8 @@ TEST_F(MainWindowTest, ShowsLongLabelsInFull) {
         const int needed = main.tree.iconSize().width() +
                            QFontMetrics(main.tree.font()).horizontalAdvance(longest->text(0));
         EXPECT_GE(rect.width(), needed);
-        EXPECT_GT(main.tree.horizontalScrollBar()->maximum(), 0);  // wider than the tree: it scrolls
+        EXPECT_GT(main.tree.horizontalScrollBar()->maximum(),
+                  0);  // wider than the tree: it scrolls
         EXPECT_EQ(main.tree.textElideMode(), Qt::ElideNone);
         EndWithEscape(main);
     });
@@ -243,7 +245,9 @@ TEST_F(MainWindowTest, CarriesTheProgramIcon) {
     RunMainWindow(dialog, [&](MainWindow& main) {
         const QIcon icon = main.window.windowIcon();
         for (const int size : {16, 32, 48}) {
-            EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+            EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0)
+                          .toImage()
+                          .convertToFormat(QImage::Format_ARGB32),
                       IconDrawing(128, size))
                 << size;
         }

@@ -3,9 +3,9 @@
 // double-click notification. A small dialog on the main window's template
 // fills the tree with its own items.
 #include "platform/afxcmn.h"
+#include "res/resource.h"
 #include "shell/calcapp.h"
 #include "tests/shell/gui_support.h"
-#include "res/resource.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -55,8 +55,8 @@ BEGIN_MESSAGE_MAP(CTreeTestDlg, CDialog)
     ON_NOTIFY(NM_DBLCLK, IDC_TOPICS, OnDblclkTree)
 END_MESSAGE_MAP()
 
-HTREEITEM Insert(CTreeCtrl& tree, const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_SORT,
-                 UINT state = 0, int children = -1) {
+HTREEITEM Insert(CTreeCtrl& tree, const char* text, HTREEITEM parent = TVI_ROOT,
+                 HTREEITEM after = TVI_SORT, UINT state = 0, int children = -1) {
     TVINSERTSTRUCT insert{};
     insert.hParent = parent;
     insert.hInsertAfter = after;
@@ -95,7 +95,8 @@ protected:
 
     // Runs the dialog filled by `fill`; `inside` acts on the live tree and
     // must end the dialog.
-    void Run(std::function<void(CTreeTestDlg&)> fill, std::function<void(CTreeTestDlg&, CQtTreeCtrl&)> inside) {
+    void Run(std::function<void(CTreeTestDlg&)> fill,
+             std::function<void(CTreeTestDlg&, CQtTreeCtrl&)> inside) {
         m_dialog.m_fill = std::move(fill);
         ModalWatcher watcher = WhenDialogOpens(IDD_KALVEX_DIALOG, [&](CQtDialogWindow& window) {
             auto* tree = dynamic_cast<CQtTreeCtrl*>(window.control(IDC_TOPICS));
@@ -114,12 +115,15 @@ protected:
 TEST_F(TreeControlTest, SortedInsertionIgnoresCaseAndPutsABlankFirst) {
     // Inserted in this order; a case-sensitive order, or one with the blank
     // after the letters, would differ.
-    const char* labels[] = {"Zeta", "alpha", "Alpha beta", "ALPHA2", "alpha 2", "Beta", "b", "a-b", "a1"};
-    Run([&](CTreeTestDlg& dialog) {
+    const char* labels[] = {"Zeta", "alpha", "Alpha beta", "ALPHA2", "alpha 2",
+                            "Beta", "b",     "a-b",        "a1"};
+    Run(
+        [&](CTreeTestDlg& dialog) {
             for (const char* label : labels) Insert(dialog.m_tree, label);
         },
         [](CTreeTestDlg& dialog, CQtTreeCtrl& tree) {
-            const std::string expected = "a-b | a1 | alpha | alpha 2 | Alpha beta | ALPHA2 | b | Beta | Zeta";
+            const std::string expected =
+                "a-b | a1 | alpha | alpha 2 | Alpha beta | ALPHA2 | b | Beta | Zeta";
             EXPECT_EQ(Children(dialog.m_tree, nullptr), expected);
             EXPECT_EQ(Shown(tree.invisibleRootItem()), expected);
             EXPECT_EQ(dialog.m_tree.GetCount(), 9u);
@@ -127,7 +131,8 @@ TEST_F(TreeControlTest, SortedInsertionIgnoresCaseAndPutsABlankFirst) {
 }
 
 TEST_F(TreeControlTest, InsertsFirstLastAfterASiblingAndUnderAParent) {
-    Run([](CTreeTestDlg& dialog) {
+    Run(
+        [](CTreeTestDlg& dialog) {
             CTreeCtrl& tree = dialog.m_tree;
             const HTREEITEM parent = Insert(tree, "parent", TVI_ROOT, TVI_LAST);
             const HTREEITEM middle = Insert(tree, "m", parent, TVI_LAST);
@@ -140,14 +145,16 @@ TEST_F(TreeControlTest, InsertsFirstLastAfterASiblingAndUnderAParent) {
         [](CTreeTestDlg& dialog, CQtTreeCtrl&) {
             const HTREEITEM parent = dialog.m_tree.GetRootItem();
             EXPECT_EQ(Children(dialog.m_tree, parent), "B | z | m | after m | a");
-            EXPECT_EQ(dialog.m_tree.GetNextItem(dialog.m_tree.GetChildItem(parent), TVGN_PREVIOUS), nullptr);
+            EXPECT_EQ(dialog.m_tree.GetNextItem(dialog.m_tree.GetChildItem(parent), TVGN_PREVIOUS),
+                      nullptr);
             EXPECT_EQ(dialog.m_tree.GetNextSiblingItem(parent), nullptr);
             EXPECT_EQ(dialog.m_tree.GetParentItem(parent), nullptr);
         });
 }
 
 TEST_F(TreeControlTest, KeepsBoldStateExpandButtonsAndImages) {
-    Run([](CTreeTestDlg& dialog) {
+    Run(
+        [](CTreeTestDlg& dialog) {
             CTreeCtrl& tree = dialog.m_tree;
             const HTREEITEM branch = Insert(tree, "branch", TVI_ROOT, TVI_SORT, TVIS_BOLD, 1);
             Insert(tree, "empty", TVI_ROOT, TVI_SORT, 0, 1);
@@ -165,8 +172,10 @@ TEST_F(TreeControlTest, KeepsBoldStateExpandButtonsAndImages) {
             EXPECT_EQ(control.GetItemState(leaf, TVIS_BOLD), 0u);
             EXPECT_EQ(tree.itemOf(branch)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
             EXPECT_EQ(tree.itemOf(empty)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
-            EXPECT_EQ(tree.itemOf(plain)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
-            EXPECT_EQ(tree.itemOf(leaf)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
+            EXPECT_EQ(tree.itemOf(plain)->childIndicatorPolicy(),
+                      QTreeWidgetItem::DontShowIndicatorWhenChildless);
+            EXPECT_EQ(tree.itemOf(leaf)->childIndicatorPolicy(),
+                      QTreeWidgetItem::DontShowIndicator);
             int image = -1;
             int selected = -1;
             control.GetItemImage(branch, image, selected);
@@ -203,7 +212,8 @@ TEST_F(TreeControlTest, ShowsLabelsInFullWhetherInsertedBeforeOrAfterItIsShown) 
 }
 
 TEST_F(TreeControlTest, ExpandsCollapsesTogglesAndSelects) {
-    Run([](CTreeTestDlg& dialog) {
+    Run(
+        [](CTreeTestDlg& dialog) {
             const HTREEITEM top = Insert(dialog.m_tree, "top", TVI_ROOT, TVI_SORT, TVIS_BOLD, 1);
             const HTREEITEM middle = Insert(dialog.m_tree, "middle", top, TVI_SORT, 0, 1);
             Insert(dialog.m_tree, "bottom", middle);
@@ -213,7 +223,9 @@ TEST_F(TreeControlTest, ExpandsCollapsesTogglesAndSelects) {
             const HTREEITEM top = tree.GetRootItem();
             const HTREEITEM middle = tree.GetChildItem(top);
             const HTREEITEM bottom = tree.GetChildItem(middle);
-            const auto expanded = [&](HTREEITEM item) { return tree.GetItemState(item, TVIS_EXPANDED) != 0; };
+            const auto expanded = [&](HTREEITEM item) {
+                return tree.GetItemState(item, TVIS_EXPANDED) != 0;
+            };
 
             EXPECT_FALSE(expanded(top));
             EXPECT_EQ(tree.GetSelectedItem(), nullptr);
@@ -248,21 +260,25 @@ struct DoubleClick {
 
 void PrintTo(const DoubleClick& row, std::ostream* out) { *out << row.name; }
 
-class TreeDoubleClickTest : public TreeControlTest, public testing::WithParamInterface<DoubleClick> {};
+class TreeDoubleClickTest : public TreeControlTest,
+                            public testing::WithParamInterface<DoubleClick> {};
 
 TEST_P(TreeDoubleClickTest, NotifiesTheDialogFirstAndThenTogglesUnlessItAnswered) {
     const DoubleClick& row = GetParam();
     m_dialog.m_doubleClickAnswer = row.answer;
-    Run([](CTreeTestDlg& dialog) {
-            const HTREEITEM branch = Insert(dialog.m_tree, "branch", TVI_ROOT, TVI_SORT, TVIS_BOLD, 1);
+    Run(
+        [](CTreeTestDlg& dialog) {
+            const HTREEITEM branch =
+                Insert(dialog.m_tree, "branch", TVI_ROOT, TVI_SORT, TVIS_BOLD, 1);
             Insert(dialog.m_tree, "leaf", branch);
         },
         [&](CTreeTestDlg& dialog, CQtTreeCtrl& tree) {
             const HTREEITEM branch = dialog.m_tree.GetRootItem();
             QTreeWidgetItem* item = tree.itemOf(branch);
             const QRect rect = tree.visualItemRect(item);
-            const QPoint point = row.onItem ? QPoint(rect.left() + 30, rect.center().y())
-                                            : QPoint(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
+            const QPoint point =
+                row.onItem ? QPoint(rect.left() + 30, rect.center().y())
+                           : QPoint(tree.viewport()->width() / 2, tree.viewport()->height() - 3);
             QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, point);
             QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, point);
             EXPECT_EQ(dialog.m_doubleClicks, 1);
@@ -271,11 +287,13 @@ TEST_P(TreeDoubleClickTest, NotifiesTheDialogFirstAndThenTogglesUnlessItAnswered
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , TreeDoubleClickTest,
-    testing::Values(DoubleClick{"AnsweredZero", 0, true, true}, DoubleClick{"AnsweredNonZero", 1, true, false},
-                    DoubleClick{"BelowTheItems", 0, false, false}),
-    [](const testing::TestParamInfo<DoubleClick>& entry) { return std::string(entry.param.name); });
+INSTANTIATE_TEST_SUITE_P(, TreeDoubleClickTest,
+                         testing::Values(DoubleClick{"AnsweredZero", 0, true, true},
+                                         DoubleClick{"AnsweredNonZero", 1, true, false},
+                                         DoubleClick{"BelowTheItems", 0, false, false}),
+                         [](const testing::TestParamInfo<DoubleClick>& entry) {
+                             return std::string(entry.param.name);
+                         });
 
 // The caret item (the selection) survives whatever chooses no other item.
 struct CaretCase {

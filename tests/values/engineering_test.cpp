@@ -16,9 +16,11 @@ struct EngineeringCase {
 };
 
 TEST(EngineeringText, WritesFourDigitsWithAPrefixAndTheBaseUnit) {
-    const Unit farad{"F", 0}, picofarad{"F", -12}, henry{"H", 0}, nanohenry{"H", -9}, microhenry{"H", -6};
+    const Unit farad{"F", 0}, picofarad{"F", -12}, henry{"H", 0}, nanohenry{"H", -9},
+        microhenry{"H", -6};
     const Unit ohm{"\u03A9", 0}, hertz{"Hz", 0}, megahertz{"Hz", 6}, ampere{"A", 0};
     const double infinity = std::numeric_limits<double>::infinity();
+    // clang-format off
     const EngineeringCase rows[] = {
         {"a computed capacitance", 1.50778366574836e-003, farad, "1.508 mF"},
         {"a computed inductance", 0.167996883745419, henry, "168 mH"},
@@ -63,6 +65,7 @@ TEST(EngineeringText, WritesFourDigitsWithAPrefixAndTheBaseUnit) {
         {"NaN", std::nan(""), farad, ""},
         {"negative NaN", -std::nan(""), farad, ""},
     };
+    // clang-format on
     for (const EngineeringCase& row : rows) {
         EXPECT_EQ(EngineeringText(row.value, row.unit), row.text) << row.name;
     }
@@ -83,6 +86,7 @@ struct DecimalCase {
 };
 
 TEST(DecimalOf, ReadsBackTheNumberTextOfEachForm) {
+    // clang-format off
     const DecimalCase rows[] = {
         {0.00150778366574836, 4, {false, 1508, -6}},  // exponent form
         {999.95e-6, 4, {false, 1, -3}},               // a carry into the next power
@@ -95,6 +99,7 @@ TEST(DecimalOf, ReadsBackTheNumberTextOfEachForm) {
         {0.1, 15, {false, 1, -1}},
         {1.7976931348623157e308, 17, {false, 17976931348623157, 292}},
     };
+    // clang-format on
     for (const DecimalCase& row : rows) {
         SCOPED_TRACE(row.value);
         const Decimal decimal = DecimalOf(row.value, row.digits);

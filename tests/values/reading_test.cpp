@@ -17,7 +17,7 @@ std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 struct ReadingCase {
     const char* name;
     const char* text;
-    const char* read;         // what the form reads, as the program writes it
+    const char* read;  // what the form reads, as the program writes it
     bool marked;
     const char* description;  // "" when unmarked
     const char* suggestion;   // "" when none
@@ -41,6 +41,7 @@ void CheckReading(const ReadingCase& row, const std::optional<Unit>& unit) {
 }
 
 TEST(ReadInput, TellsHowTheTypedTextsWereRead) {
+    // clang-format off
     const ReadingCase rows[] = {
         {"decimal comma", "2,5", "2.", true, "Read as 2. The text from \",5\" on is ignored.", "2.5", 2.5},
         {"prefix as the point", "2k5", "2.", true, "Read as 2. The text from \"k5\" on is ignored.", "2500", 2500},
@@ -56,10 +57,12 @@ TEST(ReadInput, TellsHowTheTypedTextsWereRead) {
         {"the program's own infinity", "1.#INF", "1.", true, "Read as 1. The text from \"#INF\" on is ignored.", "", 0},
         {"decimal comma after two digits", "12,5", "12.", true, "Read as 12. The text from \",5\" on is ignored.", "12.5", 12.5},
     };
+    // clang-format on
     for (const ReadingCase& row : rows) CheckReading(row, std::nullopt);
 }
 
 TEST(ReadInput, SuggestsOnlyWhatIsObvious) {
+    // clang-format off
     const ReadingCase rows[] = {
         // A comma before exactly three digits may be a thousands separator.
         {"one thousand or one", "1,000", "1.", true, "Read as 1. The text from \",000\" on is ignored.", "", 0},
@@ -105,6 +108,7 @@ TEST(ReadInput, SuggestsOnlyWhatIsObvious) {
         {"blanks only", " \t\r\n", "0.", false, "", "", 0},
         {"a lone sign", "-", "0.", true, "Read as 0.", "", 0},
     };
+    // clang-format on
     for (const ReadingCase& row : rows) CheckReading(row, std::nullopt);
 }
 
@@ -115,6 +119,7 @@ TEST(ReadInput, ScalesPrefixesAndUnitsToTheFieldsUnit) {
     };
     const Unit picofarad{"F", -12}, farad{"F", 0}, henry{"H", 0}, nanohenry{"H", -9};
     const Unit ohm{"\u03A9", 0}, centimetre{"m", -2}, metre{"m", 0}, megahertz{"Hz", 6};
+    // clang-format off
     const FieldCase rows[] = {
         {picofarad, {"nano is nanofarad", "100n", "100.", true, "Read as 100. The text from \"n\" on is ignored.", "100000", 1e5}},
         {picofarad, {"pico is the field's unit", "10p", "10.", true, "Read as 10. The text from \"p\" on is ignored.", "10", 10}},
@@ -141,6 +146,7 @@ TEST(ReadInput, ScalesPrefixesAndUnitsToTheFieldsUnit) {
         {megahertz, {"giga alone in megahertz", "1G", "1.", true, "Read as 1. The text from \"G\" on is ignored.", "1000", 1000}},
         {Unit{"F", -12}, {"beyond 1e15 an exponent", "2G", "2.", true, "Read as 2. The text from \"G\" on is ignored.", "2e21", 2e21}},
     };
+    // clang-format on
     for (const FieldCase& field : rows) CheckReading(field.row, field.unit);
 }
 
@@ -157,9 +163,10 @@ TEST(ReadInput, HoldsItsPromisesOnRandomTexts) {
     // Marked exactly when the text is neither blank nor a plain number; a
     // suggestion is itself a plain number and reads unmarked.
     std::mt19937_64 random(23);
-    const std::string alphabet[] = {"0", "1", "5", "9", ".", ",", "e", "-", "+", " ", "k", "n", "m",
-                                    "M", "\u00B5", "F", "H", "Ohm", "x", "\t", "\xff"};
-    const std::optional<Unit> units[] = {std::nullopt, Unit{"F", -12}, Unit{"\u03A9", 0}, Unit{"m", -2}};
+    const std::string alphabet[] = {"0", "1", "5", "9",      ".", ",", "e",   "-", "+",  " ",   "k",
+                                    "n", "m", "M", "\u00B5", "F", "H", "Ohm", "x", "\t", "\xff"};
+    const std::optional<Unit> units[] = {std::nullopt, Unit{"F", -12}, Unit{"\u03A9", 0},
+                                         Unit{"m", -2}};
     for (int i = 0; i < 200000; ++i) {
         std::string text;
         const int length = static_cast<int>(random() % 12);
@@ -167,13 +174,15 @@ TEST(ReadInput, HoldsItsPromisesOnRandomTexts) {
         const std::optional<Unit>& unit = units[random() % std::size(units)];
         const InputReading reading = ReadInput(text, unit);
         std::string_view trimmed = text;
-        while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+        while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t'))
+            trimmed.remove_prefix(1);
         ASSERT_EQ(reading.marked, !trimmed.empty() && !IsPlainNumber(text)) << '"' << text << '"';
         ASSERT_EQ(reading.read, NumberToText(TextToNumber(text)));
         ASSERT_EQ(reading.description.empty(), !reading.marked) << '"' << text << '"';
         if (!reading.suggestion.empty()) {
             ASSERT_TRUE(reading.marked) << '"' << text << '"';
-            ASSERT_TRUE(IsPlainNumber(reading.suggestion)) << '"' << text << "\" -> " << reading.suggestion;
+            ASSERT_TRUE(IsPlainNumber(reading.suggestion))
+                << '"' << text << "\" -> " << reading.suggestion;
             ASSERT_FALSE(ReadInput(reading.suggestion, unit).marked);
         }
     }

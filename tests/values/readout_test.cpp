@@ -2,9 +2,9 @@
 // readout of a result and its standard values.
 #include "values/readout.h"
 
+#include "forms/runner.h"
 #include "numbers/numbers.h"
 #include "res/resource.h"
-#include "forms/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,7 @@ struct ResultCase {
 };
 
 TEST(ReadResult, AddsTheEngineeringReadoutAndOffersStandardValues) {
+    // clang-format off
     const ResultCase rows[] = {
         {"capacitance", "Capacitance (F) :", "1.50778366574836e-003", "1.508 mF", PartQuantity::Capacitance, true},
         {"inductance", "Inductance 1 (H) :", "0.167996883745419", "168 mH", PartQuantity::Inductance, true},
@@ -52,11 +53,13 @@ TEST(ReadResult, AddsTheEngineeringReadoutAndOffersStandardValues) {
         {"negative", "Capacitance (F) :", "-4.7e-009", "-4.7 nF", PartQuantity::Capacitance, false},
         {"empty", "Capacitance (F) :", "", "", PartQuantity::Capacitance, false},
     };
+    // clang-format on
     for (const ResultCase& row : rows) {
         SCOPED_TRACE(row.name);
         const ResultReadout readout = ReadResult(row.label, row.text);
         EXPECT_EQ(readout.engineering, row.engineering);
-        EXPECT_EQ(readout.copyCommand, *row.engineering ? std::string("Copy as ") + row.engineering : "");
+        EXPECT_EQ(readout.copyCommand,
+                  *row.engineering ? std::string("Copy as ") + row.engineering : "");
         EXPECT_EQ(readout.part, row.part);
         EXPECT_EQ(readout.hasStandardValues, row.hasStandardValues);
         EXPECT_EQ(StandardValueLines(row.label, row.text).empty(), !row.hasStandardValues);
@@ -64,12 +67,15 @@ TEST(ReadResult, AddsTheEngineeringReadoutAndOffersStandardValues) {
 }
 
 TEST(StandardValueLines, ListEverySeriesWithBothNeighbours) {
-    const std::vector<StandardValueLine> lines = StandardValueLines("Capacitance (F) :", "1.50778366574836e-003");
+    const std::vector<StandardValueLine> lines =
+        StandardValueLines("Capacitance (F) :", "1.50778366574836e-003");
+    // clang-format off
     const char* const expected[] = {
         "E6: 1.5 mF (-0.52 %), 2.2 mF (+45.91 %)",   "E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)",
         "E24: 1.5 mF (-0.52 %), 1.6 mF (+6.12 %)",   "E48: 1.47 mF (-2.51 %), 1.54 mF (+2.14 %)",
         "E96: 1.5 mF (-0.52 %), 1.54 mF (+2.14 %)",  "E192: 1.5 mF (-0.52 %), 1.52 mF (+0.81 %)",
     };
+    // clang-format on
     ASSERT_EQ(lines.size(), std::size(expected));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].series, kAllESeries[i]);
@@ -94,7 +100,8 @@ TEST(StandardValueLines, GiveTheValuesInTheResultsOwnUnit) {
 }
 
 TEST(StandardValueLines, ShowAMemberOnce) {
-    const std::vector<StandardValueLine> lines = StandardValueLines("Capacitance 1 (F) :", "4.7e-009");
+    const std::vector<StandardValueLine> lines =
+        StandardValueLines("Capacitance 1 (F) :", "4.7e-009");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[0].isMember);
     EXPECT_EQ(lines[0].text, "E6: 4.7 nF (0.00 %)");
@@ -108,18 +115,20 @@ TEST(StandardValueLines, AreOfferedWhereverTheFormsComputeAPart) {
     for (const FormInfo& form : AllForms()) {
         const FormFields fields = SplitFields(form);
         std::vector<std::pair<int, CString>> inputs;
-        for (const FormField& input : fields.inputs) inputs.emplace_back(input.controlId, CString("1"));
+        for (const FormField& input : fields.inputs)
+            inputs.emplace_back(input.controlId, CString("1"));
         const WindowlessResult result = CalculateWithoutWindow(form, fields, inputs);
         for (std::size_t i = 0; i < fields.outputs.size(); ++i) {
             const std::string_view label = FieldLabel(form.number, fields.outputs[i].controlId);
             const std::string_view text = result.outputs[i].View();
-            SCOPED_TRACE(std::to_string(form.number) + " " + fields.outputs[i].name + " = " + std::string(text));
+            SCOPED_TRACE(std::to_string(form.number) + " " + fields.outputs[i].name + " = " +
+                         std::string(text));
             const ResultReadout readout = ReadResult(label, text);
             const std::vector<StandardValueLine> lines = StandardValueLines(label, text);
             EXPECT_EQ(lines.size(), readout.hasStandardValues ? 6u : 0u);
-            EXPECT_EQ(readout.hasStandardValues,
-                      readout.part != PartQuantity::None && TextToNumber(text) > 0 &&
-                          text.find('#') == std::string_view::npos);
+            EXPECT_EQ(readout.hasStandardValues, readout.part != PartQuantity::None &&
+                                                     TextToNumber(text) > 0 &&
+                                                     text.find('#') == std::string_view::npos);
         }
     }
 }

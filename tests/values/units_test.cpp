@@ -1,13 +1,13 @@
 // Units from the labels, and the rule that picks the values of parts.
-#include "values/readout.h"
-#include "forms/runner.h"
 #include "values/units.h"
+#include "forms/runner.h"
+#include "values/readout.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
-#include <ostream>
 #include <tuple>
 
 void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.base << " 10^" << unit.exponent; }
@@ -22,6 +22,7 @@ struct SymbolCase {
 };
 
 TEST(UnitOfSymbol, ReadsEveryBaseUnitAndPrefix) {
+    // clang-format off
     const SymbolCase rows[] = {
         {"H", Unit{"H", 0}},       {"nH", Unit{"H", -9}},      {"\u00B5H", Unit{"H", -6}},
         {"uH", Unit{"H", -6}},     {"\u03BCH", Unit{"H", -6}}, {"mH", Unit{"H", -3}},
@@ -36,6 +37,7 @@ TEST(UnitOfSymbol, ReadsEveryBaseUnitAndPrefix) {
         {"s", std::nullopt},       {"k", std::nullopt},        {"kkH", std::nullopt},
         {"h", std::nullopt},       {"Hzz", std::nullopt},      {" H", std::nullopt},
     };
+    // clang-format on
     for (const SymbolCase& row : rows) {
         EXPECT_EQ(UnitOfSymbol(row.symbol), row.unit) << '"' << row.symbol << '"';
     }
@@ -48,6 +50,7 @@ struct LabelCase {
 };
 
 TEST(UnitOfLabel, TakesTheUnitInTheLastParentheses) {
+    // clang-format off
     const LabelCase rows[] = {
         {"Inductance (nH) :", Unit{"H", -9}, PartQuantity::Inductance},
         {"Inductance  (H) :", Unit{"H", 0}, PartQuantity::Inductance},
@@ -72,6 +75,7 @@ TEST(UnitOfLabel, TakesTheUnitInTheLastParentheses) {
         {"Inductance H) :", std::nullopt, PartQuantity::None},
         {"", std::nullopt, PartQuantity::None},
     };
+    // clang-format on
     for (const LabelCase& row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(UnitOfLabel(row.label), row.unit);
@@ -88,7 +92,8 @@ TEST(UnitOfLabel, KnowsTheUnitOfEveryFieldOfEveryForm) {
             ASSERT_FALSE(label.empty());
             const bool area = label.find("cm^2") != std::string::npos ||
                               label.find("cm\u00B02") != std::string::npos;
-            EXPECT_EQ(UnitOfLabel(label).has_value(), label.find('(') != std::string::npos && !area);
+            EXPECT_EQ(UnitOfLabel(label).has_value(),
+                      label.find('(') != std::string::npos && !area);
         }
     }
 }
@@ -103,30 +108,27 @@ TEST(PartQuantityOfLabel, PicksExactlyTheInductancesCapacitancesAndResistances) 
     // list: frequencies, bandwidths, the reactances XL and XC, the
     // impedances Z, Q, the number of windings and the current.
     const std::set<PartField> expected = {
-        {142, "L", L}, {146, "L", L}, {147, "L", L}, {148, "L", L}, {149, "L", L},
-        {151, "C", C}, {152, "C", C}, {153, "C", C}, {154, "C", C}, {155, "R", R},
-        {158, "C", C}, {159, "L", L}, {160, "L", L}, {160, "C", C}, {162, "C", C},
-        {163, "R", R}, {165, "R", R}, {166, "L", L}, {167, "L1", L}, {167, "L2", L},
-        {167, "C", C}, {169, "L", L}, {170, "C", C}, {171, "L", L}, {171, "C", C},
-        {173, "C", C}, {174, "R", R}, {176, "L", L}, {177, "R", R}, {178, "L", L},
-        {178, "C1", C}, {178, "C2", C},
-        {179, "L1", L}, {179, "L2", L}, {179, "C1", C}, {179, "C2", C},
-        {180, "L2", L}, {180, "C1", C}, {180, "C2", C},
-        {181, "L1", L}, {181, "C1", C}, {181, "C2", C},
-        {182, "L1", L}, {182, "L2", L}, {182, "C2", C},
-        {183, "L1", L}, {183, "L2", L}, {183, "C1", C},
-        {185, "C2", C}, {186, "C1", C}, {187, "R1", R}, {188, "R2", R},
-        {189, "L1", L}, {189, "L2", L}, {189, "C1", C}, {189, "C2", C},
-        {190, "L2", L}, {190, "C1", C}, {190, "C2", C},
-        {191, "L1", L}, {191, "C1", C}, {191, "C2", C},
-        {192, "L1", L}, {192, "L2", L}, {192, "C2", C},
-        {193, "L1", L}, {193, "L2", L}, {193, "C1", C},
-        {195, "C2", C}, {196, "C1", C}, {197, "R1", R}, {198, "R2", R},
+        {142, "L", L},  {146, "L", L},  {147, "L", L},  {148, "L", L},  {149, "L", L},
+        {151, "C", C},  {152, "C", C},  {153, "C", C},  {154, "C", C},  {155, "R", R},
+        {158, "C", C},  {159, "L", L},  {160, "L", L},  {160, "C", C},  {162, "C", C},
+        {163, "R", R},  {165, "R", R},  {166, "L", L},  {167, "L1", L}, {167, "L2", L},
+        {167, "C", C},  {169, "L", L},  {170, "C", C},  {171, "L", L},  {171, "C", C},
+        {173, "C", C},  {174, "R", R},  {176, "L", L},  {177, "R", R},  {178, "L", L},
+        {178, "C1", C}, {178, "C2", C}, {179, "L1", L}, {179, "L2", L}, {179, "C1", C},
+        {179, "C2", C}, {180, "L2", L}, {180, "C1", C}, {180, "C2", C}, {181, "L1", L},
+        {181, "C1", C}, {181, "C2", C}, {182, "L1", L}, {182, "L2", L}, {182, "C2", C},
+        {183, "L1", L}, {183, "L2", L}, {183, "C1", C}, {185, "C2", C}, {186, "C1", C},
+        {187, "R1", R}, {188, "R2", R}, {189, "L1", L}, {189, "L2", L}, {189, "C1", C},
+        {189, "C2", C}, {190, "L2", L}, {190, "C1", C}, {190, "C2", C}, {191, "L1", L},
+        {191, "C1", C}, {191, "C2", C}, {192, "L1", L}, {192, "L2", L}, {192, "C2", C},
+        {193, "L1", L}, {193, "L2", L}, {193, "C1", C}, {195, "C2", C}, {196, "C1", C},
+        {197, "R1", R}, {198, "R2", R},
     };
     std::set<PartField> found;
     for (const FormInfo& form : AllForms()) {
         for (const FormField& output : SplitFields(form).outputs) {
-            const PartQuantity part = PartQuantityOfLabel(FieldLabel(form.number, output.controlId));
+            const PartQuantity part =
+                PartQuantityOfLabel(FieldLabel(form.number, output.controlId));
             if (part != PartQuantity::None) found.emplace(form.number, output.name, part);
         }
     }

@@ -24,9 +24,18 @@ public:
     void Bool(bool value);
     void Null();
     // A member of an object: its name, then its value.
-    void String(std::string_view name, std::string_view text) { Key(name); String(text); }
-    void Number(std::string_view name, long long value) { Key(name); Number(value); }
-    void Bool(std::string_view name, bool value) { Key(name); Bool(value); }
+    void String(std::string_view name, std::string_view text) {
+        Key(name);
+        String(text);
+    }
+    void Number(std::string_view name, long long value) {
+        Key(name);
+        Number(value);
+    }
+    void Bool(std::string_view name, bool value) {
+        Key(name);
+        Bool(value);
+    }
 
     const std::string& Text() const { return m_text; }
     void Clear();

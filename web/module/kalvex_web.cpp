@@ -12,7 +12,8 @@
 // followed by that many bytes of text.
 //
 //   kalvex_catalogue()       the topic catalogue in display order:
-//                            [{"kind":"category","label":"B A N D F I L T E R S","form":0,"level":0},...]
+//                            [{"kind":"category","label":"B A N D F I L T E R
+//                            S","form":0,"level":0},...]
 //   kalvex_forms()           every form: [{"form":142,"caption":"Inductance of coils",
 //                            "inputs":[{"id":1017,"name":"D"},...],"outputs":[...]},...]
 //   kalvex_template(id)      a dialog template: caption, font, size, style and its
@@ -45,12 +46,12 @@
 #include "web/module/json.h"
 #include "web/module/webwindow.h"
 
+#include "forms/registry.h"
+#include "forms/runner.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"
 #include "shell/maindlg.h"
-#include "forms/registry.h"
-#include "forms/runner.h"
 
 #include <emscripten/emscripten.h>
 
@@ -107,7 +108,8 @@ std::optional<TypedTexts> ReadTexts(const unsigned char* bytes, std::size_t size
         const std::uint32_t length = ReadWord(bytes + at + 4);
         at += 8;
         if (length > size - at) return std::nullopt;
-        texts.emplace_back(id, CString(std::string(reinterpret_cast<const char*>(bytes + at), length)));
+        texts.emplace_back(id,
+                           CString(std::string(reinterpret_cast<const char*>(bytes + at), length)));
         at += length;
     }
     return texts;
@@ -121,6 +123,7 @@ struct KindName {
     const char* name;  // the resource-script statement
 };
 
+// clang-format off
 constexpr KindName kKindNames[] = {
     {DlgItemKind::PushButton, "PUSHBUTTON"}, {DlgItemKind::DefPushButton, "DEFPUSHBUTTON"},
     {DlgItemKind::GroupBox, "GROUPBOX"},     {DlgItemKind::LeftText, "LTEXT"},
@@ -128,6 +131,7 @@ constexpr KindName kKindNames[] = {
     {DlgItemKind::EditText, "EDITTEXT"},     {DlgItemKind::Bitmap, "BITMAP"},
     {DlgItemKind::Icon, "ICON"},             {DlgItemKind::TreeView, "TREEVIEW"},
 };
+// clang-format on
 
 const char* NameOf(DlgItemKind kind) {
     for (const KindName& entry : kKindNames) {
@@ -141,6 +145,7 @@ struct StyleName {
     const char* name;
 };
 
+// clang-format off
 constexpr StyleName kStyleNames[] = {
     {WS_POPUP, "WS_POPUP"},
     {WS_CAPTION, "WS_CAPTION"},
@@ -162,6 +167,7 @@ constexpr StyleName kStyleNames[] = {
     {TVS_LINESATROOT, "TVS_LINESATROOT"},
     {TVS_DISABLEDRAGDROP, "TVS_DISABLEDRAGDROP"},
 };
+// clang-format on
 
 void WriteStyle(CJsonWriter& json, DWORD style) {
     json.BeginArray();
@@ -231,8 +237,8 @@ void WriteCatalogue(CJsonWriter& json, const Topic* parent, int level) {
     for (const Topic* topic : TopicChildren(parent)) {
         json.BeginObject();
         json.String("kind", topic->kind == TopicKind::Category ? "category"
-                    : topic->kind == TopicKind::Group  ? "group"
-                                                       : "leaf");
+                            : topic->kind == TopicKind::Group  ? "group"
+                                                               : "leaf");
         json.String("label", topic->label);
         json.Number("form", topic->form);
         json.Number("level", level);
@@ -270,8 +276,8 @@ bool NeedsWindow(const DLGTEMPLATEDATA& data) {
     return (data.style & WS_SYSMENU) != 0;
 }
 
-void WriteTree(CJsonWriter& json, const CWebTree& tree, const CMainDlg* mainDlg, const std::vector<int>& items,
-               int level) {
+void WriteTree(CJsonWriter& json, const CWebTree& tree, const CMainDlg* mainDlg,
+               const std::vector<int>& items, int level) {
     for (const int index : items) {
         const CWebTree::Item& item = tree.Items()[static_cast<std::size_t>(index)];
         json.BeginObject();
@@ -314,7 +320,9 @@ const char* DialogState(int handle) {
     json.BeginArray();
     std::vector<int> written;
     for (const DLGITEM& item : data.items) {
-        if (item.id == IDC_STATIC || std::find(written.begin(), written.end(), item.id) != written.end()) continue;
+        if (item.id == IDC_STATIC ||
+            std::find(written.begin(), written.end(), item.id) != written.end())
+            continue;
         written.push_back(item.id);
         CString text;
         dialog.GetDlgItemText(item.id, text);
@@ -385,7 +393,8 @@ CWebTree* FindTree(int handle, int item, bool allowNone) {
     OpenDialog* open = FindOpen(handle);
     CWebTree* tree = open && open->window ? open->window->Tree() : nullptr;
     if (tree == nullptr) return nullptr;
-    const bool valid = (allowNone && item == -1) || (item >= 0 && static_cast<UINT>(item) < tree->GetCount());
+    const bool valid =
+        (allowNone && item == -1) || (item >= 0 && static_cast<UINT>(item) < tree->GetCount());
     return valid ? tree : nullptr;
 }
 
@@ -429,7 +438,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_template(unsigned id) {
     return Answer(json);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kalvex_calculate(unsigned number, const unsigned char* bytes, std::size_t size) {
+EMSCRIPTEN_KEEPALIVE const char* kalvex_calculate(unsigned number, const unsigned char* bytes,
+                                                  std::size_t size) {
     const FormInfo* form = FindForm(number);
     if (form == nullptr) return Error("no form " + std::to_string(number));
     const std::optional<TypedTexts> texts = ReadTexts(bytes, size);
@@ -439,9 +449,11 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_calculate(unsigned number, const unsigne
         const int id = (*texts)[i].first;
         bool input = false;
         for (const FormField& field : fields.inputs) input = input || field.controlId == id;
-        if (!input) return Error("form " + std::to_string(number) + " has no input " + std::to_string(id));
+        if (!input)
+            return Error("form " + std::to_string(number) + " has no input " + std::to_string(id));
         for (std::size_t j = 0; j < i; ++j) {
-            if ((*texts)[j].first == id) return Error("input " + std::to_string(id) + " given twice");
+            if ((*texts)[j].first == id)
+                return Error("input " + std::to_string(id) + " given twice");
         }
     }
     const WindowlessResult result = CalculateWithoutWindow(*form, fields, *texts);
@@ -471,7 +483,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_open(unsigned id) {
         open.dialog->AttachWindow(open.window.get());
     }
     if (id == IDD_KALVEX_DIALOG) {
-        theApp.m_pMainWnd = open.dialog.get();  // the owner of the forms, and where "EXIT PROGRAM" goes
+        theApp.m_pMainWnd =
+            open.dialog.get();  // the owner of the forms, and where "EXIT PROGRAM" goes
     }
     open.focus = static_cast<BOOL>(open.dialog->SendMessage(WM_INITDIALOG));
     return DialogState(handle);
@@ -486,8 +499,11 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_command(int handle, unsigned id, const u
     const DLGTEMPLATEDATA& data = open->dialog->GetTemplate();
     for (const auto& [controlId, text] : *texts) {
         bool edit = false;
-        for (const DLGITEM& item : data.items) edit = edit || (item.id == controlId && item.kind == DlgItemKind::EditText);
-        if (!edit) return Error("dialog " + std::to_string(data.id) + " has no edit " + std::to_string(controlId));
+        for (const DLGITEM& item : data.items)
+            edit = edit || (item.id == controlId && item.kind == DlgItemKind::EditText);
+        if (!edit)
+            return Error("dialog " + std::to_string(data.id) + " has no edit " +
+                         std::to_string(controlId));
     }
     for (const auto& [controlId, text] : *texts) open->dialog->SetDlgItemText(controlId, text);
     open->lresult = 0;
@@ -513,19 +529,22 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_tree_select(int handle, int item) {
 EMSCRIPTEN_KEEPALIVE const char* kalvex_tree_expand(int handle, int item, unsigned code) {
     CWebTree* tree = FindTree(handle, item, false);
     if (tree == nullptr) return Error("no such tree item");
-    if (code != TVE_EXPAND && code != TVE_COLLAPSE && code != TVE_TOGGLE) return Error("no such expand code");
+    if (code != TVE_EXPAND && code != TVE_COLLAPSE && code != TVE_TOGGLE)
+        return Error("no such expand code");
     tree->Expand(CWebTree::HandleOf(item), code);
     return DialogState(handle);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_tree_double_click(int handle) {
     OpenDialog* open = FindOpen(handle);
-    if (open == nullptr || !open->window || open->window->Tree() == nullptr) return Error("no tree");
+    if (open == nullptr || !open->window || open->window->Tree() == nullptr)
+        return Error("no tree");
     const int id = open->window->TreeId();
     // As the tree view sends it; hwndFrom stays empty, the program knows its
     // controls by their ids.
     NMHDR header{nullptr, static_cast<UINT_PTR>(id), NM_DBLCLK};
-    open->lresult = open->dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+    open->lresult = open->dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(id),
+                                              reinterpret_cast<LPARAM>(&header));
     return DialogState(handle);
 }
 

@@ -26,9 +26,13 @@ int CWebWindowSystem::MessageBox(const CString& text, const CString& caption, UI
     return IDOK;
 }
 
-std::vector<unsigned> CWebWindowSystem::TakeDialogRequests() { return std::exchange(m_dialogRequests, {}); }
+std::vector<unsigned> CWebWindowSystem::TakeDialogRequests() {
+    return std::exchange(m_dialogRequests, {});
+}
 
-std::vector<CWebWindowSystem::Message> CWebWindowSystem::TakeMessages() { return std::exchange(m_messages, {}); }
+std::vector<CWebWindowSystem::Message> CWebWindowSystem::TakeMessages() {
+    return std::exchange(m_messages, {});
+}
 
 // ---------------------------------------------------------------------------
 // CWebTree
@@ -39,7 +43,9 @@ HTREEITEM CWebTree::HandleOf(int index) {
 
 int CWebTree::IndexOf(HTREEITEM hItem) const {
     const std::intptr_t index = reinterpret_cast<std::intptr_t>(hItem) - 1;
-    return index >= 0 && index < static_cast<std::intptr_t>(m_items.size()) ? static_cast<int>(index) : -1;
+    return index >= 0 && index < static_cast<std::intptr_t>(m_items.size())
+               ? static_cast<int>(index)
+               : -1;
 }
 
 CWebTree::Item& CWebTree::At(HTREEITEM hItem) {
@@ -64,7 +70,8 @@ HTREEITEM CWebTree::InsertItem(HTREEITEM hParent, HTREEITEM hAfter, const CStrin
     ASSERT(hParent == nullptr || parent >= 0);
     const int index = static_cast<int>(m_items.size());
     m_items.push_back({parent, {}, text, state, children});
-    std::vector<int>& siblings = parent < 0 ? m_topLevel : m_items[static_cast<std::size_t>(parent)].children;
+    std::vector<int>& siblings =
+        parent < 0 ? m_topLevel : m_items[static_cast<std::size_t>(parent)].children;
     auto place = siblings.begin();
     if (hAfter != nullptr) {
         const int after = IndexOf(hAfter);
@@ -134,7 +141,8 @@ void CWebTree::Expand(HTREEITEM hItem, UINT nCode) {
     if (item.children.empty()) {
         return;
     }
-    const bool expand = nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !(item.state & TVIS_EXPANDED));
+    const bool expand =
+        nCode == TVE_EXPAND || (nCode == TVE_TOGGLE && !(item.state & TVIS_EXPANDED));
     item.state = expand ? (item.state | TVIS_EXPANDED) : (item.state & ~TVIS_EXPANDED);
 }
 
@@ -142,8 +150,8 @@ void CWebTree::SelectItem(HTREEITEM hItem) {
     m_caret = hItem ? IndexOf(hItem) : -1;
     ASSERT(hItem == nullptr || m_caret >= 0);
     // The selected item is shown: its parents open, as in the tree view.
-    for (int parent = m_caret < 0 ? -1 : m_items[static_cast<std::size_t>(m_caret)].parent; parent >= 0;
-         parent = m_items[static_cast<std::size_t>(parent)].parent) {
+    for (int parent = m_caret < 0 ? -1 : m_items[static_cast<std::size_t>(m_caret)].parent;
+         parent >= 0; parent = m_items[static_cast<std::size_t>(parent)].parent) {
         m_items[static_cast<std::size_t>(parent)].state |= TVIS_EXPANDED;
     }
 }
@@ -181,7 +189,9 @@ CString* CWebWindow::FindText(int id) {
     return nullptr;
 }
 
-const CString* CWebWindow::FindText(int id) const { return const_cast<CWebWindow*>(this)->FindText(id); }
+const CString* CWebWindow::FindText(int id) const {
+    return const_cast<CWebWindow*>(this)->FindText(id);
+}
 
 bool CWebWindow::HasItem(int id) const { return FindText(id) != nullptr; }
 
@@ -204,7 +214,9 @@ void CWebWindow::EndModalLoop(int) {
 
 LRESULT CWebWindow::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
-CControlImpl* CWebWindow::GetItemImpl(int id) const { return id == m_treeId ? m_tree.get() : nullptr; }
+CControlImpl* CWebWindow::GetItemImpl(int id) const {
+    return id == m_treeId ? m_tree.get() : nullptr;
+}
 
 void CWebWindow::SetIcon(HICON icon, BOOL bigIcon) {
     (bigIcon ? m_bigIcon : m_smallIcon) = icon ? static_cast<int>(icon->resourceId) : -1;

@@ -51,11 +51,11 @@ private:
 class CWebTree final : public CTreeCtrlImpl {
 public:
     struct Item {
-        int parent;  // index, -1 at the top level
+        int parent;                 // index, -1 at the top level
         std::vector<int> children;  // indexes in display order
         CString text;
-        UINT state;    // TVIS_BOLD, TVIS_EXPANDED
-        int button;    // as TVITEM::cChildren; -1: a button exactly when it has children
+        UINT state;  // TVIS_BOLD, TVIS_EXPANDED
+        int button;  // as TVITEM::cChildren; -1: a button exactly when it has children
         int image = 0;
         int selectedImage = 0;
     };

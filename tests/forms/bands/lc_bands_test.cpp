@@ -9,8 +9,8 @@
 //
 // The element values fed back in the "gives it back" rows are the texts the
 // form given fc = 1000, fl = 800 and Z = 50 shows.
-#include "tests/forms/form_test_support.h"
 #include "res/resource.h"
+#include "tests/forms/form_test_support.h"
 
 #include <map>
 #include <string>
@@ -26,6 +26,7 @@ const std::string kLowerNotBelowUpper =
     "Lower borderfrequency must be < Upper borderfrequency\n"
     " currently lower borderfrequency > or = upper borderfrequency.";
 
+// clang-format off
 const FormCase kBandfilterCases[] = {
     // 179: given fc, fl, Z
     {"centre 1000 Hz, lower border 800 Hz, 50 ohms", 179,
@@ -226,9 +227,11 @@ const FormCase kBandfilterCases[] = {
       {"L1", "1.71913753646467e-008"}, {"L2", "3.81016151543376e-007"},
       {"C1", "3.1693397715432e-007"}}},
 };
+// clang-format on
 
 // The bandpass forms' own rows; every bandfilter row above also runs on the
 // bandpass sister with the elements exchanged (see below).
+// clang-format off
 const FormCase kBandpassCases[] = {
     {"centre 1000 Hz, lower border 800 Hz, 50 ohms", 189,
      {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}},
@@ -288,6 +291,7 @@ const FormCase kBandpassCases[] = {
       {"C1", "-1.#IND"}},
      {kLowerNotBelowUpper}},
 };
+// clang-format on
 
 TEST(LcBandfilterForms, GiveTheirTexts) {
     for (const FormCase& row : kBandfilterCases) ExpectFormCase(row);
@@ -301,12 +305,12 @@ TEST(LcBandpassForms, GiveTheirTexts) {
 // exchange of names between them.
 unsigned BandpassSister(unsigned bandfilter) {
     switch (bandfilter) {
-        case 179: return 189;  // given fc, fl, Z
-        case 180: return 191;  // L1 of the bandfilter is L2 of the bandpass
-        case 181: return 190;
-        case 182: return 193;  // C1 of the bandfilter is C2 of the bandpass
-        case 183: return 192;
-        default: return 0;
+    case 179: return 189;  // given fc, fl, Z
+    case 180: return 191;  // L1 of the bandfilter is L2 of the bandpass
+    case 181: return 190;
+    case 182: return 193;  // C1 of the bandfilter is C2 of the bandpass
+    case 183: return 192;
+    default: return 0;
     }
 }
 
@@ -341,22 +345,31 @@ TEST(LcBandForms, WarnWithAnInformationBoxBeforeWritingTheResults) {
     // Form 183 through its own control ids: C2 typed into 1045, L2 read
     // from 1046 and C1 from 1052. Inputs keep what was typed, trailing
     // text included.
-    const WarningObservation seen = ObserveWarnings(
-        183, {{IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-              {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}});
+    const WarningObservation seen =
+        ObserveWarnings(183, {{IDC_UPPER_BORDER, "800 Hz"},
+                              {IDC_LOWER_BORDER, "1250"},
+                              {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}});
     EXPECT_EQ(seen.types, std::vector<UINT>{MB_OK | MB_ICONINFORMATION});
     const std::map<int, std::string> whileWarning = {
-        {IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-        {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}, {IDC_IMPEDANCE, "old"},
-        {IDC_BANDWIDTH, "old"}, {IDC_CENTER_FREQUENCY, "old"}, {IDC_INDUCTANCE1, "old"},
-        {IDC_INDUCTANCE2_ALT, "old"}, {IDC_CAPACITANCE1_ALT, "old"}};
+        {IDC_UPPER_BORDER, "800 Hz"},
+        {IDC_LOWER_BORDER, "1250"},
+        {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"},
+        {IDC_IMPEDANCE, "old"},
+        {IDC_BANDWIDTH, "old"},
+        {IDC_CENTER_FREQUENCY, "old"},
+        {IDC_INDUCTANCE1, "old"},
+        {IDC_INDUCTANCE2_ALT, "old"},
+        {IDC_CAPACITANCE1_ALT, "old"}};
     EXPECT_EQ(seen.fieldsWhileWarning, (std::vector<std::map<int, std::string>>{whileWarning}));
-    const std::map<int, std::string> after = {
-        {IDC_UPPER_BORDER, "800 Hz"}, {IDC_LOWER_BORDER, "1250"},
-        {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"}, {IDC_IMPEDANCE, "-50.0000000000001"},
-        {IDC_BANDWIDTH, "-450."}, {IDC_CENTER_FREQUENCY, "1000."},
-        {IDC_INDUCTANCE1, "3.58098620615237e-003"}, {IDC_INDUCTANCE2_ALT, "1.76838824995179e-002"},
-        {IDC_CAPACITANCE1_ALT, "7.07355299980711e-006"}};
+    const std::map<int, std::string> after = {{IDC_UPPER_BORDER, "800 Hz"},
+                                              {IDC_LOWER_BORDER, "1250"},
+                                              {IDC_CAPACITANCE2_ALT, "1.43239448246094e-006"},
+                                              {IDC_IMPEDANCE, "-50.0000000000001"},
+                                              {IDC_BANDWIDTH, "-450."},
+                                              {IDC_CENTER_FREQUENCY, "1000."},
+                                              {IDC_INDUCTANCE1, "3.58098620615237e-003"},
+                                              {IDC_INDUCTANCE2_ALT, "1.76838824995179e-002"},
+                                              {IDC_CAPACITANCE1_ALT, "7.07355299980711e-006"}};
     EXPECT_EQ(seen.fieldsAfter, after);
 }
 
@@ -364,9 +377,8 @@ TEST(LcBandForms, WarnAgainOnEveryPress) {
     for (unsigned form : {179u, 189u}) {
         SCOPED_TRACE(form);
         const WarningObservation seen = ObserveWarnings(
-            form, {{IDC_CENTER_FREQUENCY, "1000"}, {IDC_LOWER_BORDER, "1000"},
-                   {IDC_IMPEDANCE, "50"}},
-            2);
+            form,
+            {{IDC_CENTER_FREQUENCY, "1000"}, {IDC_LOWER_BORDER, "1000"}, {IDC_IMPEDANCE, "50"}}, 2);
         ASSERT_EQ(seen.fieldsWhileWarning.size(), 2u);
         // The second box sees the first press's results, and the second
         // press writes the same texts again.
@@ -385,6 +397,7 @@ TEST(LcBandForms, WarnOnlyWhenTheLowerBorderIsNotBelow) {
         const char* fl;
         bool warns;
     };
+    // clang-format off
     const Row rows[] = {
         {"lower border just below the centre", 179, "1000", "999.9999999999999", false},
         {"lower border at the centre", 179, "1000", "1000", true},
@@ -396,14 +409,15 @@ TEST(LcBandForms, WarnOnlyWhenTheLowerBorderIsNotBelow) {
         {"an infinite lower border", 191, "1e400", "1e400", true},
         {"a minus infinite lower border", 190, "1250", "-1e400", false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const bool givenCentre = row.form == 179 || row.form == 189;
         const FormRun run =
             RunForm(row.form, {{givenCentre ? "fc" : "fu", row.other}, {"fl", row.fl}});
         const std::string& warning = givenCentre ? kLowerNotBelowCenter : kLowerNotBelowUpper;
-        EXPECT_EQ(run.warnings, row.warns ? std::vector<std::string>{warning}
-                                          : std::vector<std::string>{});
+        EXPECT_EQ(run.warnings,
+                  row.warns ? std::vector<std::string>{warning} : std::vector<std::string>{});
     }
 }
 

@@ -11,9 +11,9 @@
 // form 184 shows for the same network.
 #include "tests/forms/form_test_support.h"
 
-
 namespace {
 
+// clang-format off
 const FormCase kRcBandfilterCases[] = {
     // 184: fc = 1 / (sqrt(C2 C1 R2 R1) 2π)
     {"10 kilohms and 10 nF in both arms", 184,
@@ -100,6 +100,7 @@ const FormCase kRcBandfilterCases[] = {
      {{"fc", "1021"}, {"R1", "43000"}, {"C1", "4.6e-08"}, {"C2", "1.8e-07"}},
      {{"R2", "68.2480085713278"}}},
 };
+// clang-format on
 
 TEST(RcBandfilterForms, GiveTheirTexts) {
     for (const FormCase& row : kRcBandfilterCases) ExpectFormCase(row);

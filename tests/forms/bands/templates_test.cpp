@@ -3,8 +3,8 @@
 // pictures and the tab order. The texts are written out here as the forms
 // show them.
 #include "platform/resources/afxdlgtemplate.h"
-#include "tests/forms/form_test_support.h"
 #include "res/resource.h"
+#include "tests/forms/form_test_support.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +69,7 @@ const std::vector<int> kRcFilterPictures = {IDB_RC_BANDFILTER, IDB_RC_BANDFILTER
 const std::vector<int> kLcPassPictures = {IDB_LC_BANDPASS, IDB_LC_BANDPASS_CURVE};
 const std::vector<int> kRcPassPictures = {IDB_RC_BANDPASS, IDB_RC_BANDPASS_CURVE};
 
+// clang-format off
 const TemplateRow kTemplateRows[] = {
     {179, kLcFilter, 328, 213, {fc, fl, Z}, {fu, B, L1, L2, C1, C2}, kLcFilterPictures, true},
     {180, kLcFilter, 328, 213, {fu, fl, L1}, {Z, B, fc, L2, C1, C2}, kLcFilterPictures, true},
@@ -93,6 +94,7 @@ const TemplateRow kTemplateRows[] = {
     {197, kRcPass, 328, 154, {fc, R2, RcC1, RcC2}, {R1}, kRcPassPictures, true},
     {198, kRcPass, 328, 154, {fc, R1, RcC1, RcC2}, {R2}, kRcPassPictures, false},
 };
+// clang-format on
 
 std::vector<std::string> NamesOf(const std::vector<Field>& fields) {
     std::vector<std::string> names;

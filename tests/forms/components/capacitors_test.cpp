@@ -6,8 +6,8 @@
 // program's two pi and the C library's log, and writes the exact value of
 // the result rounded half up to 17 and then to 15 significant digits.
 #include "forms/components/capacitors.h"
-#include "tests/forms/form_test_support.h"
 #include "numbers/numbers.h"
+#include "tests/forms/form_test_support.h"
 
 #include <string>
 
@@ -26,6 +26,7 @@ const std::string kLengthWarning =
     " Length > Diameter1 and Diameter2\n"
     " Currently Length <= Diameter1 and/or Diameter2";
 
+// clang-format off
 const FormCase kCapacitorCases[] = {
     // 150: XC = 10^12 / (C × f × CALC_TWO_PI)
     {"reactance at 50 Hz of 100 pF", 150, {{"f", "50"}, {"C", "100"}},
@@ -135,6 +136,7 @@ const FormCase kCapacitorCases[] = {
      {{"l", "10"}, {"d", "0.2"}, {"Ds", "0.2"}, {"er", "1"}}, {{"C", "1.#INF"}}},
     {"coax with every input empty", 154, {}, {{"C", "-1.#IND"}}, {kLengthWarning}},
 };
+// clang-format on
 
 TEST(CapacitorForms, GiveTheirTexts) {
     for (const FormCase& row : kCapacitorCases) ExpectFormCase(row);
@@ -144,7 +146,8 @@ TEST(CapacitorForms, XcAndHomebrewNeverWarn) {
     EXPECT_TRUE(RunForm(150, {}).warnings.empty());
     EXPECT_TRUE(RunForm(150, {{"f", "-1"}, {"C", "-1"}}).warnings.empty());
     EXPECT_TRUE(RunForm(151, {}).warnings.empty());
-    EXPECT_TRUE(RunForm(151, {{"A", "-1"}, {"d", "-1"}, {"n", "0"}, {"er", "-1"}}).warnings.empty());
+    EXPECT_TRUE(
+        RunForm(151, {{"A", "-1"}, {"d", "-1"}, {"n", "0"}, {"er", "-1"}}).warnings.empty());
 }
 
 TEST(CapacitorForms, ShowTheProgramsPiNotTheLibrarys) {
@@ -165,11 +168,13 @@ TEST(CapacitorForms, ParallelLineHeightChangesNothing) {
         const char* capacitance;  // the same expected text for every height
         size_t warnings;
     };
+    // clang-format off
     const Row rows[] = {
         {"quiet line", "100", "0.1", "2.2", "1", "20.4157095545266", 0},
         {"warning line", "10", "0.2", "1", "0.4", "2.00534610683566", 1},
         {"not-a-number line", "10", "0", "1", "0", "-1.#IND", 1},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const FormRun reference =
@@ -203,6 +208,7 @@ TEST(CapacitorForms, WarnWithAnInformationBoxBeforeWritingTheResult) {
         std::initializer_list<std::pair<int, const char*>> inputs;
         const char* result;
     };
+    // clang-format off
     const Row rows[] = {
         {"height", 152, {{IDC_LENGTH, "10"}, {IDC_DIAMETER, "1"}, {IDC_HEIGHT, "0.5"}},
          "8.02138442734264"},
@@ -215,6 +221,7 @@ TEST(CapacitorForms, WarnWithAnInformationBoxBeforeWritingTheResult) {
           {IDC_DIELECTRIC, "1"}},
          "0.103638667084543"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const WarningObservation seen = ObserveWarnings(row.form, row.inputs);
@@ -225,8 +232,8 @@ TEST(CapacitorForms, WarnWithAnInformationBoxBeforeWritingTheResult) {
 }
 
 TEST(CapacitorForms, WarnAgainOnEveryPress) {
-    const WarningObservation seen = ObserveWarnings(
-        152, {{IDC_LENGTH, "10"}, {IDC_DIAMETER, "1"}, {IDC_HEIGHT, "0.5"}}, 2);
+    const WarningObservation seen =
+        ObserveWarnings(152, {{IDC_LENGTH, "10"}, {IDC_DIAMETER, "1"}, {IDC_HEIGHT, "0.5"}}, 2);
     // The first box sees the old text, the second the first press's result.
     EXPECT_EQ(ResultWhileWarning(seen), (std::vector<std::string>{"old", "8.02138442734264"}));
     EXPECT_EQ(seen.fieldsAfter.at(IDC_CAPACITANCE), "8.02138442734264");

@@ -2,13 +2,14 @@
 // out independently of this program's number code, step by step in double
 // arithmetic with the program's pi.
 #include "forms/components/coils.h"
-#include "tests/forms/form_test_support.h"
 #include "numbers/numbers.h"
+#include "tests/forms/form_test_support.h"
 
 #include <cmath>
 
 namespace {
 
+// clang-format off
 const FormCase kCoilCases[] = {
     // 142: L = CALC_PI² × D² × N² / l × (D / l)
     {"inductance uses the program's pi", 142, {{"D", "1"}, {"l", "1"}, {"N", "10"}},
@@ -71,6 +72,7 @@ const FormCase kCoilCases[] = {
     {"choke reads trailing text", 149, {{"N", "1000 turns"}, {"A", " 4"}, {"g", "0.5mm"}},
      {{"L", "1.04"}}},
 };
+// clang-format on
 
 TEST(CoilForms, GiveTheirTexts) {
     for (const FormCase& row : kCoilCases) ExpectFormCase(row);

@@ -18,6 +18,7 @@ private:
     std::fenv_t m_saved;
 };
 
+// clang-format off
 const FormCase kCases[] = {
     {"rounding shows in the last digit", 142, {{"D", "1"}, {"l", "3"}, {"N", "7"}},
      {{"L", "53.7345132529818"}}},
@@ -28,6 +29,7 @@ const FormCase kCases[] = {
     {"input text read in another mode", 149, {{"N", "0.1"}, {"A", "0.3"}, {"g", "0.7"}},
      {{"L", "5.57142857142857e-010"}}},
 };
+// clang-format on
 
 TEST_F(CallerEnvironment, AnyRoundingModeGivesTheSameTexts) {
     for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
@@ -65,6 +67,7 @@ struct Foreign {
     int traps;
 };
 
+// clang-format off
 const Foreign kForeign[] = {
     {"upward", FE_UPWARD, 0},
     {"downward", FE_DOWNWARD, 0},
@@ -73,8 +76,10 @@ const Foreign kForeign[] = {
     {"every exception traps, rounding down", FE_DOWNWARD, FE_ALL_EXCEPT},
     {"every exception traps, rounding toward zero", FE_TOWARDZERO, FE_ALL_EXCEPT},
 };
+// clang-format on
 
 // Input texts in the order of a form's inputs (repeated as far as needed).
+// clang-format off
 const std::vector<std::vector<const char*>> kInputSets = {
     {"1.1", "2.3", "3.7", "0.7", "5.9"},
     {"0.3", "0.7", "0.1", "3", "7"},
@@ -85,6 +90,7 @@ const std::vector<std::vector<const char*>> kInputSets = {
     {"1e-310", "3e-320", "1e-310", "2", "1e-320"},
     {"1e400", "-1e400", "5", "1e400", "1"},
 };
+// clang-format on
 
 std::vector<std::string> Texts(const FormInfo& form, const std::vector<const char*>& set) {
     const FormFields fields = SplitFields(form);
@@ -117,7 +123,8 @@ TEST_F(CallerEnvironment, EveryFormGivesItsTextsInEveryEnvironmentAndRestoresIt)
                 const int traps = fegetexcept();
                 const int flags = std::fetestexcept(FE_ALL_EXCEPT);
                 fedisableexcept(FE_ALL_EXCEPT);  // for the checks themselves
-                EXPECT_EQ(texts, expected[row]) << "form " << form.number << ", input set " << row % kInputSets.size();
+                EXPECT_EQ(texts, expected[row])
+                    << "form " << form.number << ", input set " << row % kInputSets.size();
                 EXPECT_EQ(rounding, foreign.rounding);
                 EXPECT_EQ(traps, foreign.traps);
                 EXPECT_EQ(flags, 0) << "the form's own exceptions came out";
@@ -130,7 +137,8 @@ TEST_F(CallerEnvironment, EveryFormGivesItsTextsInEveryEnvironmentAndRestoresIt)
 }
 
 TEST_F(CallerEnvironment, KeepsEveryFlagTheCallerRaisedAndNoOther) {
-    for (int flags : {0, FE_INEXACT, FE_UNDERFLOW | FE_INEXACT, FE_DIVBYZERO | FE_INVALID, FE_ALL_EXCEPT}) {
+    for (int flags :
+         {0, FE_INEXACT, FE_UNDERFLOW | FE_INEXACT, FE_DIVBYZERO | FE_INVALID, FE_ALL_EXCEPT}) {
         SCOPED_TRACE(flags);
         for (const FormCase& row : kCases) {
             std::feclearexcept(FE_ALL_EXCEPT);
@@ -157,14 +165,17 @@ unsigned short ReadX87Control() {
 void WriteX87Control(unsigned short control) { __asm__ volatile("fldcw %0" : : "m"(control)); }
 
 TEST_F(CallerEnvironment, KeepsTheCallersRegistersBitForBit) {
-    const FormCase subnormal = {"subnormal inputs and result", 145, {{"XL", "3e-320"}, {"R", "2"}},
+    const FormCase subnormal = {"subnormal inputs and result",
+                                145,
+                                {{"XL", "3e-320"}, {"R", "2"}},
                                 {{"Q", "1.49998330077402e-320"}}};
     const unsigned flushToZero = 1U << 15, denormalsAreZero = 1U << 6;
     const unsigned csrRoundingUp = 2U << 13, csrInexactFlag = 1U << 5;
     const unsigned short x87RoundingDown = 1U << 10, x87Double = 2U << 8;
     const unsigned csrs[] = {0x1F80, 0x1F80 | flushToZero | denormalsAreZero,
                              0x1F80 | csrRoundingUp | csrInexactFlag, 0x0000 | flushToZero};
-    const unsigned short controls[] = {0x037F, 0x037F | x87RoundingDown, (0x037F & ~0x0300) | x87Double, 0x0360};
+    const unsigned short controls[] = {0x037F, 0x037F | x87RoundingDown,
+                                       (0x037F & ~0x0300) | x87Double, 0x0360};
     const unsigned savedCsr = ReadCsr();
     const unsigned short savedControl = ReadX87Control();
     for (unsigned csr : csrs) {

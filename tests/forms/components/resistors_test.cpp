@@ -5,13 +5,14 @@
 // runs each form's steps in double arithmetic with the C library's pow and
 // sqrt, and writes the exact value of the result rounded half up to 17 and
 // then to 15 significant digits.
-#include "tests/forms/form_test_support.h"
 #include "forms/components/resistors.h"
+#include "tests/forms/form_test_support.h"
 
 #include <cmath>
 
 namespace {
 
+// clang-format off
 const FormCase kResistorCases[] = {
     // 155: R = rho × l / d
     {"copper wire", 155, {{"l", "10"}, {"d", "0.5"}, {"rho", "0.0155"}}, {{"R", "0.31"}}},
@@ -42,6 +43,7 @@ const FormCase kResistorCases[] = {
     {"current with a negative constant", 156, {{"d", "1"}, {"k", "-60"}}, {{"I", "-60."}}},
     {"current with every input empty", 156, {}, {{"I", "0."}}},
 };
+// clang-format on
 
 TEST(ResistorForms, GiveTheirTexts) {
     for (const FormCase& row : kResistorCases) ExpectFormCase(row);

@@ -2,8 +2,8 @@
 // titles, field controls in screen order, labels, pictures, notes and the
 // focus order. The texts are written out here as the forms show them.
 #include "platform/resources/afxdlgtemplate.h"
-#include "tests/forms/form_test_support.h"
 #include "res/resource.h"
+#include "tests/forms/form_test_support.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +25,7 @@ const std::string kDielectrics =
     "Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , "
     "Glimmer=7 , Condensa C=80.";
 
+// clang-format off
 const TemplateRow kTemplateRows[] = {
     {150, "Calculate XC", {"f", "C"}, {"XC"},
      {"Frequency (Hz) :", "Capacitance (pF) :", "XC (Ohms) :"}, {IDB_XC_GRAPH}, {}},
@@ -54,11 +55,13 @@ const TemplateRow kTemplateRows[] = {
      {"Diameter of wire (mm) :", "Material's constant :", "Maximal current (A) :"},
      {IDB_RESISTANCE_WIRE}, {"Material's constant for copper = 60."}},
 };
+// clang-format on
 
 TEST(ComponentTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        const CheckedTemplate checked =
+            CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
         if (checked.data == nullptr) continue;
 
         // The controls as the template lists them, and each one's row.

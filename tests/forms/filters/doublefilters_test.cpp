@@ -15,6 +15,7 @@
 
 namespace {
 
+// clang-format off
 const FormCase kHighpassDoublefilterCases[] = {
     {"f1 = 600, fb = 1000, R = 50: m = 0.8", 167, {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}},
      {{"L1", "2.21048531243973e-002"}, {"L2", "1.24339798824735e-002"},
@@ -72,7 +73,9 @@ const FormCase kHighpassDoublefilterCases[] = {
      {{"f1", "-1000"}, {"fb", "-600"}, {"R", "50"}},
      {{"L1", "-1.#IND"}, {"L2", "-1.#IND"}, {"C", "-1.#IND"}, {"Z", "62.5"}}},
 };
+// clang-format on
 
+// clang-format off
 const FormCase kLowpassDoublefilterCases[] = {
     {"f1 = 125, fb = 100, R = 50: m = 0.6", 178, {{"f1", "125"}, {"fb", "100"}, {"R", "50"}},
      {{"L", "5.96831034358726e-002"}, {"C1", "2.71624435192594e-005"},
@@ -123,6 +126,7 @@ const FormCase kLowpassDoublefilterCases[] = {
      {{"L", "5.96831034358726e-002"}, {"C1", "2.71624435192594e-005"},
       {"C2", "1.52788744795834e-005"}, {"Z", "62.5"}}, {"Frequency 1 must be > Borderfrequency"}},
 };
+// clang-format on
 
 TEST(DoublefilterForms, HighpassGivesItsTextsAndWarnings) {
     for (const FormCase& row : kHighpassDoublefilterCases) ExpectFormCase(row);
@@ -185,10 +189,12 @@ TEST(DoublefilterForms, WarnBeforeWritingAnyResultAndCalculateAnyway) {
         std::vector<const char*> typed;  // f1, fb, R
         std::vector<std::string> results;
     };
+    // clang-format off
     const Row rows[] = {
         {"highpass", 167, {"700 Hz", "600", "50"}, {"-1.#IND", "-1.#IND", "-1.#IND", "62.5"}},
         {"lowpass", 178, {"100 Hz", "125", "50"}, {"-1.#IND", "-1.#IND", "-1.#IND", "62.5"}},
     };
+    // clang-format on
     const std::vector<std::string> old(4, "old");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -12,6 +12,7 @@
 
 namespace {
 
+// clang-format off
 const TwinCase kLcSectionCases[] = {
     // 157, 168: f = 1 / (sqrt(L × C) × two pi), then Z = sqrt(L / C)
     {"L = 1e-4 H and C = 1e-6 F give Z = 10 and f = 1e5 / two pi", {157, 168},
@@ -93,6 +94,7 @@ const TwinCase kLcSectionCases[] = {
     {"negative Z gives negative L and C", {160, 171}, {{"Z", "-50"}, {"f", "1e6"}},
      {{"L", "-7.95774712478302e-006"}, {"C", "-3.18309884991321e-009"}}},
 };
+// clang-format on
 
 TEST(LcSectionForms, TwinsGiveTheirTexts) {
     for (const TwinCase& row : kLcSectionCases) ExpectTwinCase(row);

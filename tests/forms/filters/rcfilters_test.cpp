@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 const TwinCase kFirstOrderFilterCases[] = {
     // 161, 172: f = 1 / ((C × R) × two pi)
     {"R = 1e3 and C = 1e-6 give 1e3 / two pi", {161, 172}, {{"R", "1e3"}, {"C", "1e-6"}},
@@ -117,6 +118,7 @@ const TwinCase kFirstOrderFilterCases[] = {
     {"negative R gives a negative L", {166, 176}, {{"R", "-100"}, {"f", "1e3"}},
      {{"L", "-1.5915494249566e-002"}}},
 };
+// clang-format on
 
 TEST(FirstOrderFilterForms, TwinsGiveTheirTexts) {
     for (const TwinCase& row : kFirstOrderFilterCases) ExpectTwinCase(row);

@@ -3,8 +3,8 @@
 // pictures with their places, and the focus order. The texts are written out
 // here as the forms show them.
 #include "platform/resources/afxdlgtemplate.h"
-#include "tests/forms/form_test_support.h"
 #include "res/resource.h"
+#include "tests/forms/form_test_support.h"
 
 #include <algorithm>
 #include <array>
@@ -44,6 +44,7 @@ const Picture kLrLowpassCurve = {IDB_LOWPASS_CURVE, 238, 70, 67, 45};
 const char* const kLcHigh = "Calculate L - C highpass";
 const char* const kLcLow = "Calculate L - C lowpass";
 
+// clang-format off
 const TemplateRow kTemplateRows[] = {
     {157, kLcHigh, 328, 146, {"L", "C"}, {"f", "Z"}, {kL, kC, kf, kZ},
      {kLcHighpass, kHighpassCurve}, false},
@@ -100,11 +101,13 @@ const TemplateRow kTemplateRows[] = {
      {{IDB_LOWPASS_DOUBLE, 234, 22, 73, 46}, {IDB_LOWPASS_DOUBLE_CURVE, 234, 98, 73, 46}},
      false},
 };
+// clang-format on
 
 TEST(FilterTemplates, MatchTheirForms) {
     for (const TemplateRow& row : kTemplateRows) {
         SCOPED_TRACE(row.form);
-        const CheckedTemplate checked = CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
+        const CheckedTemplate checked =
+            CheckFormTemplate(row.form, row.title, row.inputNames, row.outputNames);
         if (checked.data == nullptr) continue;
         EXPECT_EQ(checked.data->cx, row.width);
         EXPECT_EQ(checked.data->cy, row.height);

@@ -34,8 +34,8 @@ std::vector<int> TabOrder(const std::vector<Quantity>& inputs, bool buttonsFirst
 
 // What every form has: its frame, the three group boxes and the two buttons,
 // "Close" at x 160 on the row of "Calculate", both 50 x 14.
-FormLayout Frame(unsigned form, std::string title, Point size, Rect input, Rect output, Rect overview,
-                 Point calculate, bool labelsCentred) {
+FormLayout Frame(unsigned form, std::string title, Point size, Rect input, Rect output,
+                 Rect overview, Point calculate, bool labelsCentred) {
     FormLayout layout;
     layout.form = form;
     layout.title = std::move(title);
@@ -59,12 +59,17 @@ struct Column {
 };
 
 std::vector<LayoutField> Fields(const std::vector<Quantity>& quantities, Column column,
-                                const std::vector<int>& labelRows, const std::vector<int>& fieldRows,
+                                const std::vector<int>& labelRows,
+                                const std::vector<int>& fieldRows,
                                 const std::vector<int>& fieldHeights) {
     std::vector<LayoutField> fields;
     for (std::size_t i = 0; i < quantities.size(); ++i) {
-        fields.push_back({quantities[i].label, quantities[i].id, column.labelX, labelRows.at(i),
-                          column.labelSize.width, column.labelSize.height,
+        fields.push_back({quantities[i].label,
+                          quantities[i].id,
+                          column.labelX,
+                          labelRows.at(i),
+                          column.labelSize.width,
+                          column.labelSize.height,
                           {column.fieldX, fieldRows.at(i), column.fieldWidth, fieldHeights.at(i)}});
     }
     return fields;
@@ -103,8 +108,9 @@ struct ComponentForm {
 
 FormLayout ComponentLayout(const ComponentForm& form, LabelSize labels) {
     const ComponentGeometry& g = form.geometry;
-    FormLayout layout = Frame(form.form, form.title, {g.width, g.height}, {6, 8, 204, g.inputHeight},
-                              {6, g.outputY, 204, g.outputHeight}, g.overview, {6, g.buttonsY}, true);
+    FormLayout layout =
+        Frame(form.form, form.title, {g.width, g.height}, {6, 8, 204, g.inputHeight},
+              {6, g.outputY, 204, g.outputHeight}, g.overview, {6, g.buttonsY}, true);
     std::vector<int> labelRows, editRows;
     for (const Row row : g.rows) {
         labelRows.push_back(row.label);
@@ -112,12 +118,13 @@ FormLayout ComponentLayout(const ComponentForm& form, LabelSize labels) {
     }
     layout.inputs = Fields(form.inputs, {12, labels, g.editX, g.editWidth}, labelRows, editRows,
                            std::vector<int>(form.inputs.size(), 12));
-    layout.outputs = Fields({form.output}, {g.resultLabel.x, labels, g.result.x, g.result.cx}, {g.resultLabel.y},
-                            {g.result.y}, {g.result.cy});
+    layout.outputs = Fields({form.output}, {g.resultLabel.x, labels, g.result.x, g.result.cx},
+                            {g.resultLabel.y}, {g.result.y}, {g.result.cy});
     for (std::size_t i = 0; i < form.picture.size(); ++i) {
         layout.pictures.push_back({form.picture[i], g.pictureFrame.at(i)});
     }
-    for (std::size_t i = 0; i < form.note.size(); ++i) layout.notes.push_back({form.note[i], g.noteFrame.at(i)});
+    for (std::size_t i = 0; i < form.note.size(); ++i)
+        layout.notes.push_back({form.note[i], g.noteFrame.at(i)});
     layout.tabOrder = form.focus;
     return layout;
 }
@@ -128,6 +135,7 @@ constexpr int X = kClose;
 // Coils: labels 94 or 95 wide and 12 or 13 high; each form's edit x and
 // width from the table. The note of form 145 begins with "R" in quotation
 // marks; that of form 149 ends in one blank.
+// clang-format off
 const ComponentForm kCoils[] = {
     {142, "Inductance of coils",
      {{"Diameter of winding (cm) :", 1017}, {"Length of winding (cm) :", 1018}, {"Number of windings :", 1019}},
@@ -174,6 +182,7 @@ const ComponentForm kCoils[] = {
      {328, 137, 67, {{22, 24}, {38, 40}, {54, 56}}, 112, 54, 78, 34, {10, 92}, {110, 92, 95, 13},
       {218, 8, 104, 124}, {{234, 24, 72, 73}}, {{224, 106, 92, 24}}, 118}},
 };
+// clang-format on
 
 // Capacitors: labels 95 x 13; edits 88 wide (54 in form 152). The
 // dielectric note of forms 151 and 154 ends in two blanks, that of 153 in
@@ -182,6 +191,7 @@ const std::string kDielectrics =
     "Dielectric constants : Air=1 , Trolitul=2.2 , Vulcanite=3 , Glass=6 , Calit=6.5 , Glimmer=7 , "
     "Condensa C=80.";
 
+// clang-format off
 const ComponentForm kCapacitors[] = {
     {150, "Calculate XC", {{"Frequency (Hz) :", 1023}, {"Capacitance (pF) :", 1033}}, {"XC (Ohms) :", 1034},
      {203}, {}, {1023, 1033, C, X},
@@ -211,10 +221,12 @@ const ComponentForm kCapacitors[] = {
      {326, 154, 84, {{22, 24}, {38, 40}, {54, 56}, {70, 72}}, 112, 88, 98, 34, {12, 114}, {112, 114, 95, 13},
       {218, 8, 102, 144}, {{228, 22, 83, 78}}, {{224, 114, 92, 32}}, 138}},
 };
+// clang-format on
 
 // Resistors: labels 95 x 13; edits at x 112, 40 wide; the OVERVIEW box at
 // (218, 8), 104 wide. The runs of blanks in the note of form 155 break it
 // into lines.
+// clang-format off
 const ComponentForm kResistors[] = {
     {155, "Calculate resistance",
      {{"Length of wire (m) :", 1018}, {"Diameter of wire (mm) :", 1017}, {"Specific resistance (Ohms) :", 1038}},
@@ -229,6 +241,7 @@ const ComponentForm kResistors[] = {
      {328, 125, 52, {{22, 22}, {38, 38}}, 112, 40, 66, 36, {12, 82}, {110, 82, 94, 12},
       {218, 8, 104, 94}, {{240, 24, 63, 49}}, {{232, 80, 80, 18}}, 108}},
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Highpasses and lowpasses, forms 157 to 178.
@@ -251,6 +264,7 @@ const Quantity kSectionZ{"Z (Ohms) :", 1024};
 const std::string kLcHighpass = "Calculate L - C highpass";
 const std::string kLcLowpass = "Calculate L - C lowpass";
 
+// clang-format off
 const FilterForm kSections[] = {
     {157, kLcHighpass, {kSectionL, kSectionC}, {kSectionF, kSectionZ}, 215, 212, false},
     {158, kLcHighpass, {kSectionL, kSectionF}, {kSectionC, kSectionZ}, 215, 212, false},
@@ -261,6 +275,7 @@ const FilterForm kSections[] = {
     {170, kLcLowpass, {kSectionL, kSectionF}, {kSectionC, kSectionZ}, 209, 207, true},
     {171, kLcLowpass, {kSectionZ, kSectionF}, {kSectionL, kSectionC}, 209, 207, false},
 };
+// clang-format on
 
 // The dialog 328 x 146 (160: 145 high; 168: 342 x 145); INPUT box (6, 8),
 // 204 x 52, rows at y 22 and 38; OUTPUT box (6, 66), 204 x 56, rows at y 82
@@ -270,12 +285,15 @@ const FilterForm kSections[] = {
 // lowpass circuit at (234, 22), 73 x 46, its curve at (238, 70), 66 x 44,
 // both 2 lower in 168; "Calculate" at (6, 128), "Close" at (160, 128).
 FormLayout SectionLayout(const FilterForm& form) {
-    const Point size = form.form == 168 ? Point{342, 145} : Point{328, form.form == 160 ? 145 : 146};
-    FormLayout layout = Frame(form.form, form.title, size, {6, 8, 204, 52}, {6, 66, 204, 56}, {218, 8, 104, 114},
-                              {6, 128}, false);
+    const Point size =
+        form.form == 168 ? Point{342, 145} : Point{328, form.form == 160 ? 145 : 146};
+    FormLayout layout = Frame(form.form, form.title, size, {6, 8, 204, 52}, {6, 66, 204, 56},
+                              {218, 8, 104, 114}, {6, 128}, false);
     const int editWidth = form.form == 157 || form.form == 168 ? 84 : 92;
-    layout.inputs = Fields(form.inputs, {12, {Between(94, 95), kAny}, 112, editWidth}, {22, 38}, {22, 38}, {12, 12});
-    layout.outputs = Fields(form.outputs, {12, {Between(94, 95), kAny}, 110, 94}, {82, 100}, {82, 100}, {12, 12});
+    layout.inputs = Fields(form.inputs, {12, {Between(94, 95), kAny}, 112, editWidth}, {22, 38},
+                           {22, 38}, {12, 12});
+    layout.outputs = Fields(form.outputs, {12, {Between(94, 95), kAny}, 110, 94}, {82, 100},
+                            {82, 100}, {12, 12});
     const int lower = form.form == 168 ? 2 : 0;
     const Rect curve = form.form < 168 ? Rect{234, 70, 73, 46} : Rect{238, 70 + lower, 66, 44};
     layout.pictures = {{form.circuit, {234, 22 + lower, 73, 46}}, {form.curve, curve}};
@@ -294,6 +312,7 @@ const std::string kLrHighpass = "Calculate L - R highpass";
 const std::string kRcLowpass = "Calculate R - C lowpass";
 const std::string kLrLowpass = "Calculate L - R lowpass";
 
+// clang-format off
 const FilterForm kFilters[] = {
     {161, kRcHighpass, {kFilterR, kFilterC}, {kFilterF}, 213, 212, true},
     {162, kRcHighpass, {kFilterR, kFilterF}, {kFilterC}, 213, 212, true},
@@ -308,6 +327,7 @@ const FilterForm kFilters[] = {
     {176, kLrLowpass, {kFilterR, kFilterF}, {kFilterL}, 208, 207, true},
     {177, "Calculate R - L lowpass", {kFilterL, kFilterF}, {kFilterR}, 208, 207, false},
 };
+// clang-format on
 
 // Where the two pictures of a filter form sit.
 std::pair<Rect, Rect> FilterPictureFrames(unsigned form) {
@@ -323,9 +343,11 @@ std::pair<Rect, Rect> FilterPictureFrames(unsigned form) {
 // 94 x 12; OVERVIEW box (218, 8), 104 x 114; "Calculate" at (6, 108),
 // "Close" at (160, 108).
 FormLayout FilterLayout(const FilterForm& form) {
-    FormLayout layout = Frame(form.form, form.title, {328, form.form <= 163 ? 127 : 125}, {6, 8, 204, 52},
-                              {6, 66, 204, 36}, {218, 8, 104, 114}, {6, 108}, false);
-    layout.inputs = Fields(form.inputs, {12, {Between(94, 95), kAny}, 112, 92}, {22, 38}, {22, 38}, {12, 12});
+    FormLayout layout =
+        Frame(form.form, form.title, {328, form.form <= 163 ? 127 : 125}, {6, 8, 204, 52},
+              {6, 66, 204, 36}, {218, 8, 104, 114}, {6, 108}, false);
+    layout.inputs =
+        Fields(form.inputs, {12, {Between(94, 95), kAny}, 112, 92}, {22, 38}, {22, 38}, {12, 12});
     layout.outputs = Fields(form.outputs, {12, {Between(94, 95), kAny}, 110, 94}, {82}, {82}, {12});
     const auto [circuit, curve] = FilterPictureFrames(form.form);
     layout.pictures = {{form.circuit, circuit}, {form.curve, curve}};
@@ -339,15 +361,16 @@ FormLayout FilterLayout(const FilterForm& form) {
 // (6, 78), 204 x 82, labels at x 10 and y 92, 108, 124, 140, 95 x 13, results
 // at x 110 on the same rows, 95 x 13; OVERVIEW box (218, 8), 104 x 152;
 // "Calculate" at (8, 164), "Close" at (160, 164).
-FormLayout DoublefilterLayout(unsigned form, const std::string& title, const std::vector<Quantity>& inputs,
-                              const std::vector<Quantity>& outputs, std::vector<LayoutPicture> pictures,
-                              bool buttonsFirst) {
-    FormLayout layout = Frame(form, title, {328, form == 167 ? 183 : 181}, {6, 8, 204, 67}, {6, 78, 204, 82},
-                              {218, 8, 104, 152}, {8, 164}, false);
+FormLayout DoublefilterLayout(unsigned form, const std::string& title,
+                              const std::vector<Quantity>& inputs,
+                              const std::vector<Quantity>& outputs,
+                              std::vector<LayoutPicture> pictures, bool buttonsFirst) {
+    FormLayout layout = Frame(form, title, {328, form == 167 ? 183 : 181}, {6, 8, 204, 67},
+                              {6, 78, 204, 82}, {218, 8, 104, 152}, {8, 164}, false);
     const LabelSize labels = {Exactly(95), Exactly(13)};
     layout.inputs = Fields(inputs, {12, labels, 112, 88}, {22, 38, 54}, {24, 40, 56}, {12, 12, 12});
-    layout.outputs =
-        Fields(outputs, {10, labels, 110, 95}, {92, 108, 124, 140}, {92, 108, 124, 140}, {13, 13, 13, 13});
+    layout.outputs = Fields(outputs, {10, labels, 110, 95}, {92, 108, 124, 140},
+                            {92, 108, 124, 140}, {13, 13, 13, 13});
     layout.pictures = std::move(pictures);
     layout.tabOrder = TabOrder(inputs, buttonsFirst);
     return layout;
@@ -356,17 +379,23 @@ FormLayout DoublefilterLayout(unsigned form, const std::string& title, const std
 std::vector<FormLayout> Doublefilters() {
     return {
         DoublefilterLayout(167, "Calculate L - C highpass doublefilter",
-                           {{"Frequency 1 (Hz) :", 1042}, {"Border frequency (Hz) :", 1047},
+                           {{"Frequency 1 (Hz) :", 1042},
+                            {"Border frequency (Hz) :", 1047},
                             {"Resistance at output (Ohms) :", 1024}},
-                           {{"Inductance 1 (H) :", 1044}, {"Inductance 2 (H) :", 1045},
-                            {"Capacitance (F) :", 1033}, {"Z (Ohms) :", 1034}},
+                           {{"Inductance 1 (H) :", 1044},
+                            {"Inductance 2 (H) :", 1045},
+                            {"Capacitance (F) :", 1033},
+                            {"Z (Ohms) :", 1034}},
                            {{216, {234, 24, 73, 43}}, {217, {234, 96, 73, 46}}}, true),
         // Two labels with two blanks before the parenthesis.
         DoublefilterLayout(178, "Calculate L - C lowpass doublefilter",
-                           {{"Frequency 1 (Hz) :", 1042}, {"Border frequency  (Hz) :", 1047},
+                           {{"Frequency 1 (Hz) :", 1042},
+                            {"Border frequency  (Hz) :", 1047},
                             {"Resistance at output (Ohms) :", 1024}},
-                           {{"Inductance  (H) :", 1020}, {"Capacitance 1 (F) :", 1046},
-                            {"Capacitance 2 (F) :", 1045}, {"Z (Ohms) :", 1034}},
+                           {{"Inductance  (H) :", 1020},
+                            {"Capacitance 1 (F) :", 1046},
+                            {"Capacitance 2 (F) :", 1045},
+                            {"Z (Ohms) :", 1034}},
                            {{210, {234, 22, 73, 46}}, {211, {234, 98, 73, 46}}}, false),
     };
 }
@@ -397,6 +426,7 @@ const Quantity kBandC2Given183{"Capacitance 2 (F) :", 1045};
 const Quantity kBandC1Input{"Capacitance 1(F) :", 1046};
 
 // The L-C forms, 179 to 183 (all with the buttons first) and 189 to 193.
+// clang-format off
 const BandForm kLcBands[] = {
     {179, {kBandFc, kBandFl, kBandZ}, {kBandFu, kBandB, kBandL1, kBandL2, kBandC1, kBandC2}, true},
     {180, {kBandFu, kBandFl, kBandL1}, {kBandZ, kBandB, kBandFc, kBandL2, kBandC1, kBandC2}, true},
@@ -411,6 +441,7 @@ const BandForm kLcBands[] = {
     {193, {kBandFu, kBandFl, kBandC2Given183},
      {kBandZ, kBandB, kBandFc, kBandL1, kBandL2Given183, kBandC1Given183}, true},
 };
+// clang-format on
 
 // The dialog 328 x 213 (182: 215 high); INPUT box (6, 8), 204 x 67, rows at
 // y 22, 38, 54; OUTPUT box (6, 80), 204 x 112, results at y 96, 112, 128,
@@ -422,11 +453,13 @@ const BandForm kLcBands[] = {
 // "Calculate" at (6, 196), "Close" at (160, 196).
 FormLayout LcBandLayout(const BandForm& form) {
     const bool bandfilter = form.form <= 183;
-    FormLayout layout = Frame(form.form, bandfilter ? "Calculate L - C bandfilter" : "Calculate L - C bandpass",
-                              {328, form.form == 182 ? 215 : 213}, {6, 8, 204, 67}, {6, 80, 204, 112},
-                              {218, 8, 104, 184}, {6, 196}, false);
+    FormLayout layout =
+        Frame(form.form, bandfilter ? "Calculate L - C bandfilter" : "Calculate L - C bandpass",
+              {328, form.form == 182 ? 215 : 213}, {6, 8, 204, 67}, {6, 80, 204, 112},
+              {218, 8, 104, 184}, {6, 196}, false);
     const LabelSize labels = {Exactly(94), kAny};
-    layout.inputs = Fields(form.inputs, {12, labels, 110, 90}, {22, 38, 54}, {22, 38, 54}, {12, 12, 12});
+    layout.inputs =
+        Fields(form.inputs, {12, labels, 110, 90}, {22, 38, 54}, {22, 38, 54}, {12, 12, 12});
     layout.outputs = Fields(form.outputs, {12, labels, 110, 94}, {96, 112, 128, 144, 158, 172},
                             {96, 112, 128, 144, 160, 174}, {12, 12, 12, 12, 10, 10});
     if (bandfilter) {
@@ -444,6 +477,7 @@ const Quantity kRcBandC1{"Capacitance 1 (F) :", 1046};
 const Quantity kRcBandC2{"Capacitance 2 (F) :", 1045};
 
 // The R-C forms, 184 to 188 (all with the buttons first) and 194 to 198.
+// clang-format off
 const BandForm kRcBands[] = {
     {184, {kBandR1, kBandR2, kRcBandC1, kRcBandC2}, {kBandFc}, true},
     {185, {kBandFc, kBandR1, kBandR2, kRcBandC1}, {kRcBandC2}, true},
@@ -456,6 +490,7 @@ const BandForm kRcBands[] = {
     {197, {kBandFc, kBandR2, kRcBandC1, kRcBandC2}, {kBandR1}, true},
     {198, {kBandFc, kBandR1, kRcBandC1, kRcBandC2}, {kBandR2}, false},
 };
+// clang-format on
 
 // The dialog 328 x 154; INPUT box (6, 8), 204 x 84, labels at y 22, 38, 54,
 // 70 and edits at y 24, 40, 56, 72; OUTPUT box (6, 98), 204 x 34, label and
@@ -467,13 +502,14 @@ const BandForm kRcBands[] = {
 // between R and the hyphen in its title.
 FormLayout RcBandLayout(const BandForm& form) {
     const bool bandfilter = form.form <= 188;
-    const std::string title = !bandfilter          ? "Calculate R - C bandpass"
+    const std::string title = !bandfilter        ? "Calculate R - C bandpass"
                               : form.form == 187 ? "Calculate R- C bandfilter"
                                                  : "Calculate R - C bandfilter";
     FormLayout layout = Frame(form.form, title, {328, 154}, {6, 8, 204, 84}, {6, 98, 204, 34},
                               {218, 8, 104, 124}, {6, 138}, false);
     const LabelSize labels = {Exactly(95), Exactly(13)};
-    layout.inputs = Fields(form.inputs, {12, labels, 112, 88}, {22, 38, 54, 70}, {24, 40, 56, 72}, {12, 12, 12, 12});
+    layout.inputs = Fields(form.inputs, {12, labels, 112, 88}, {22, 38, 54, 70}, {24, 40, 56, 72},
+                           {12, 12, 12, 12});
     layout.outputs = Fields(form.outputs, {12, labels, 112, 95}, {114}, {114}, {13});
     if (bandfilter) {
         layout.pictures = {{227, {238, 22, 67, 46}}, {228, {234, 78, 73, 47}}};
@@ -486,9 +522,12 @@ FormLayout RcBandLayout(const BandForm& form) {
 
 std::vector<FormLayout> CollectLayouts() {
     std::vector<FormLayout> layouts;
-    for (const ComponentForm& form : kCoils) layouts.push_back(ComponentLayout(form, {Between(94, 95), Between(12, 13)}));
-    for (const ComponentForm& form : kCapacitors) layouts.push_back(ComponentLayout(form, {Exactly(95), Exactly(13)}));
-    for (const ComponentForm& form : kResistors) layouts.push_back(ComponentLayout(form, {Exactly(95), Exactly(13)}));
+    for (const ComponentForm& form : kCoils)
+        layouts.push_back(ComponentLayout(form, {Between(94, 95), Between(12, 13)}));
+    for (const ComponentForm& form : kCapacitors)
+        layouts.push_back(ComponentLayout(form, {Exactly(95), Exactly(13)}));
+    for (const ComponentForm& form : kResistors)
+        layouts.push_back(ComponentLayout(form, {Exactly(95), Exactly(13)}));
     for (const FilterForm& form : kSections) layouts.push_back(SectionLayout(form));
     for (const FilterForm& form : kFilters) layouts.push_back(FilterLayout(form));
     for (FormLayout& layout : Doublefilters()) layouts.push_back(std::move(layout));

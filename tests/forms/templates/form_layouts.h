@@ -42,7 +42,7 @@ struct FormLayout {
     unsigned form;
     std::string title;
     int width, height;
-    Rect input, output, overview;   // the three group boxes
+    Rect input, output, overview;      // the three group boxes
     std::vector<LayoutField> inputs;   // top to bottom
     std::vector<LayoutField> outputs;  // top to bottom
     std::vector<LayoutPicture> pictures;

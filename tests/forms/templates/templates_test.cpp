@@ -3,8 +3,8 @@
 // pictures, places, sizes and styles, nothing more, and the same tab order;
 // then the rules of layout that every form follows.
 #include "platform/resources/afxdlgtemplate.h"
-#include "tests/forms/templates/form_layouts.h"
 #include "tests/forms/form_test_support.h"
+#include "tests/forms/templates/form_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,20 +36,23 @@ struct ExpectedControl {
 
     bool Matches(const DLGITEM& item) const {
         return item.kind == kind && item.id == id && text == item.text && item.image == image &&
-               Within(item.x, x) && Within(item.y, y) && Within(item.cx, cx) && Within(item.cy, cy) &&
-               (item.style & required) == required && (item.style & forbidden) == 0;
+               Within(item.x, x) && Within(item.y, y) && Within(item.cx, cx) &&
+               Within(item.cy, cy) && (item.style & required) == required &&
+               (item.style & forbidden) == 0;
     }
 };
 
 std::string Describe(Extent extent) {
-    return extent.least == extent.most ? std::to_string(extent.least)
-                                       : std::to_string(extent.least) + ".." + std::to_string(extent.most);
+    return extent.least == extent.most
+               ? std::to_string(extent.least)
+               : std::to_string(extent.least) + ".." + std::to_string(extent.most);
 }
 
 std::string Describe(const ExpectedControl& control) {
     std::ostringstream out;
-    out << control.what << ": id " << control.id << " \"" << control.text << "\" at (" << Describe(control.x)
-        << ", " << Describe(control.y) << ") " << Describe(control.cx) << " x " << Describe(control.cy);
+    out << control.what << ": id " << control.id << " \"" << control.text << "\" at ("
+        << Describe(control.x) << ", " << Describe(control.y) << ") " << Describe(control.cx)
+        << " x " << Describe(control.cy);
     if (control.image != 0) out << ", picture " << control.image;
     return out.str();
 }
@@ -72,8 +75,8 @@ const char* KindName(DlgItemKind kind) {
 
 std::string Describe(const DLGITEM& item) {
     std::ostringstream out;
-    out << KindName(item.kind) << ", id " << item.id << " \"" << item.text << "\" at ("
-        << item.x << ", " << item.y << ") " << item.cx << " x " << item.cy << ", style 0x" << std::hex
+    out << KindName(item.kind) << ", id " << item.id << " \"" << item.text << "\" at (" << item.x
+        << ", " << item.y << ") " << item.cx << " x " << item.cy << ", style 0x" << std::hex
         << item.style << std::dec;
     if (item.image != 0) out << ", picture " << item.image;
     return out.str();
@@ -82,45 +85,65 @@ std::string Describe(const DLGITEM& item) {
 constexpr DWORD kEditStyle = WS_TABSTOP | WS_BORDER | ES_RIGHT | ES_AUTOHSCROLL;
 constexpr DWORD kStaticForbidden = WS_TABSTOP | WS_BORDER;
 
-ExpectedControl Exact(std::string what, DlgItemKind kind, int id, std::string text, Rect rect, DWORD required,
-                      DWORD forbidden, int image = 0) {
-    return {std::move(what), kind, id, std::move(text), image, Exactly(rect.x), Exactly(rect.y),
-            Exactly(rect.cx), Exactly(rect.cy), required, forbidden};
+ExpectedControl Exact(std::string what, DlgItemKind kind, int id, std::string text, Rect rect,
+                      DWORD required, DWORD forbidden, int image = 0) {
+    return {std::move(what),
+            kind,
+            id,
+            std::move(text),
+            image,
+            Exactly(rect.x),
+            Exactly(rect.y),
+            Exactly(rect.cx),
+            Exactly(rect.cy),
+            required,
+            forbidden};
 }
 
 ExpectedControl Label(const LayoutField& field, bool centred) {
-    return {"label \"" + field.label + "\"", DlgItemKind::RightText, IDC_STATIC, field.label, 0,
-            Exactly(field.labelX), Exactly(field.labelY), field.labelWidth, field.labelHeight,
-            centred ? SS_CENTERIMAGE : 0u, kStaticForbidden};
+    return {"label \"" + field.label + "\"",
+            DlgItemKind::RightText,
+            IDC_STATIC,
+            field.label,
+            0,
+            Exactly(field.labelX),
+            Exactly(field.labelY),
+            field.labelWidth,
+            field.labelHeight,
+            centred ? SS_CENTERIMAGE : 0u,
+            kStaticForbidden};
 }
 
 std::vector<ExpectedControl> ExpectedControls(const FormLayout& layout) {
     std::vector<ExpectedControl> controls = {
-        Exact("INPUT box", DlgItemKind::GroupBox, IDC_STATIC, "INPUT", layout.input, BS_CENTER, kStaticForbidden),
+        Exact("INPUT box", DlgItemKind::GroupBox, IDC_STATIC, "INPUT", layout.input, BS_CENTER,
+              kStaticForbidden),
         Exact("OUTPUT box", DlgItemKind::GroupBox, IDC_STATIC, "OUTPUT", layout.output, BS_CENTER,
               kStaticForbidden),
-        Exact("OVERVIEW box", DlgItemKind::GroupBox, IDC_STATIC, "OVERVIEW", layout.overview, BS_CENTER,
-              kStaticForbidden),
-        Exact("Calculate", DlgItemKind::DefPushButton, kCalculate, "Calculate", layout.calculate, WS_TABSTOP, 0),
+        Exact("OVERVIEW box", DlgItemKind::GroupBox, IDC_STATIC, "OVERVIEW", layout.overview,
+              BS_CENTER, kStaticForbidden),
+        Exact("Calculate", DlgItemKind::DefPushButton, kCalculate, "Calculate", layout.calculate,
+              WS_TABSTOP, 0),
         Exact("Close", DlgItemKind::PushButton, kClose, "Close", layout.close, WS_TABSTOP, 0),
     };
     for (const LayoutField& field : layout.inputs) {
         controls.push_back(Label(field, layout.labelsCentred));
-        controls.push_back(Exact("edit " + std::to_string(field.id), DlgItemKind::EditText, field.id, "",
-                                 field.field, kEditStyle, 0));
+        controls.push_back(Exact("edit " + std::to_string(field.id), DlgItemKind::EditText,
+                                 field.id, "", field.field, kEditStyle, 0));
     }
     for (const LayoutField& field : layout.outputs) {
         controls.push_back(Label(field, layout.labelsCentred));
-        controls.push_back(Exact("result " + std::to_string(field.id), DlgItemKind::LeftText, field.id, "",
-                                 field.field, SS_CENTERIMAGE, kStaticForbidden));
+        controls.push_back(Exact("result " + std::to_string(field.id), DlgItemKind::LeftText,
+                                 field.id, "", field.field, SS_CENTERIMAGE, kStaticForbidden));
     }
     for (const LayoutPicture& picture : layout.pictures) {
-        controls.push_back(Exact("picture " + std::to_string(picture.image), DlgItemKind::Bitmap, IDC_STATIC, "",
-                                 picture.frame, 0, kStaticForbidden, picture.image));
+        controls.push_back(Exact("picture " + std::to_string(picture.image), DlgItemKind::Bitmap,
+                                 IDC_STATIC, "", picture.frame, 0, kStaticForbidden,
+                                 picture.image));
     }
     for (const LayoutNote& note : layout.notes) {
-        controls.push_back(
-            Exact("note", DlgItemKind::CenterText, IDC_STATIC, note.text, note.frame, 0, kStaticForbidden));
+        controls.push_back(Exact("note", DlgItemKind::CenterText, IDC_STATIC, note.text, note.frame,
+                                 0, kStaticForbidden));
     }
     return controls;
 }
@@ -208,7 +231,8 @@ protected:
 
 TEST_P(FormRules, FrameIsAModalDialogOfTheFormSize) {
     const DLGTEMPLATEDATA& data = Data();
-    EXPECT_EQ(data.style, FORM_DIALOG_STYLE);  // a title bar, no system menu, no alignment of its own
+    EXPECT_EQ(data.style,
+              FORM_DIALOG_STYLE);  // a title bar, no system menu, no alignment of its own
     EXPECT_EQ(std::string(data.fontFace), "MS Sans Serif");
     EXPECT_EQ(data.pointSize, 8);
     EXPECT_EQ(data.x, 0);
@@ -223,7 +247,8 @@ TEST_P(FormRules, GroupBoxesStandWhereEveryFormHasThem) {
     const DLGITEM* output = FindBox(data, "OUTPUT");
     const DLGITEM* overview = FindBox(data, "OVERVIEW");
     ASSERT_TRUE(input && output && overview);
-    for (const DLGITEM* box : {input, output, overview}) EXPECT_TRUE(box->style & BS_CENTER) << box->text;
+    for (const DLGITEM* box : {input, output, overview})
+        EXPECT_TRUE(box->style & BS_CENTER) << box->text;
     EXPECT_EQ(input->x, 6);
     EXPECT_EQ(input->cx, 204);
     EXPECT_EQ(output->x, 6);
@@ -252,7 +277,8 @@ void ExpectFields(const DLGITEM& box, const std::vector<const DLGITEM*>& fields,
 TEST_P(FormRules, InputsAreLabelledRightAlignedEditsInTheInputBox) {
     const TemplateControls controls = WalkTemplate(Data());
     // Bordered, right-aligned and scrolling, with no character filter.
-    ExpectFields(*FindBox(Data(), "INPUT"), controls.edits, controls.inputLabels, kEditStyle, Exactly(12));
+    ExpectFields(*FindBox(Data(), "INPUT"), controls.edits, controls.inputLabels, kEditStyle,
+                 Exactly(12));
     const std::vector<int> rows = RowsOf(controls.edits);
     EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end());
 }
@@ -260,8 +286,8 @@ TEST_P(FormRules, InputsAreLabelledRightAlignedEditsInTheInputBox) {
 TEST_P(FormRules, OutputsAreLabelledLeftAlignedTextsInTheOutputBox) {
     const TemplateControls controls = WalkTemplate(Data());
     // Borderless and vertically centred.
-    ExpectFields(*FindBox(Data(), "OUTPUT"), controls.results, controls.outputLabels, SS_CENTERIMAGE,
-                 Between(10, 13));
+    ExpectFields(*FindBox(Data(), "OUTPUT"), controls.results, controls.outputLabels,
+                 SS_CENTERIMAGE, Between(10, 13));
 }
 
 TEST_P(FormRules, EveryLabelStandsLeftOfItsFieldInItsBox) {
@@ -271,7 +297,8 @@ TEST_P(FormRules, EveryLabelStandsLeftOfItsFieldInItsBox) {
     const DLGITEM* label = nullptr;
     for (const DLGITEM& item : data.items) {
         if (item.kind == DlgItemKind::RightText) label = &item;
-        const bool field = item.kind == DlgItemKind::EditText || (item.kind == DlgItemKind::LeftText && item.id != IDC_STATIC);
+        const bool field = item.kind == DlgItemKind::EditText ||
+                           (item.kind == DlgItemKind::LeftText && item.id != IDC_STATIC);
         if (!field) continue;
         SCOPED_TRACE(item.id);
         ASSERT_NE(label, nullptr);
