@@ -7,7 +7,8 @@ KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-libera
                  desktop-file-utils appstream groff-base dpkg-dev  # validators of the data/ files
                  xvfb libx11-dev                          # the start-up benchmark's X server and probe
                  ngspice                                  # the circuit simulator the response curves are checked with
-                 openbox xdotool x11-utils)               # the desktop tests' window manager and input
+                 openbox xdotool x11-utils                # the desktop tests' window manager and input
+                 clang-format-14)                         # the check that the tree keeps its layout
 
 # Installs those of KALVEX_PACKAGES and of the given packages that are not
 # installed yet (with sudo unless root); does nothing when all are there.
