@@ -3,6 +3,7 @@
 
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "framework/formextension.h"
 #include "platform/qt/dialogwindow.h"
 #include "platform/qt/statictext.h"
 #include "tests/platform/qt_test_support.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -52,3 +55,15 @@ const std::vector<InputSet>& GenericInputSets();
 // The windowless run of the same inputs.
 WindowlessResult RunWithoutWindow(const FormInfo& form, const FormFields& fields,
                                   const std::vector<const char*>& texts);
+
+// A fixture that installs a form extension as the program does, for each
+// test, and takes it away after.
+template <class Extension>
+class WithFormExtension : public testing::Test {
+protected:
+    void SetUp() override { AddFormExtension(&m_extension); }
+    void TearDown() override { RemoveFormExtension(&m_extension); }
+
+private:
+    Extension m_extension;
+};

@@ -34,14 +34,7 @@ namespace {
 const QString kResponse = QStringLiteral("Respo&nse...");
 
 // The extension installed as the program installs it, for each test.
-class ResponseWindowTest : public testing::Test {
-protected:
-    void SetUp() override { AddFormExtension(&m_extension); }
-    void TearDown() override { RemoveFormExtension(&m_extension); }
-
-private:
-    CResponseExtension m_extension;
-};
+class ResponseWindowTest : public WithFormExtension<CResponseExtension> {};
 
 // Types the row's inputs into the form's window (every other input left
 // empty) and presses Enter, as a user calculates.

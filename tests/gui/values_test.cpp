@@ -30,14 +30,7 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-class Values : public testing::Test {
-protected:
-    void SetUp() override { AddFormExtension(&m_values); }
-    void TearDown() override { RemoveFormExtension(&m_values); }
-
-private:
-    CValuesExtension m_values;
-};
+class Values : public WithFormExtension<CValuesExtension> {};
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
