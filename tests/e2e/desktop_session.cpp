@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -469,6 +470,26 @@ bool XSession::SaveScreenshot(const std::string& path) const {
     }
     XDestroyImage(image);
     return picture.save(QString::fromStdString(path), "PNG");
+}
+
+int XSession::ColoursIn(const Rect& area) const {
+    if (area.width <= 0 || area.height <= 0) {
+        return 0;
+    }
+    XImage* image =
+        XGetImage(m_x, DefaultRootWindow(m_x), area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return 0;
+    }
+    std::set<unsigned long> colours;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            colours.insert(XGetPixel(image, x, y));
+        }
+    }
+    XDestroyImage(image);
+    return static_cast<int>(colours.size());
 }
 
 bool XdoTool(const XSession& session, const std::vector<std::string>& arguments) {

@@ -78,6 +78,9 @@ public:
     std::optional<std::string> Clipboard() const;
     // The whole screen as a PNG file.
     bool SaveScreenshot(const std::string& path) const;
+    // How many different colours the screen shows in an area, as X itself
+    // reads them back (0 when the area cannot be read).
+    int ColoursIn(const Rect& area) const;
 
 private:
     void Start();

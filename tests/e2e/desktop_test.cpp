@@ -211,6 +211,21 @@ Expect Menu(std::vector<std::string> items) {
             }};
 }
 
+// The open menu is drawn on the screen: its area shows more than one colour
+// (a window that is mapped but never painted shows one).
+Expect MenuPainted() {
+    return {"the menu drawn", [](Observation& seen) -> std::string {
+                const std::vector<const StateLine*> menus = seen.state.All("menu");
+                if (menus.size() != 1) return "no menu (or more than one)";
+                const StateLine& menu = *menus.front();
+                const int colours = seen.x.ColoursIn(
+                    {menu.Number("x"), menu.Number("y"), menu.Number("w"), menu.Number("h")});
+                return colours > 1
+                           ? std::string()
+                           : "the menu's area shows " + std::to_string(colours) + " colour(s)";
+            }};
+}
+
 Expect NoMenu() {
     return {"no menu open", [](Observation& seen) -> std::string {
                 return seen.state.All("menu").empty() ? std::string() : "a menu is open";
@@ -731,9 +746,9 @@ const Row kRows[] = {
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
-             {Key("shift+F10"), {Menu(kInputMenu)}},
+             {Key("shift+F10"), {Menu(kInputMenu), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
-             {Key("Menu"), {Menu(kInputMenu)}},
+             {Key("Menu"), {Menu(kInputMenu), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
     {"ResultMenuCopiesTheResultAndSelectsAll",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
@@ -759,7 +774,7 @@ const Row kRows[] = {
               {Text(kWindings, "2,5"),
                Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
              {RightClick(Edit(kWindings)),
-              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu), MenuPainted()}},
              {Key("Escape"), {NoMenu(), Text(kWindings, "2,5"), FocusEdit(kWindings)}},
              {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
              {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
