@@ -67,3 +67,9 @@ def test_the_stubs_declare_every_function_with_an_example_that_runs():
     assert sorted(functions) == sorted(FUNCTIONS)
     for name, docstring in functions.items():
         run_examples(inspect.cleandoc(docstring), f"stub of {name}")
+
+
+def test_the_readmes_example_runs():
+    readme = (pathlib.Path(__file__).resolve().parents[2] / "README.md").read_text()
+    section = readme.split("## Kalvex from Python", 1)[1].split("\n## ", 1)[0]
+    run_examples(section, "README")
