@@ -15,7 +15,9 @@ using namespace kalvex_python;
 
 namespace {
 
-// The docstrings. Each example is run by the tests, as it stands.
+// The docstrings. Each begins with its function's signature, which help()
+// and inspect.signature read; each example is run by the tests, as it
+// stands.
 
 constexpr const char* kModuleDoc = R"(Kalvex's 57 forms, response curves and standard values.
 
@@ -27,7 +29,10 @@ give the very texts a form shows:
 {'L': '246.740111875937'}
 )";
 
-constexpr const char* kFormsDoc = R"(The 57 forms, in form-number order.
+constexpr const char* kFormsDoc = R"(forms()
+--
+
+The 57 forms, in form-number order.
 
 Each is a Form(number, title, inputs, outputs); inputs and outputs are
 tuples of Field(name, label), top to bottom as the form shows them. The
@@ -40,7 +45,10 @@ names are kalvex-calc's, the labels the form's own.
 (['D', 'l', 'N'], 'Inductance (nH) :')
 )";
 
-constexpr const char* kCalculateDoc = R"(Types the inputs into a fresh form and presses "Calculate".
+constexpr const char* kCalculateDoc = R"(calculate(form, /, **inputs)
+--
+
+Types the inputs into a fresh form and presses "Calculate".
 
 Each input is named as kalvex-calc names it (its symbol, or its control id)
 and is a str, read exactly as the form reads typed text, or a finite
@@ -70,8 +78,10 @@ Traceback (most recent call last):
 ValueError: form 144 has no field 'C'
 )";
 
-constexpr const char* kCalculateManyDoc =
-    R"(Calculates a form for every row of its inputs, in a loop in C++.
+constexpr const char* kCalculateManyDoc = R"(calculate_many(form, /, *, texts=False, **inputs)
+--
+
+Calculates a form for every row of its inputs, in a loop in C++.
 
 Inputs are numpy arrays or sequences of numbers or of texts, or single
 values, broadcast together as numpy broadcasts; "" is an empty field. Every
@@ -90,7 +100,10 @@ array(['986.960447503747', '246.740111875937', '61.6850279689842'], dtype='<U16'
 'Lower borderfrequency must be <'
 )";
 
-constexpr const char* kReadDoc = R"(How input `name` of `form` reads a text.
+constexpr const char* kReadDoc = R"(read(form, name, text)
+--
+
+How input `name` of `form` reads a text.
 
 Returns a Reading(number, whole, suggestion, description): the float the
 form reads, whether it reads the whole text, the plain number the text
@@ -103,8 +116,10 @@ Reading(number=4.0, whole=False, suggestion='4700', description='Read as 4. The 
 True
 )";
 
-constexpr const char* kStandardValuesDoc =
-    R"(The standard values of an E-series (E6 to E192, IEC 60063) beside a value.
+constexpr const char* kStandardValuesDoc = R"(standard_values(value, series)
+--
+
+The standard values of an E-series (E6 to E192, IEC 60063) beside a value.
 
 Returns StandardValues(below, above, nearest), each a StandardValue(value,
 text, deviation, deviation_percent) in the value's own unit: the float, its
@@ -119,8 +134,10 @@ no standard value (zero, negative, infinite, NaN).
 StandardValue(value=0.0082, text='8.2e-003', deviation='+3.04', deviation_percent=3.044239423775173)
 )";
 
-constexpr const char* kEngineeringDoc =
-    R"(A value in engineering notation: up to 4 significant digits and an SI prefix.
+constexpr const char* kEngineeringDoc = R"(engineering(value, unit)
+--
+
+A value in engineering notation: up to 4 significant digits and an SI prefix.
 
 `unit` is a unit symbol, with a prefix or not: "H", "nH", "F", "Ohms",
 "kΩ", "Hz", "A", "m", "cm". Infinite and NaN values give "".
@@ -131,7 +148,11 @@ constexpr const char* kEngineeringDoc =
 '47 kΩ'
 )";
 
-constexpr const char* kResponseDoc = R"(The response curve of a filter or band form (157 to 198).
+constexpr const char* kResponseDoc =
+    R"(response(form, /, *, start=None, stop=None, points=1000, **inputs)
+--
+
+The response curve of a filter or band form (157 to 198).
 
 Calculates the form as calculate does, builds the circuit its results
 design and computes its curve, as kalvex-calc response does: from two
@@ -151,7 +172,11 @@ array([   1000.,   10000.,  100000., 1000000.])
 ('Frequency', 15915.494249566)
 )";
 
-constexpr const char* kNetlistDoc = R"(The circuit of a filter or band form as a SPICE netlist.
+constexpr const char* kNetlistDoc =
+    R"(netlist(form, /, *, start=None, stop=None, points=1000, **inputs)
+--
+
+The circuit of a filter or band form as a SPICE netlist.
 
 The same circuit and range as response, with an AC analysis over the
 range, as kalvex-calc netlist writes it.
@@ -163,7 +188,7 @@ range, as kalvex-calc netlist writes it.
 py::object NamedTuple(const py::module_& m, const char* name, std::vector<const char*> fields,
                       const char* doc) {
     py::object type = py::module_::import("collections")
-                          .attr("namedtuple")(name, fields, py::arg("module") = m.attr("__name__"));
+                          .attr("namedtuple")(name, fields, py::arg("module") = "kalvex");
     type.attr("__doc__") = doc;
     m.attr(name) = type;
     return type;
@@ -175,6 +200,8 @@ std::string ReprOf(const py::handle& value) { return std::string(py::repr(value)
 
 PYBIND11_MODULE(_kalvex, m) {
     m.doc() = kModuleDoc;
+    py::options options;
+    options.disable_function_signatures();  // the docstrings give them
     m.attr("__version__") = KALVEX_VERSION;
     m.attr("DEFAULT_POINTS") = kDefaultResponsePoints;
     m.attr("MAX_POINTS") = kMaxResponsePoints;
