@@ -14,8 +14,10 @@ ResultTypes& Types() {
 }
 
 Form FormArgument(const py::object& form) {
-    if (PyLong_Check(form.ptr()) && !PyBool_Check(form.ptr())) {
-        return ParseForm(std::string(py::str(form)));
+    if (PyIndex_Check(form.ptr()) && !PyBool_Check(form.ptr())) {  // an int, numpy's too
+        PyObject* number = PyNumber_Index(form.ptr());
+        if (number == nullptr) throw py::error_already_set();
+        return ParseForm(std::string(py::str(py::reinterpret_steal<py::object>(number))));
     }
     if (PyUnicode_Check(form.ptr())) return ParseForm(InputText(form, "form"));
     throw py::type_error("the form is its number, an int or a str of digits, not " +

@@ -146,6 +146,8 @@ def test_a_value_that_is_no_text_nor_finite_number_raises(value, error, message)
 
 
 def test_the_form_is_an_int_or_its_digits():
-    assert kalvex.calculate("142", D=1, l=2, N=10).texts == {"L": "246.740111875937"}
-    with pytest.raises(TypeError):
-        kalvex.calculate(142.0)
+    for form in ["142", np.int16(142)]:
+        assert kalvex.calculate(form, D=1, l=2, N=10).texts == {"L": "246.740111875937"}
+    for form in [142.0, True, None]:
+        with pytest.raises(TypeError):
+            kalvex.calculate(form)
