@@ -4,6 +4,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/response_commands.h"
+#include "values/quoting.h"
 
 #include <algorithm>
 #include <new>
@@ -62,26 +63,11 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-// A name as an error message shows it: quoted, with control characters as
-// '?' so that the message stays on one line, and a long one cut short (at a
-// character boundary) with its length, so that the message stays readable.
+// A name as an error message shows it: cut short after 40 bytes, with its
+// length, so that the message stays readable.
 std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShownBytes = 40;
-    std::size_t shown = text.size();
-    if (shown > kShownBytes) {
-        shown = kShownBytes;
-        while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
-    }
-    std::string result = "'";
-    for (char c : text.substr(0, shown)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            result += '?';
-        } else {
-            result += c;
-        }
-    }
-    if (shown < text.size()) return result + "...' (" + std::to_string(text.size()) + " bytes)";
-    return result + "'";
+    constexpr Quoting kNameQuoting{'\'', 40, false, Quoting::Cut::ByteCount};
+    return QuoteText(text, kNameQuoting);
 }
 
 // ---------------------------------------------------------------------------
