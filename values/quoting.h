@@ -22,12 +22,16 @@ struct Quoting {
     Cut cut;
 };
 
-// The text between quotes, each control character shown as "?".
+// The text between quotes, each control character (C0, DEL and C1, also a
+// byte 0x80 to 0x9F that is no part of a UTF-8 sequence) shown as "?", one
+// per character; every other character as it is.
 //
-//   text                 quoting                                 shown
-//   "X\n"                {'\'', 40, false, ByteCount}            'X?'
-//   100 times "x"        {'\'', 40, false, ByteCount}            'xx...x...' (100 bytes)   (40 x)
-//   ",5  "               {'"', 24, true, Ellipsis}               ",5"
+//   text                      quoting                          shown
+//   "X\n"                     {'\'', 40, false, ByteCount}     'X?'
+//   "D\xC2\x9B2J" (U+009B)    {'\'', 40, false, ByteCount}     'D?2J'
+//   "5 \u00B5\u03A9 \u20AC"     {'\'', 40, false, ByteCount}     '5 µΩ €'
+//   100 times "x"             {'\'', 40, false, ByteCount}     'x...x...' (100 bytes), 40 x
+//   ",5  "                    {'"', 24, true, Ellipsis}         ",5"
 //   " and a long explanation that goes on"
-//                        {'"', 24, true, Ellipsis}               " and a long explanation …"
+//                             {'"', 24, true, Ellipsis}         " and a long explanation …"
 std::string QuoteText(std::string_view text, const Quoting& quoting);

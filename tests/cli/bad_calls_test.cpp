@@ -76,6 +76,9 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: form 142 has no field '" + std::string(40, 'x') + "...' (100 bytes)\n"},
         {"long name, cut before a character", {"142", cutName + "=1"}, "", "",
          "kalvex-calc: form 142 has no field '" + std::string(39, 'x') + "...' (51 bytes)\n"},
+        {"C1 control in a name", {"142", "D\xC2\x9B" "2J=1"}, "", "", "kalvex-calc: form 142 has no field 'D?2J'\n"},
+        {"UTF-8 in a name", {"142", "\xCE\xA9\xC2\xB5\xE2\x82\xAC=1"}, "", "",
+         "kalvex-calc: form 142 has no field '\xCE\xA9\xC2\xB5\xE2\x82\xAC'\n"},
         {"empty texts are zeros", {"145", "XL=", "R="}, "", "Q = -1.#IND\n", ""},
 
         // The header.
@@ -96,6 +99,12 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: line 1: form 145 has no field 'X?L'\n"},
         {"invalid UTF-8 in the header", {"145", "--csv"}, "\xFF\xFE,R\n", "",
          "kalvex-calc: line 1: form 145 has no field '\xFF\xFE'\n"},
+        {"C1 control in the header", {"145", "--csv"}, "D\xC2\x9B" "2J,R\n", "",
+         "kalvex-calc: line 1: form 145 has no field 'D?2J'\n"},
+        {"C1 control byte in the header", {"145", "--csv"}, "XL,D\x9B" "2J\n", "",
+         "kalvex-calc: line 1: form 145 has no field 'D?2J'\n"},
+        {"UTF-8 in the header", {"145", "--csv"}, "XL,\xE2\x82\xAC\n", "",
+         "kalvex-calc: line 1: form 145 has no field '\xE2\x82\xAC'\n"},
         {"long header name, cut short", {"145", "--csv"}, "XL," + std::string(1000, 'y') + "\n", "",
          "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') + "...' (1000 bytes)\n"},
         {"header only", {"145", "--csv"}, "XL,R\n", kHeader, ""},
@@ -191,6 +200,11 @@ TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
         {"a prefix in the field's unit", {"--strict", "143", "D=1", "l=2", "L=4.7\u00B5"}, "", "",
          "kalvex-calc: input 'L' is not a plain number: '4.7\u00B5'. Read as 4.7. The text from \"\u00B5\" on is "
          "ignored. Use 4700 instead.\n"},
+        {"a C1 control", {"--strict", "145", "R=4\xC2\x9B[2J"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '4?[2J'. Read as 4. The text from \"?[2J\" on is ignored.\n"},
+        {"a unit in UTF-8", {"--strict", "145", "R=2 \xCE\xA9"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2 \xCE\xA9'. Read as 2. The text from \" \xCE\xA9\" on is "
+         "ignored. Use 2 instead.\n"},
         {"no number", {"--strict", "145", "XL=abc"}, "", "",
          "kalvex-calc: input 'XL' is not a plain number: 'abc'. Read as 0.\n"},
         {"maybe a thousands separator", {"--strict", "145", "XL=1,000"}, "", "",
@@ -270,6 +284,8 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
          "kalvex-calc: unknown series '' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
         {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
          "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series with a C1 control", {"160", "--standard", "E1\xC2\x9B"}, "", "",
+         "kalvex-calc: unknown series 'E1?' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
     };
     // clang-format on
     for (const Case& row : cases) ExpectCase(row);
