@@ -287,96 +287,132 @@ std::string FieldCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
-void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader,
-               std::ostream& out) {
-    // The header: no form has more inputs than it can name, so one name
-    // more than that is enough to find the name that is wrong.
-    std::vector<std::string> record;
+// The header: the input each column names. No form has more inputs than it
+// can name, so one name more than that is enough to find the name that is
+// wrong. The names stay in `record`.
+std::vector<const FormField*> ReadHeader(const Form& form, CsvReader& reader,
+                                         std::vector<std::string>& record) {
     const std::size_t maxNames = form.fields.inputs.size() + 1;
     const std::size_t headerSize = reader.Next(record, maxNames);
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
     const std::string headerLine = "line " + std::to_string(reader.RecordLine()) + ": ";
-    std::vector<int> columns;  // control id per column
-    std::vector<const FormField*> columnFields;
+    std::vector<const FormField*> columns;
     for (std::size_t i = 0; i < std::min(headerSize, maxNames); ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
-            if (std::find(columns.begin(), columns.end(), field.controlId) != columns.end()) {
+            if (std::find(columns.begin(), columns.end(), &field) != columns.end()) {
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
-            columns.push_back(field.controlId);
-            columnFields.push_back(&field);
+            columns.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{headerLine + error.message};
         }
     }
+    return columns;
+}
 
-    CsvWriter writer(out);
-    std::vector<std::string_view> row(record.begin(),
-                                      record.begin() + static_cast<std::ptrdiff_t>(headerSize));
-    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+// The answer's header: the input columns as named, each output followed by
+// its standard-value columns, the warning.
+void WriteHeaderRow(CsvWriter& writer, std::span<const std::string> inputNames, const Form& form,
+                    const StandardColumns& standard) {
+    std::vector<std::string_view> row(inputNames.begin(), inputNames.end());
     for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
         row.emplace_back(form.fields.outputs[i].name);
         for (const std::string& name : standard.NamesAfter(i)) row.emplace_back(name);
     }
     row.emplace_back("warning");
     writer.Record(row);
+}
+
+// The next row into `record`, as many fields as there are columns; false at
+// the end of the input.
+bool ReadRow(CsvReader& reader, std::vector<std::string>& record, std::size_t columns) {
+    const std::size_t size = reader.Next(record, columns);
+    if (size == 0) return false;
+    if (size != columns) {
+        throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
+                         FieldCount(columns) + ", found " +
+                         (size > columns ? std::string("more") : std::to_string(size))};
+    }
+    return true;
+}
+
+// With --strict, the first input of the row that is not wholly a number is
+// an error on the row's line.
+void CheckStrictRow(const Form& form, const ValuesOptions& options,
+                    std::span<const FormField* const> columns,
+                    std::span<const std::string_view> inputs, long line) {
+    try {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            CheckStrict(form, options, *columns[i], inputs[i]);
+        }
+    } catch (const UsageError& error) {
+        throw UsageError{"line " + std::to_string(line) + ": " + error.message};
+    }
+}
+
+// Each output followed by its standard values. The standard values are
+// taken first (each call of ValuesAfter reuses its texts), into
+// `standardTexts`, and the row holds views of them.
+void AppendOutputsWithStandardValues(std::vector<std::string_view>& row,
+                                     const WindowlessResult& result, StandardColumns& standard,
+                                     std::vector<std::string>& standardTexts) {
+    standardTexts.clear();
+    for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+        for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+            standardTexts.push_back(text);
+        }
+    }
+    std::size_t nextStandard = 0;
+    for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+        row.push_back(result.outputs[i].View());
+        for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) {
+            row.push_back(standardTexts[nextStandard++]);
+        }
+    }
+}
+
+// The warning column: the form's warnings, one per line.
+std::string_view JoinWarnings(std::span<const CString> warnings, std::string& joined) {
+    joined.clear();
+    for (const CString& text : warnings) {
+        if (!joined.empty()) joined += '\n';
+        joined += text.View();
+    }
+    return joined;
+}
+
+void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader,
+               std::ostream& out) {
+    std::vector<std::string> record;
+    const std::vector<const FormField*> columns = ReadHeader(form, reader, record);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    CsvWriter writer(out);
+    WriteHeaderRow(writer, std::span(record).first(columns.size()), form, standard);
 
     // One form for the whole file: each row still sees a fresh form.
     WindowlessRunner runner(*form.info, form.fields);
-    runner.SetColumns(columns);
-    std::vector<std::string_view> inputs(columns.size());
+    std::vector<int> controlIds;
+    for (const FormField* field : columns) controlIds.push_back(field->controlId);
+    runner.SetColumns(controlIds);
+    std::vector<std::string_view> inputs, row;
     std::string warning;
     std::vector<std::string> standardTexts;
     for (;;) {
         if (reader.Drained() && !writer.Flush()) {  // answer everything before waiting for more
             throw UsageError{"cannot write to standard output"};
         }
-        const std::size_t size = reader.Next(record, columns.size());
-        if (size == 0) break;
-        if (size != columns.size()) {
-            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
-                             FieldCount(columns.size()) + ", found " +
-                             (size > columns.size() ? std::string("more") : std::to_string(size))};
-        }
-        for (std::size_t i = 0; i < columns.size(); ++i) inputs[i] = record[i];
-        if (options.strict) {
-            try {
-                for (std::size_t i = 0; i < columns.size(); ++i) {
-                    CheckStrict(form, options, *columnFields[i], inputs[i]);
-                }
-            } catch (const UsageError& error) {
-                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " +
-                                 error.message};
-            }
-        }
+        if (!ReadRow(reader, record, columns.size())) break;
+        inputs.assign(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(columns.size()));
+        if (options.strict) CheckStrictRow(form, options, columns, inputs, reader.RecordLine());
         const WindowlessResult& result = runner.Calculate(inputs);
-        warning.clear();
-        for (const CString& text : result.warnings) {
-            if (!warning.empty()) warning += '\n';
-            warning += text.View();
-        }
         row.assign(inputs.begin(), inputs.end());
         if (!options.standard) {
             for (const CString& output : result.outputs) row.push_back(output.View());
         } else {
-            // The standard values first (each call of ValuesAfter reuses its
-            // texts), then the row as views of what it holds.
-            standardTexts.clear();
-            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-                for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
-                    standardTexts.push_back(text);
-                }
-            }
-            std::size_t nextStandard = 0;
-            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-                row.push_back(result.outputs[i].View());
-                for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) {
-                    row.push_back(standardTexts[nextStandard++]);
-                }
-            }
+            AppendOutputsWithStandardValues(row, result, standard, standardTexts);
         }
-        row.push_back(warning);
+        row.push_back(JoinWarnings(result.warnings, warning));
         writer.Record(row);
     }
     if (!writer.Flush()) throw UsageError{"cannot write to standard output"};
