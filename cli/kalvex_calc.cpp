@@ -399,6 +399,7 @@ void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader
     std::string warning;
     std::vector<std::string> standardTexts;
     for (;;) {
+        if (reader.StopRequested()) break;          // the rows answered are the answer
         if (reader.Drained() && !writer.Flush()) {  // answer everything before waiting for more
             throw UsageError{"cannot write to standard output"};
         }
@@ -423,6 +424,8 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
     CsvReader reader(in);
     try {
         AnswerCsv(form, options, reader, out);
+    } catch (const ByteSourceStopped&) {
+        FlushOutput(out);  // the rows answered before the one begun
     } catch (const CsvError& error) {
         throw UsageError{"line " + std::to_string(error.Line()) + ": " + error.what()};
     } catch (const std::bad_alloc&) {
