@@ -94,6 +94,59 @@ struct Call {
     ValuesOptions options{};  // --strict, --standard SERIES
 };
 
+// The options that only the response commands take (which check their own).
+bool IsResponseOption(std::string_view arg) {
+    return arg == "--from" || arg == "--to" || arg == "--points" || arg == "--marks";
+}
+
+// An option that does nothing in the mode of the call is refused, so that no
+// call seems to do more than it does.
+[[noreturn]] void RefuseOption(std::string_view option, std::string_view mode) {
+    std::string message = std::string(option) + " does not go with " + std::string(mode);
+    if (option == "--marks") {
+        message += " (only with response)";
+    } else if (IsResponseOption(option)) {
+        message += " (only with response and netlist)";
+    }
+    throw UsageError{message};
+}
+
+// --list [FORM]: it takes no option.
+Call ParseListCall(std::span<const std::string_view> args, const ValuesOptions& options) {
+    if (options.strict) RefuseOption("--strict", "--list");
+    if (options.standard) RefuseOption("--standard", "--list");
+    for (std::string_view arg : args.subspan(1)) {
+        if (arg == "--list") throw UsageError{"--list given twice"};
+        if (arg == "--csv" || IsResponseOption(arg)) RefuseOption(arg, "--list");
+    }
+    if (args.size() == 1) return {Mode::ListForms};
+    if (args.size() > 2) throw UsageError{"--list takes at most one form"};
+    return {Mode::DescribeForm, ParseForm(args[1])};
+}
+
+// FORM NAME=TEXT... or FORM --csv.
+Call ParseFormCall(std::span<const std::string_view> args, const ValuesOptions& options) {
+    const auto rest = args.subspan(1);
+    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
+    const bool csv = !call.arguments.empty() && call.arguments[0] == "--csv";
+    for (std::string_view arg : call.arguments) {
+        if (arg == "--list" || IsResponseOption(arg)) {
+            RefuseOption(arg, csv ? "--csv" : "a calculation");
+        }
+    }
+    if (csv) {
+        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
+        call.mode = Mode::Csv;
+        call.arguments.clear();
+        return call;
+    }
+    for (std::string_view arg : call.arguments) {
+        if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
+        if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
+    }
+    return call;
+}
+
 Call ParseCall(std::span<const std::string_view> allArgs) {
     // Help wins wherever it stands.
     if (std::find_if(allArgs.begin(), allArgs.end(), [](std::string_view arg) {
@@ -109,28 +162,12 @@ Call ParseCall(std::span<const std::string_view> allArgs) {
     if (!optionError.empty()) throw UsageError{optionError};
     const std::span<const std::string_view> args = kept;
     if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
-    if (args[0] == "--list") {
-        if (args.size() == 1) return {Mode::ListForms};
-        if (args.size() > 2) throw UsageError{"--list takes at most one form"};
-        return {Mode::DescribeForm, ParseForm(args[1])};
-    }
+    if (args[0] == "--list") return ParseListCall(args, options);
     if (IsResponseCommand(args[0])) return {Mode::Response, {nullptr, {}}, kept, options};
     if (args[0].starts_with("-")) {
         throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
     }
-    const auto rest = args.subspan(1);
-    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
-    if (!call.arguments.empty() && call.arguments[0] == "--csv") {
-        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
-        call.mode = Mode::Csv;
-        call.arguments.clear();
-        return call;
-    }
-    for (std::string_view arg : call.arguments) {
-        if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
-        if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
-    }
-    return call;
+    return ParseFormCall(args, options);
 }
 
 // With --strict, an input text that is not wholly a number is an error.

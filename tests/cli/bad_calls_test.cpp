@@ -291,6 +291,52 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
     for (const Case& row : cases) ExpectCase(row);
 }
 
+TEST(KalvexCalcOptions, AreRefusedWhereTheyDoNothing) {
+    const std::string response = " (only with response and netlist)\n";
+    // clang-format off
+    const Case cases[] = {
+        // --list takes none.
+        {"--strict with --list", {"--list", "--strict"}, "", "", "kalvex-calc: --strict does not go with --list\n"},
+        {"--standard with --list", {"--standard", "E12", "--list"}, "", "", "kalvex-calc: --standard does not go with --list\n"},
+        {"--csv with --list", {"--list", "--csv"}, "", "", "kalvex-calc: --csv does not go with --list\n"},
+        {"--list twice", {"--list", "--list"}, "", "", "kalvex-calc: --list given twice\n"},
+        {"--from with --list", {"--list", "--from", "1"}, "", "", "kalvex-calc: --from does not go with --list" + response},
+        {"--to with --list", {"--list", "--to", "1"}, "", "", "kalvex-calc: --to does not go with --list" + response},
+        {"--points with --list", {"--list", "--points", "3"}, "", "", "kalvex-calc: --points does not go with --list" + response},
+        {"--marks with --list", {"--list", "--marks"}, "", "", "kalvex-calc: --marks does not go with --list (only with response)\n"},
+        {"--strict with --list FORM", {"--list", "145", "--strict"}, "", "", "kalvex-calc: --strict does not go with --list\n"},
+        {"--standard with --list FORM", {"--list", "160", "--standard=E6"}, "", "", "kalvex-calc: --standard does not go with --list\n"},
+        {"--csv with --list FORM", {"--list", "145", "--csv"}, "", "", "kalvex-calc: --csv does not go with --list\n"},
+        {"--marks with --list FORM", {"--list", "179", "--marks"}, "", "", "kalvex-calc: --marks does not go with --list (only with response)\n"},
+        // A calculation takes --strict and --standard, once each.
+        {"--strict twice", {"--strict", "145", "XL=1", "--strict"}, "", "", "kalvex-calc: --strict given twice\n"},
+        {"--list with a calculation", {"145", "XL=1", "--list"}, "", "", "kalvex-calc: --list does not go with a calculation\n"},
+        {"--from with a calculation", {"160", "Z=50", "f=1", "--from", "1"}, "", "",
+         "kalvex-calc: --from does not go with a calculation" + response},
+        {"--to with a calculation", {"160", "--to", "1"}, "", "", "kalvex-calc: --to does not go with a calculation" + response},
+        {"--points with a calculation", {"160", "--points", "3"}, "", "",
+         "kalvex-calc: --points does not go with a calculation" + response},
+        {"--marks with a calculation", {"179", "--marks"}, "", "",
+         "kalvex-calc: --marks does not go with a calculation (only with response)\n"},
+        // So does --csv.
+        {"--list with --csv", {"145", "--csv", "--list"}, "XL,R\n1,2\n", "", "kalvex-calc: --list does not go with --csv\n"},
+        {"--from with --csv", {"160", "--csv", "--from", "1"}, "Z,f\n50,1\n", "",
+         "kalvex-calc: --from does not go with --csv" + response},
+        {"--marks with --csv", {"179", "--csv", "--marks"}, "", "", "kalvex-calc: --marks does not go with --csv (only with response)\n"},
+        // The response commands take --strict and their own.
+        {"--standard with response", {"response", "160", "Z=50", "f=1000", "--standard", "E12"}, "", "",
+         "kalvex-calc: --standard does not go with response\n"},
+        {"--standard with netlist", {"--standard", "E6", "netlist", "160", "Z=50", "f=1000"}, "", "",
+         "kalvex-calc: --standard does not go with netlist\n"},
+        {"--marks with netlist", {"netlist", "160", "Z=50", "f=1000", "--marks"}, "", "",
+         "kalvex-calc: unknown option '--marks' for netlist\n"},
+        {"--csv with response", {"response", "160", "--csv"}, "", "", "kalvex-calc: unknown option '--csv' for response\n"},
+        {"--list with netlist", {"netlist", "160", "--list"}, "", "", "kalvex-calc: unknown option '--list' for netlist\n"},
+    };
+    // clang-format on
+    for (const Case& row : cases) ExpectCase(row);
+}
+
 // Takes `room` bytes, then fails as a full disk does.
 class FullBuffer : public std::streambuf {
 public:
