@@ -20,6 +20,14 @@ struct QuotingCase {
     std::string shown;
 };
 
+template <std::size_t N>
+void ExpectShown(const QuotingCase (&rows)[N]) {
+    for (const QuotingCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(QuoteText(row.text, row.quoting), row.shown);
+    }
+}
+
 TEST(QuoteText, ShowsControlsAsQuestionMarksAndEveryOtherCharacterAsItIs) {
     // clang-format off
     const QuotingCase rows[] = {
@@ -53,10 +61,7 @@ TEST(QuoteText, ShowsControlsAsQuestionMarksAndEveryOtherCharacterAsItIs) {
         {"ellipsis policy too", "\xC2\x9B" "x\x85\xE2\x82\xAC", kEllipsis, "\"?x?\xE2\x82\xAC\""},
     };
     // clang-format on
-    for (const QuotingCase& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(QuoteText(row.text, row.quoting), row.shown);
-    }
+    ExpectShown(rows);
 }
 
 TEST(QuoteText, CutsALongTextShortByItsPolicy) {
@@ -76,10 +81,7 @@ TEST(QuoteText, CutsALongTextShortByItsPolicy) {
         {"blanks only", " \t", kEllipsis, "\"\""},
     };
     // clang-format on
-    for (const QuotingCase& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(QuoteText(row.text, row.quoting), row.shown);
-    }
+    ExpectShown(rows);
 }
 
 }  // namespace
