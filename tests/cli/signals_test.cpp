@@ -145,65 +145,93 @@ private:
     std::string m_outputPath;
 };
 
+constexpr int kInterruptedRuns = 100;  // per signal and sink
+
+struct Tally {
+    int interrupted = 0;
+    int otherSignal = 0;  // ended by another signal than the one sent
+    int torn = 0;         // its answer ends inside a record or differs
+    int finished = 0;     // done before the signal came
+    int finishedWrong = 0;
+    std::string example;  // of a torn answer
+};
+
+// Runs the program until `signal` has ended it kInterruptedRuns times, sent
+// after random delays up to `longest`, shortened where a run is done before
+// its signal comes.
+Tally Interrupt(const Program& program, Sink sink, int signal, std::chrono::nanoseconds longest,
+                const Ending& whole, unsigned seed) {
+    const std::set<std::size_t> recordEnds = RecordEnds(whole.out);
+    std::mt19937 random(seed);
+    Tally tally;
+    while (tally.interrupted < kInterruptedRuns && tally.finished < 3 * kInterruptedRuns) {
+        std::uniform_int_distribution<long long> pick(0, longest.count());
+        const Ending ending = program.Run(sink, std::chrono::nanoseconds(pick(random)), signal);
+        if (!ending.signalled) {
+            ++tally.finished;
+            if (ending.exitStatus != 0 || ending.out != whole.out) ++tally.finishedWrong;
+            longest = longest * 4 / 5;
+            continue;
+        }
+        ++tally.interrupted;
+        if (ending.signal != signal) ++tally.otherSignal;
+        const bool prefix = whole.out.compare(0, ending.out.size(), ending.out) == 0;
+        if (!prefix || recordEnds.count(ending.out.size()) == 0) {
+            ++tally.torn;
+            if (tally.example.empty()) {
+                const std::size_t size = ending.out.size();
+                tally.example = "after byte " + std::to_string(size) + " of " +
+                                std::to_string(whole.out.size()) + ", ending \"" +
+                                ending.out.substr(size - std::min<std::size_t>(size, 40)) + "\"";
+            }
+        }
+    }
+    return tally;
+}
+
 TEST(KalvexCalcSignals, EndTheAnswerAfterAWholeRecordWithTheSignalsStatus) {
     char folder[] = "/tmp/kalvex-signals-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string inputPath = std::string(folder) + "/in.csv";
-    const std::string outputPath = std::string(folder) + "/out.csv";
     std::ofstream(inputPath, std::ios::binary) << Input();
-    const Program program(inputPath, outputPath);
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    std::vector<std::string> outputPaths;
+    for (int signal : signals) {
+        outputPaths.push_back(std::string(folder) + "/out-" + std::to_string(signal) + ".csv");
+    }
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    constexpr int kInterruptedRuns = 100;  // per signal and sink
     for (Sink sink : {Sink::File, Sink::Pipe}) {
         const char* sinkName = sink == Sink::File ? "a file" : "a pipe";
         const auto start = Clock::now();
-        const Ending whole = program.Run(sink, kNever, 0);
+        const Ending whole = Program(inputPath, outputPaths[0]).Run(sink, kNever, 0);
         const auto wholeTime = Clock::now() - start;
         ASSERT_EQ(whole.exitStatus, 0) << sinkName;
-        const std::set<std::size_t> recordEnds = RecordEnds(whole.out);
-        ASSERT_GT(recordEnds.size(), 4000u) << sinkName;
+        ASSERT_GT(RecordEnds(whole.out).size(), 4000u) << sinkName;
 
-        for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            SCOPED_TRACE(std::string(strsignal(signal)) + " with the answer to " + sinkName);
-            // Delays up to the whole run's time, shortened where a run ends
-            // before its signal.
-            auto longest = std::chrono::duration_cast<std::chrono::nanoseconds>(wholeTime);
-            int interrupted = 0, torn = 0, other = 0;
-            std::string example;
-            for (int attempt = 0; interrupted < kInterruptedRuns && attempt < 4 * kInterruptedRuns;
-                 ++attempt) {
-                std::uniform_int_distribution<long long> pick(0, longest.count());
-                const Ending ending =
-                    program.Run(sink, std::chrono::nanoseconds(pick(random)), signal);
-                if (!ending.signalled) {  // it was done before the signal came
-                    EXPECT_EQ(ending.exitStatus, 0);
-                    EXPECT_TRUE(ending.out == whole.out);
-                    longest = longest * 4 / 5;
-                    continue;
-                }
-                ++interrupted;
-                if (ending.signal != signal) ++other;
-                const bool prefix = whole.out.compare(0, ending.out.size(), ending.out) == 0;
-                if (!prefix || recordEnds.count(ending.out.size()) == 0) {
-                    ++torn;
-                    if (example.empty()) {
-                        const std::size_t size = ending.out.size();
-                        example = "after byte " + std::to_string(size) + " of " +
-                                  std::to_string(whole.out.size()) + ", ending \"" +
-                                  ending.out.substr(size - std::min<std::size_t>(size, 40)) + "\"";
-                    }
-                }
-            }
-            EXPECT_EQ(interrupted, kInterruptedRuns);
-            EXPECT_EQ(other, 0) << "runs that ended by another signal";
-            EXPECT_EQ(torn, 0) << "runs whose answer ends inside a record, e.g. " << example;
+        // The three signals side by side, each with its own output file.
+        std::vector<Tally> tallies(std::size(signals));
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < std::size(signals); ++i) {
+            threads.emplace_back([&, i]() {
+                tallies[i] = Interrupt(Program(inputPath, outputPaths[i]), sink, signals[i],
+                                       wholeTime, whole, seed + static_cast<unsigned>(i));
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        for (std::size_t i = 0; i < std::size(signals); ++i) {
+            SCOPED_TRACE(std::string(strsignal(signals[i])) + " with the answer to " + sinkName);
+            const Tally& tally = tallies[i];
+            EXPECT_EQ(tally.interrupted, kInterruptedRuns);
+            EXPECT_EQ(tally.otherSignal, 0) << "runs that ended by another signal";
+            EXPECT_EQ(tally.torn, 0)
+                << "runs whose answer ends inside a record, e.g. " << tally.example;
+            EXPECT_EQ(tally.finishedWrong, 0) << "runs done before the signal, with another answer";
         }
     }
     std::remove(inputPath.c_str());
-    std::remove(outputPath.c_str());
+    for (const std::string& path : outputPaths) std::remove(path.c_str());
     rmdir(folder);
 }
 
