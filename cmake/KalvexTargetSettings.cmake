@@ -1,4 +1,9 @@
-# Project-wide compile settings, applied per target (no global flags).
+# What every target of the tree is built with, applied per target (no
+# global flags): kalvex_target_settings() gives a target the one include
+# folder, the warnings, exact floating point, and the hardening, or the
+# sanitizers and fuzzing instrumentation where those are asked for;
+# kalvex_add_test_executable() builds a test executable so and registers
+# its tests with CTest.
 #
 # Every formula must give the same texts in every build type, so floating
 # point contraction and fast-math style rewrites are off everywhere.
