@@ -241,7 +241,29 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+namespace {
+
+// The messages a control takes (CWindowImpl::SendItemMessage).
+bool IsControlMessage(UINT message) {
+    switch (message) {
+    case WM_COPY:
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO:
+    case EM_REPLACESEL: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
+    ASSERT(IsControlMessage(message));  // any other is not supported, with a window or without
     return m_hWnd ? m_hWnd->SendItemMessage(nID, message, wParam, lParam) : 0;
 }
 
