@@ -702,12 +702,9 @@ CString CDialog::GetResultsText() const {
     });
     std::string lines;
     for (const DLGITEM* result : results) {
-        const DLGITEM* label = AfxFindFieldLabel(dialog, *result);
         CString text;
         GetDlgItemText(result->id, text);
-        if (label != nullptr) {
-            lines += AfxFieldName(label->text);
-        }
+        lines += AfxFieldName(AfxFieldLabel(dialog, result->id));
         lines += '\t';
         lines += text.Str();
         lines += '\n';
