@@ -5,6 +5,7 @@
 #include "cli/csv_writer.h"
 #include "cli/response_commands.h"
 #include "values/quoting.h"
+#include "values/readout.h"
 
 #include <algorithm>
 #include <new>
@@ -275,23 +276,14 @@ void ListForms(std::ostream& out) {
     }
 }
 
-// The label the window shows beside a field, with its unit.
-std::string FieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
-    const auto item =
-        std::find_if(dialog.items.begin(), dialog.items.end(),
-                     [controlId](const DLGITEM& entry) { return entry.id == controlId; });
-    const DLGITEM* label = item == dialog.items.end() ? nullptr : AfxFindFieldLabel(dialog, *item);
-    return label == nullptr ? std::string() : AfxStripMnemonicPrefix(label->text);
-}
-
 void DescribeForm(const FormInfo& info, std::ostream& out) {
-    const DLGTEMPLATEDATA& dialog = *AfxFindDialogTemplate(info.number);
     const FormFields fields = SplitFields(info);
     for (const auto& [kind, list] :
          {std::pair{"input", &fields.inputs}, std::pair{"output", &fields.outputs}}) {
         for (const FormField& field : *list) {
-            out << field.name << '\t' << kind << '\t' << FieldLabel(dialog, field.controlId)
-                << '\n';
+            // The label the window shows beside the field, with its unit.
+            out << field.name << '\t' << kind << '\t'
+                << AfxStripMnemonicPrefix(FieldLabel(info.number, field.controlId)) << '\n';
         }
     }
 }
