@@ -4,6 +4,7 @@ netlist: the same curve, marks and circuit for the same call."""
 import csv
 import io
 import math
+import threading
 
 import kalvex
 import numpy as np
@@ -139,3 +140,27 @@ def test_a_form_without_frequencies_needs_a_range():
     # kalvex-calc asks for its options, the module for its parameters.
     assert expected.endswith("; give --from and --to")
     assert str(raised.value) == expected.replace("--from and --to", "start and stop")
+
+
+def test_curves_from_eight_threads_at_once_are_the_curves_of_one():
+    # Eight bands of form 179, each a curve of its own.
+    calls = [{"fc": 1000.0 * (i + 1), "fl": 700.0 * (i + 1) + 10 * i, "Z": 50 + i} for i in range(8)]
+    alone = [kalvex.response(179, points=20000, **inputs) for inputs in calls]
+    together = [None] * len(calls)
+    start = threading.Barrier(len(calls))
+
+    def run(i):
+        start.wait()
+        together[i] = kalvex.response(179, points=20000, **calls[i])
+
+    workers = [threading.Thread(target=run, args=(i,)) for i in range(len(calls))]
+    for worker in workers:
+        worker.start()
+    for worker in workers:
+        worker.join()
+    for i, (one, other) in enumerate(zip(alone, together)):
+        for name in ("frequency", "db", "degrees", "group_delay"):
+            assert getattr(one, name).tobytes() == getattr(other, name).tobytes(), (i, name)
+        assert [mark.label for mark in one.marks] == [mark.label for mark in other.marks], i
+        assert np.array([m[1:] for m in one.marks]).tobytes() == np.array([m[1:] for m in other.marks]).tobytes(), i
+        assert one.warning == other.warning, i
