@@ -55,6 +55,7 @@ def test_random_rows_give_kalvex_calcs_texts_and_warnings(form):
 
 def test_a_value_is_the_double_computed_not_the_text_read_back():
     result = kalvex.calculate(179, fc="10000", fl="8000", Z=50)
+    assert result.texts["C1"] == calc_csv(179, ["fc", "fl", "Z"], [["10000", "8000", "50"]])[0]["C1"]
     assert result.texts["C1"] == "7.07355299980713e-007"
     assert result.values["C1"] == 7.073552999807127e-07
     assert result.values["C1"] != float("7.07355299980713e-007")
