@@ -13,7 +13,7 @@
 #   OUTDIR/python-response-189.png   the bandpass's curve from the Python module
 # from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
 #   build/tools/kalvex-shot browse OUT.png        the main window
-#   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
+#   build/tools/kalvex-look render FORM OUT.png   one form
 # The README's pictures are OUTDIR=docs/screenshots.
 # Each picture must be the one at scale 1 enlarged by the scale, give or take
 # a pixel or two of rounding; anything else fails loudly.
