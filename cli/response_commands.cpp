@@ -1,6 +1,7 @@
 #include "cli/response_commands.h"
 
 #include "cli/arguments.h"
+#include "numbers/numbers.h"
 #include "response/curve_csv.h"
 #include "response/netlist.h"
 #include "response/response.h"

@@ -1,6 +1,6 @@
 #include "response/curve_csv.h"
 
-#include "response/netlist.h"
+#include "numbers/numbers.h"
 
 #include <sstream>
 

@@ -2,6 +2,7 @@
 // the netlist, and the one-line error of every wrong call.
 #include "cli/kalvex_calc.h"
 #include "forms/runner.h"
+#include "numbers/numbers.h"
 #include "response/netlist.h"
 #include "response/response.h"
 #include "tests/cli/text_source.h"

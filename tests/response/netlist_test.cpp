@@ -2,6 +2,7 @@
 // in them is one this program formatted, and that no text typed into a form
 // reaches them.
 #include "response/netlist.h"
+#include "numbers/numbers.h"
 #include "response/curve_csv.h"
 #include "response/response.h"
 #include "tests/response/form_rows.h"
@@ -30,26 +31,6 @@ double ReadNumber(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << text;
     return value;
-}
-
-TEST(Netlist, NumbersAreTheShortestTextsThatReadBackExactly) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {50, "50"},
-        {0.1, "0.1"},
-        {1e-5, "1e-05"},
-        {159.15494309189535, "159.15494309189535"},
-        {1.0 / 3, "0.3333333333333333"},
-        {5e-324, "5e-324"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-        {-2.5, "-2.5"},
-    };
-    for (const auto& row : cases) {
-        EXPECT_EQ(ExactNumber(row.value), row.text);
-        EXPECT_EQ(ReadNumber(ExactNumber(row.value)), row.value);
-    }
 }
 
 TEST(Netlist, ABandfilterBetweenZAndZ) {

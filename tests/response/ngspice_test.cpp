@@ -12,6 +12,7 @@
 // centre frequencies from the simulated peak or notch).
 //
 // Without ngspice on the PATH these tests are skipped, never passed.
+#include "numbers/numbers.h"
 #include "response/netlist.h"
 #include "response/response.h"
 #include "tests/response/form_rows.h"
