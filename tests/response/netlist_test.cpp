@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,6 +32,25 @@ double ReadNumber(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_TRUE(error == std::errc{} && end == text.data() + text.size()) << text;
     return value;
+}
+
+// The cells of a CSV line, an empty last one included.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == ',') {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// A number, or nothing for an empty cell.
+std::optional<double> ReadCell(const std::string& cell) {
+    if (cell.empty()) return std::nullopt;
+    return ReadNumber(cell);
 }
 
 TEST(Netlist, ABandfilterBetweenZAndZ) {
@@ -170,14 +190,12 @@ TEST(CurveCsv, OneLinePerPointEachValueExactly) {
         EXPECT_EQ(lines[0], "frequency,dB,degrees,group delay");
         for (std::size_t i = 0; i < response.points.size(); ++i) {
             const ResponsePoint& point = response.points[i];
-            std::vector<std::string> cells;
-            std::istringstream in(lines[i + 1]);
-            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            const std::vector<std::string> cells = Cells(lines[i + 1]);
             ASSERT_EQ(cells.size(), 4u) << lines[i + 1];
             EXPECT_EQ(ReadNumber(cells[0]), point.frequency);
             EXPECT_EQ(ReadNumber(cells[1]), point.magnitudeDb);
-            EXPECT_EQ(ReadNumber(cells[2]), point.phaseDegrees);
-            EXPECT_EQ(ReadNumber(cells[3]), point.groupDelay);
+            EXPECT_EQ(ReadCell(cells[2]), point.phaseDegrees);
+            EXPECT_EQ(ReadCell(cells[3]), point.groupDelay);
         }
     }
 }

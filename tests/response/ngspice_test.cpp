@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -252,7 +253,7 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
             if (computed.magnitudeDb <= kFloorDb && Decibels(point.out) <= kFloorDb) continue;
             const double dB = std::abs(Decibels(point.out) - computed.magnitudeDb);
             const double degrees =
-                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees));
+                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees.value()));
             EXPECT_LE(dB, kDecibels) << "at " << point.frequency << " Hz";
             EXPECT_LE(degrees, kDegrees) << "at " << point.frequency << " Hz";
             for (Agreement* a : {&family, &all}) {
