@@ -16,6 +16,7 @@
 // .png, .svg or .csv says). --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
+#include "cli/usage_error.h"
 #include "desk/responseextension.h"
 #include "desk/responsewindow.h"
 #include "desk/standardvalueswindow.h"
@@ -85,10 +86,6 @@ constexpr const char* kUsage =
     "  --standard-values NAME\n"
     "                     also draw the standard-values window of output NAME\n"
     "  -h, --help         show this help\n";
-
-struct UsageError {
-    std::string message;
-};
 
 struct Options {
     std::string command;
