@@ -4,6 +4,7 @@
 #include "values/engineering.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
@@ -342,8 +344,37 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
+// A text of the chart as it is drawn: where, how aligned, in what pen and
+// font, under what transform.
+struct ChartText {
+    QTransform transform;
+    QRectF box;
+    int flags;
+    QString text;
+    QColor colour;
+    QFont font;
+};
+
+// The chart's texts go to the painter, or where `texts` is given there, to
+// be written whole: an SVG text element per label, not one per script.
+class ChartTexts {
+public:
+    explicit ChartTexts(std::vector<ChartText>* texts) : m_texts(texts) {}
+    void draw(QPainter& painter, const QRectF& box, int flags, const QString& text) const {
+        if (m_texts == nullptr) {
+            painter.drawText(box, flags, text);
+        } else {
+            m_texts->push_back({painter.worldTransform(), box, flags, text, painter.pen().color(),
+                                painter.font()});
+        }
+    }
+
+private:
+    std::vector<ChartText>* m_texts;
+};
+
 void DrawGrid(QPainter& painter, const CResponseLayout& layout, const QRectF& plot,
-              const ChartScale& scale, const QString& unit) {
+              const ChartScale& scale, const QString& unit, const ChartTexts& texts) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const ChartTick& tick : layout.ticks()) {
         painter.setPen(Pen(tick.major ? kMajorGrid : kMinorGrid, 1));
@@ -359,7 +390,7 @@ void DrawGrid(QPainter& painter, const CResponseLayout& layout, const QRectF& pl
         painter.setPen(kInk);
         const QRectF box(layout.area().left(), y - height / 2,
                          plot.left() - layout.area().left() - height * 0.4, height);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, SignedText(value, 0) + unit);
+        texts.draw(painter, box, Qt::AlignRight | Qt::AlignVCenter, SignedText(value, 0) + unit);
     }
 }
 
@@ -405,10 +436,20 @@ void DrawDot(QPainter& painter, const QRectF& plot, const QPointF& at, const QCo
     painter.setBrush(Qt::NoBrush);
 }
 
+void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<double> cursor,
+               const ChartTexts& texts);
+
 }  // namespace
 
 void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
                        std::optional<double> cursor) {
+    DrawChart(painter, layout, cursor, ChartTexts(nullptr));
+}
+
+namespace {
+
+void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<double> cursor,
+               const ChartTexts& texts) {
     painter.save();
     painter.setFont(layout.font());
     painter.fillRect(layout.area(), kSheet);
@@ -422,8 +463,8 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
         bold.setBold(true);
         painter.setFont(bold);
         painter.setPen(kInk);
-        painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), height),
-                         Qt::AlignLeft | Qt::AlignVCenter, layout.title());
+        texts.draw(painter, QRectF(inner.left(), inner.top(), inner.width(), height),
+                   Qt::AlignLeft | Qt::AlignVCenter, layout.title());
         painter.setFont(layout.font());
     }
     if (!layout.noCurveText().isEmpty()) {
@@ -436,16 +477,16 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
     const QRectF& magnitude = layout.magnitudePlot();
     const QRectF& phase = layout.phasePlot();
     const FrequencyResponse& response = layout.response();
-    DrawGrid(painter, layout, magnitude, layout.magnitudeScale(), QStringLiteral(" dB"));
-    DrawGrid(painter, layout, phase, layout.phaseScale(), QStringLiteral("°"));
+    DrawGrid(painter, layout, magnitude, layout.magnitudeScale(), QStringLiteral(" dB"), texts);
+    DrawGrid(painter, layout, phase, layout.phaseScale(), QStringLiteral("°"), texts);
 
     // The frequencies under the phase plot.
     painter.setPen(kInk);
     for (const ChartTick& tick : layout.ticks()) {
         if (tick.label.isEmpty()) continue;
-        painter.drawText(
-            QRectF(tick.x - 5 * height, phase.bottom() + height * 0.2, 10 * height, height),
-            Qt::AlignHCenter | Qt::AlignTop, tick.label);
+        texts.draw(painter,
+                   QRectF(tick.x - 5 * height, phase.bottom() + height * 0.2, 10 * height, height),
+                   Qt::AlignHCenter | Qt::AlignTop, tick.label);
     }
 
     // The half-power level, faintly.
@@ -506,13 +547,13 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
     }
 
     // What the plots show, upright at the chart's left edge.
-    auto axisTitle = [&painter, &inner, height](const QRectF& plot, const QString& text) {
+    auto axisTitle = [&painter, &texts, &inner, height](const QRectF& plot, const QString& text) {
         painter.save();
         painter.translate(inner.left() + height * 0.55, plot.center().y());
         painter.rotate(-90);
         painter.setPen(kCaption);
-        painter.drawText(QRectF(-plot.height() / 2, -height * 0.55, plot.height(), height * 1.1),
-                         Qt::AlignCenter, text);
+        texts.draw(painter, QRectF(-plot.height() / 2, -height * 0.55, plot.height(), height * 1.1),
+                   Qt::AlignCenter, text);
         painter.restore();
     };
     axisTitle(magnitude, QStringLiteral("Magnitude"));
@@ -521,8 +562,8 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
     for (const ChartMark& mark : layout.marks()) {
         painter.fillRect(mark.labelBox, kSheet);
         painter.setPen(MarkColour(mark.kind));
-        painter.drawText(mark.labelBox, Qt::AlignCenter,
-                         mark.name + QLatin1Char('\n') + mark.frequency);
+        texts.draw(painter, mark.labelBox, Qt::AlignCenter,
+                   mark.name + QLatin1Char('\n') + mark.frequency);
     }
 
     if (cursor) {
@@ -543,6 +584,8 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
     painter.restore();
 }
 
+}  // namespace
+
 QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, QSize size,
                           qreal devicePixelRatio) {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -554,10 +597,84 @@ QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, 
     return image;
 }
 
+namespace {
+
+// The font's family, what stands in for it here, and faces most systems
+// have, as an SVG font-family list: another viewer draws the chart in a
+// sans-serif face too.
+QString FontFamilyList(const QFont& font) {
+    QStringList families = {font.family(), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                            QStringLiteral("DejaVu Sans")};
+    families += QFont::substitutes(font.family());
+    QStringList quoted;
+    QStringList seen;
+    for (const QString& family : families) {
+        if (seen.contains(family, Qt::CaseInsensitive)) continue;
+        seen += family;
+        quoted += family.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + family + QLatin1Char('\'')
+                                                    : family;
+    }
+    quoted += QStringLiteral("sans-serif");
+    return quoted.join(QStringLiteral(", ")).toHtmlEscaped();
+}
+
+QString SvgNumber(double value) { return QString::number(value, 'g', 6); }
+
+// One text element per text, each line a tspan, placed as the painter
+// would place it in its box and anchored at the side it is aligned to, so
+// that a face of other widths keeps it where it belongs.
+QString SvgText(const ChartText& text, const QPaintDevice& device, const QString& families) {
+    const QFontMetricsF metrics(text.font, &device);
+    const QStringList lines = text.text.split(QLatin1Char('\n'));
+    const double block = metrics.height() * static_cast<double>(lines.size());
+    double x = text.box.left();
+    QString anchor = QStringLiteral("start");
+    if (text.flags & Qt::AlignRight) {
+        x = text.box.right();
+        anchor = QStringLiteral("end");
+    } else if (text.flags & Qt::AlignHCenter) {
+        x = text.box.center().x();
+        anchor = QStringLiteral("middle");
+    }
+    double top = text.box.center().y() - block / 2;
+    if (text.flags & Qt::AlignTop) top = text.box.top();
+    if (text.flags & Qt::AlignBottom) top = text.box.bottom() - block;
+    const QTransform& t = text.transform;
+    const double pixels = text.font.pixelSize() > 0
+                              ? text.font.pixelSize()
+                              : text.font.pointSizeF() * device.logicalDpiY() / 72.0;
+    QString element = QStringLiteral("<text xml:space=\"preserve\" font-family=\"") + families +
+                      QStringLiteral("\" font-size=\"") + SvgNumber(pixels) +
+                      QStringLiteral("\" font-weight=\"") +
+                      (text.font.bold() ? QStringLiteral("700") : QStringLiteral("400")) +
+                      QStringLiteral("\" fill=\"") + text.colour.name() +
+                      QStringLiteral("\" text-anchor=\"") + anchor + QLatin1Char('"');
+    if (!t.isIdentity()) {
+        element += QStringLiteral(" transform=\"matrix(") + SvgNumber(t.m11()) + QLatin1Char(',') +
+                   SvgNumber(t.m12()) + QLatin1Char(',') + SvgNumber(t.m21()) + QLatin1Char(',') +
+                   SvgNumber(t.m22()) + QLatin1Char(',') + SvgNumber(t.dx()) + QLatin1Char(',') +
+                   SvgNumber(t.dy()) + QStringLiteral(")\"");
+    }
+    element += QLatin1Char('>');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double baseline = top + metrics.height() * static_cast<double>(i) + metrics.ascent();
+        element += QStringLiteral("<tspan x=\"") + SvgNumber(x) + QStringLiteral("\" y=\"") +
+                   SvgNumber(baseline) + QStringLiteral("\">") + lines[i].toHtmlEscaped() +
+                   QStringLiteral("</tspan>");
+    }
+    return element + QStringLiteral("</text>\n");
+}
+
+}  // namespace
+
 bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font, QSize size,
                            const QString& title, QIODevice* device) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(device);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     // Points are as large as on the screen and in a picture.
@@ -567,11 +684,25 @@ bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font,
         response.hasCurve
             ? QStringLiteral("Magnitude (dB) and phase (degrees) over frequency (Hz)")
             : QStringLiteral("No curve to draw: ") + FromUtf8(response.noCurveReason));
+    std::vector<ChartText> texts;
     QPainter painter;
     if (!painter.begin(&generator)) return false;
     const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font);
-    DrawResponseChart(painter, layout);
-    return painter.end();
+    DrawChart(painter, layout, std::nullopt, ChartTexts(&texts));
+    if (!painter.end()) return false;
+
+    // The labels whole, above the rest, in the faces of the list.
+    const QString families = FontFamilyList(font);
+    QString svg = QString::fromUtf8(bytes);
+    QString labels;
+    for (const ChartText& text : texts) labels += SvgText(text, generator, families);
+    const qsizetype end = svg.lastIndexOf(QStringLiteral("</svg>"));
+    if (end < 0) return false;
+    svg.insert(end, labels);
+    svg.replace(QStringLiteral("font-family=\"") + font.family().toHtmlEscaped() + QLatin1Char('"'),
+                QStringLiteral("font-family=\"") + families + QLatin1Char('"'));
+    const QByteArray written = svg.toUtf8();
+    return device->write(written) == written.size();
 }
 
 QString ReadoutText(const ResponsePoint& point) {
