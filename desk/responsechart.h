@@ -39,10 +39,6 @@ struct ChartScale {
     double step = 1;
 };
 
-// What a mark is: one of the form's frequencies, a −3 dB point, a peak or
-// a notch.
-enum class MarkKind { FormFrequency, HalfPower, Extremum };
-
 // A labelled mark as the chart shows it: a line at its frequency through
 // both plots, and above them its label of two lines, its name and its
 // frequency, joined to the line by a leader.
@@ -98,9 +94,20 @@ public:
     double yOfDegrees(double degrees) const;
 
 private:
+    double margin() const;
+    void placeScales(double magnitudeHeight, double phaseHeight);
+    void placeValueAxis(const class QFontMetricsF& metrics);
     void placeTicks(const class QFontMetricsF& metrics);
+    void placePlots(double top);
     // Places the labels in rows from `top` down; returns where they end.
     double placeMarks(const class QFontMetricsF& metrics, double top);
+    void collectMarks(const class QFontMetricsF& metrics);
+    double labelGap() const;
+    double labelsLeft() const;
+    double labelsRight() const;
+    std::size_t labelRows() const;
+    // Row `row` of `rows`, its labels' tops at `top`.
+    void placeLabelRow(std::size_t row, std::size_t rows, double top);
 
     const FrequencyResponse& m_response;
     QRectF m_area;
