@@ -6,6 +6,7 @@
 #include "response/response.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kalvex_python {
@@ -109,10 +110,24 @@ CurveAnswer ComputeCurve(const CurveCall& call) {
     return answer;
 }
 
-py::array Column(const std::vector<ResponsePoint>& points, double ResponsePoint::*member) {
+// A value the point has, or NaN where it has none (the phase and the group
+// delay where the circuit passes nothing), as numpy marks a missing value.
+double OrNaN(double value) { return value; }
+double OrNaN(const std::optional<double>& value) {
+    return value ? *value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A mark's label as kalvex-calc writes it: "-3 dB" with an ASCII hyphen, so
+// that a script finds it as it finds it in the CSV.
+std::string MarkLabel(const ResponseMark& mark) {
+    return mark.kind == MarkKind::HalfPower ? "-3 dB" : mark.label;
+}
+
+template <typename Member>
+py::array Column(const std::vector<ResponsePoint>& points, Member ResponsePoint::*member) {
     py::array_t<double> column(static_cast<py::ssize_t>(points.size()));
     double* data = column.mutable_data();
-    for (std::size_t i = 0; i < points.size(); ++i) data[i] = points[i].*member;
+    for (std::size_t i = 0; i < points.size(); ++i) data[i] = OrNaN(points[i].*member);
     return column;
 }
 
@@ -131,8 +146,8 @@ Curve Response(const py::object& form, const py::object& start, const py::object
                 py::none()};
     auto add = [&curve](const ResponseMark& mark) {
         const ResponsePoint& point = mark.point;
-        curve.marks.append(Types().mark(ToStr(mark.label), point.frequency, point.magnitudeDb,
-                                        point.phaseDegrees, point.groupDelay));
+        curve.marks.append(Types().mark(ToStr(MarkLabel(mark)), point.frequency, point.magnitudeDb,
+                                        OrNaN(point.phaseDegrees), OrNaN(point.groupDelay)));
     };
     for (const ResponseMark& mark : response.marks) add(mark);
     for (const ResponseMark& mark : response.halfPowerPoints) add(mark);

@@ -15,8 +15,8 @@ from conftest import calc_error, run_calc
 
 def same_double(value, cell):
     """A CSV cell of kalvex-calc's as the double the module gives: the same
-    bits, zeros by their sign; an empty cell or a NaN text for a NaN."""
-    if cell == "" or "nan" in cell:
+    bits, zeros by their sign; an empty cell (no phase or delay) for a NaN."""
+    if cell == "":
         return math.isnan(value)
     return np.float64(float(cell)).tobytes() == np.float64(value).tobytes()
 
