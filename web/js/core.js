@@ -11,16 +11,12 @@ const decoder = new TextDecoder();
 
 export class CoreError extends Error {}
 
-// Control ids and codes of the class library that the page sends.
-export const IDOK = 1;
-export const IDCANCEL = 2;
-export const TVE_COLLAPSE = 1;
-export const TVE_EXPAND = 2;
-export const TVE_TOGGLE = 3;
-
 export class Core {
   constructor(module) {
     this.module = module;
+    // The class library's control ids and codes that the page sends and
+    // reads, by name: {IDOK: 1, IDCANCEL: 2, MB_ICONINFORMATION: 64, ...}.
+    this.constants = Object.freeze(this.answer(this.module._kalvex_constants()));
   }
 
   answer(pointer) {

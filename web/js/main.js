@@ -5,7 +5,7 @@
 // createKalvexModule, ahead of this.
 /* global createKalvexModule */
 import { loadCore } from './core.js';
-import { Desktop } from './dialog.js';
+import { Desktop } from './desktop.js';
 
 const MAIN_WINDOW = 102;
 

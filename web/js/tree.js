@@ -13,7 +13,6 @@
 // - nothing is selected until the user selects an item, and the selection
 //   is shown only while the tree has the focus.
 // It is one ARIA tree, its items named by their labels.
-import { TVE_COLLAPSE, TVE_EXPAND, TVE_TOGGLE } from './core.js';
 
 const DOUBLE_TAP_MS = 500;
 const TYPE_AHEAD_MS = 1000;
@@ -30,6 +29,7 @@ export class TreeControl {
   // and takes back the dialog's state.
   constructor(host, item, idPrefix) {
     this.host = host;
+    this.codes = host.constants; // TVE_EXPAND, TVE_COLLAPSE, TVE_TOGGLE
     this.idPrefix = idPrefix;
     this.element = document.createElement('div');
     this.element.className = 'tree';
@@ -166,7 +166,7 @@ export class TreeControl {
 
   expand(number, code) {
     const { entry } = this.items.get(number);
-    const collapsing = code === TVE_COLLAPSE || (code === TVE_TOGGLE && entry.expanded);
+    const collapsing = code === this.codes.TVE_COLLAPSE || (code === this.codes.TVE_TOGGLE && entry.expanded);
     // An item closed over the selection takes the selection, as in the tree view.
     if (collapsing && this.caret >= 0 && this.isBelow(this.caret, number)) this.host.treeSelect(number);
     this.host.treeExpand(number, code);
@@ -197,7 +197,7 @@ export class TreeControl {
     // The dialog has had its say (a whole form may have run meanwhile).
     const target = number >= 0 ? number : this.caret;
     if (lresult === 0 && target >= 0 && this.items.has(target) && this.items.get(target).entry.button) {
-      this.expand(target, TVE_TOGGLE);
+      this.expand(target, this.codes.TVE_TOGGLE);
     }
   }
 
@@ -215,7 +215,7 @@ export class TreeControl {
     if (event.target.closest('.expander')) {
       event.preventDefault();  // the button works without taking the focus away
       this.element.focus();
-      this.expand(number, TVE_TOGGLE);
+      this.expand(number, this.codes.TVE_TOGGLE);
       return;
     }
     this.select(number);
@@ -258,12 +258,12 @@ export class TreeControl {
       case 'PageUp': moveTo(at < 0 ? 0 : at - pageRows); break;
       case 'ArrowRight':
         if (!current) { moveTo(0); break; }
-        if (current.entry.button && !current.entry.expanded) this.expand(this.caret, TVE_EXPAND);
+        if (current.entry.button && !current.entry.expanded) this.expand(this.caret, this.codes.TVE_EXPAND);
         else if (current.entry.expanded && current.entry.children.length > 0) this.select(current.entry.children[0].item);
         break;
       case 'ArrowLeft':
         if (!current) { moveTo(0); break; }
-        if (current.entry.expanded) this.expand(this.caret, TVE_COLLAPSE);
+        if (current.entry.expanded) this.expand(this.caret, this.codes.TVE_COLLAPSE);
         else if (current.parent >= 0) this.select(current.parent);
         break;
       case 'Backspace':
@@ -272,7 +272,7 @@ export class TreeControl {
       case '+':
       case '-':
         if (!current || !current.entry.button) return;
-        this.expand(this.caret, event.key === '+' ? TVE_EXPAND : TVE_COLLAPSE);
+        this.expand(this.caret, event.key === '+' ? this.codes.TVE_EXPAND : this.codes.TVE_COLLAPSE);
         break;
       default:
         if (event.key.length !== 1 || event.key === ' ' && this.typed.text === '') return;

@@ -11,6 +11,8 @@
 // (32-bit signed) and a byte length (32-bit unsigned), both little-endian,
 // followed by that many bytes of text.
 //
+//   kalvex_constants()       the class library's codes that the page sends and reads:
+//                            {"IDOK":1,"IDCANCEL":2,"MB_ICONINFORMATION":64,...}
 //   kalvex_catalogue()       the topic catalogue in display order:
 //                            [{"kind":"category","label":"B A N D F I L T E R
 //                            S","form":0,"level":0},...]
@@ -114,6 +116,27 @@ std::optional<TypedTexts> ReadTexts(const unsigned char* bytes, std::size_t size
     }
     return texts;
 }
+
+// ---------------------------------------------------------------------------
+// The class library's codes the page uses, by their names
+
+struct NamedConstant {
+    const char* name;
+    long long value;
+};
+
+// clang-format off
+constexpr NamedConstant kConstants[] = {
+    {"IDC_STATIC", IDC_STATIC},
+    {"IDOK", IDOK},
+    {"IDCANCEL", IDCANCEL},
+    {"SC_CLOSE", SC_CLOSE},
+    {"MB_ICONINFORMATION", MB_ICONINFORMATION},
+    {"TVE_COLLAPSE", TVE_COLLAPSE},
+    {"TVE_EXPAND", TVE_EXPAND},
+    {"TVE_TOGGLE", TVE_TOGGLE},
+};
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Templates
@@ -403,6 +426,14 @@ CWebTree* FindTree(int handle, int item, bool allowNone) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE std::size_t kalvex_answer_size() { return g_answer.size(); }
+
+EMSCRIPTEN_KEEPALIVE const char* kalvex_constants() {
+    CJsonWriter json;
+    json.BeginObject();
+    for (const NamedConstant& constant : kConstants) json.Number(constant.name, constant.value);
+    json.EndObject();
+    return Answer(json);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_catalogue() {
     CJsonWriter json;

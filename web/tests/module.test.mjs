@@ -5,11 +5,12 @@
 // desktop shows them; and requests the module must refuse without harm.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { CoreError, IDCANCEL } from '../js/core.js';
+import { CoreError } from '../js/core.js';
 import { loadNodeCore, runNative, topicDisplayOrder } from './support.mjs';
 
 const ROWS_PER_FORM = Number(process.env.KALVEX_ROWS_PER_FORM || 360);
 const IDC_CALCULATE = 1022;
+const IDCANCEL = 2;
 
 // A small deterministic generator (xorshift32), so that a failing row can
 // be found again by its seed.
@@ -195,6 +196,13 @@ describe('the catalogue and the main window', () => {
     const again = core.open(102);
     assert.equal(core.command(again.dialog, 0xe141).ended, true, 'EXIT PROGRAM');
     core.release(again.dialog);
+  });
+
+  test('the codes the page takes from the module are the class library\'s', () => {
+    assert.deepEqual(core.constants, {
+      IDC_STATIC: -1, IDOK: 1, IDCANCEL: 2, SC_CLOSE: 0xf060, MB_ICONINFORMATION: 0x40,
+      TVE_COLLAPSE: 1, TVE_EXPAND: 2, TVE_TOGGLE: 3,
+    });
   });
 
   test('the About box ends with OK and with Escape', () => {

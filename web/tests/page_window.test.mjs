@@ -33,16 +33,6 @@ const selectedRow = async (page) => (await treeRows(page)).find((row) => row.sel
 const windowTemplates = async (page) => (await openWindows(page)).map((shown) => shown.template);
 
 
-// The labels from the top down to row `index` of `rows`.
-function pathOfRow(rows, index) {
-  const path = [];
-  for (let i = 0; i <= index; i++) {
-    path.length = rows[i].level;
-    path.push(rows[i].label);
-  }
-  return path;
-}
-
 describe('the tree', () => {
   test('shows the catalogue as the desktop does: order, levels, bold branches, images; nothing open or selected at first', LIMIT, async () => {
     const page = await openPage(site, DESKTOP);

@@ -1,12 +1,12 @@
-// The windows of the page: every dialog drawn from its template, run
-// through the module, and the message box.
+// A dialog window of the page: a dialog drawn from its template and run
+// through the module.
 //
 // What a dialog window reproduces of the class library and its dialog
 // manager, for every template alike:
 // - controls at their template rectangles, in dialog units at the
 //   desktop's scale (dialog base units 6 x 13 of its 8-point dialog font);
 //   the template order is the order of the page and so the tab order, and
-//   Tab and Shift+Tab go round the template's tab stops only;
+//   Tab and Shift+Tab go round the template's tab stops only (Window);
 // - when it opens, the focus goes to the first tab stop if OnInitDialog
 //   says so; when a window over it closes, the focus comes back to the
 //   control that had it;
@@ -22,246 +22,19 @@
 // Texts are only ever set as text. Results are read-only fields, named by
 // their labels, that can be selected and copied, and each calculation's
 // results are announced.
-import { IDCANCEL, IDOK } from './core.js';
 import { showMenu, splitMnemonic } from './menu.js';
 import { TreeControl, iconSource } from './tree.js';
-
-export const BASE_UNITS = { width: 6, height: 13 };
-const IDC_STATIC = -1;
-const SC_CLOSE = 0xf060;
-const FIT_MARGIN = 4;  // pixels kept free around a window scaled to fit
-
-// value * numerator / denominator, rounded half away from zero (MulDiv).
-export function mulDiv(value, numerator, denominator) {
-  const product = value * numerator;
-  const magnitude = Math.floor((Math.abs(product) * 2 + denominator) / (denominator * 2));
-  return product < 0 ? -magnitude : magnitude;
-}
-export const unitsToPixelsX = (units) => mulDiv(units, BASE_UNITS.width, 4);
-export const unitsToPixelsY = (units) => mulDiv(units, BASE_UNITS.height, 8);
-
-function rectangle(element, item, origin = { x: 0, y: 0 }) {
-  element.style.left = `${unitsToPixelsX(item.x) - origin.x}px`;
-  element.style.top = `${unitsToPixelsY(item.y) - origin.y}px`;
-  element.style.width = `${unitsToPixelsX(item.cx)}px`;
-  element.style.height = `${unitsToPixelsY(item.cy)}px`;
-}
+import { placeAtRectangle, unitsToPixelsX, unitsToPixelsY } from './units.js';
+import { Window, makeFrame } from './window.js';
 
 const hasStyle = (item, name) => item.style.includes(name);
 const isStaticText = (item) => item.kind === 'LTEXT' || item.kind === 'RTEXT' || item.kind === 'CTEXT';
-const isProgramText = (item) => isStaticText(item) && item.id !== IDC_STATIC;
 const isButton = (item) => item.kind === 'PUSHBUTTON' || item.kind === 'DEFPUSHBUTTON';
-
-let windowCount = 0;
-
-// A one-line text wider than its rectangle is condensed until it fits, as
-// far as to 85 % of its width, as the desktop condenses its font.
-const MINIMUM_STRETCH = 0.85;
-function fitTexts(frame) {
-  for (const text of frame.querySelectorAll('.static.single > span')) {
-    text.style.transform = '';
-    const available = text.parentElement.clientWidth;
-    const needed = text.getBoundingClientRect().width;
-    if (needed > available && needed > 0) {
-      text.style.transform = `scaleX(${Math.max(available / needed, MINIMUM_STRETCH)})`;
-    }
-  }
-}
-
-// The title bar and frame of a window; `caption` is plain text.
-function makeFrame(className, caption) {
-  const id = `w${++windowCount}`;
-  const frame = document.createElement('div');
-  frame.className = `window ${className}`;
-  frame.id = id;
-  const title = document.createElement('div');
-  title.className = 'titlebar';
-  const text = document.createElement('span');
-  text.className = 'caption';
-  text.id = `${id}-caption`;
-  text.textContent = caption;
-  title.append(text);
-  const client = document.createElement('div');
-  client.className = 'client';
-  frame.append(title, client);
-  frame.setAttribute('aria-labelledby', text.id);
-  return { id, frame, title, caption: text, client };
-}
-
-// ---------------------------------------------------------------------------
-
-export class Desktop {
-  constructor(element, core, announcer) {
-    this.element = element;
-    this.core = core;
-    this.announcer = announcer;
-    this.windows = [];  // bottom first; the last one is active
-    this.templates = new Map();
-    window.addEventListener('resize', () => this.layout());
-  }
-
-  template(id) {
-    if (!this.templates.has(id)) this.templates.set(id, this.core.template(id));
-    return this.templates.get(id);
-  }
-
-  // Runs the dialog of a template until it ends; answers its result.
-  async run(templateId, owner = null) {
-    const dialog = new DialogWindow(this, this.template(templateId), owner);
-    const state = this.core.open(templateId);
-    dialog.handle = state.dialog;
-    dialog.applyState(state);  // before it is shown: the page is laid out once
-    this.add(dialog);
-    dialog.firstFocus(state);
-    await dialog.handleState(state, { applied: true });
-    return dialog.ended;
-  }
-
-  // The message box: its text, its caption, one OK button. Answers when
-  // it is closed.
-  messageBox(message, owner) {
-    const box = new MessageBox(this, message, owner);
-    this.add(box);
-    return box.closed;
-  }
-
-  add(shown) {
-    const owner = this.windows.at(-1);
-    if (owner) {
-      owner.lastFocus = document.activeElement;
-      owner.setActive(false);
-    }
-    this.windows.push(shown);
-    this.element.append(shown.frame);
-    shown.setActive(true);
-    fitTexts(shown.frame);
-    this.place(shown);
-  }
-
-  remove(closed) {
-    const index = this.windows.indexOf(closed);
-    if (index < 0) return;
-    this.windows.splice(index, 1);
-    closed.frame.remove();
-    const top = this.windows.at(-1);
-    if (top) {
-      top.setActive(true);
-      const focus = top.lastFocus;
-      if (focus && focus.isConnected && top.frame.contains(focus)) focus.focus();
-      else top.focusFirstTabStop();
-    }
-  }
-
-  // The scale that makes a window fit the page, and its place: centred on
-  // the page (DS_CENTER, or no owner) or over its owner, kept on the page.
-  place(shown) {
-    const width = shown.frame.offsetWidth;
-    const height = shown.frame.offsetHeight;
-    const scale = Math.min(1, (innerWidth - 2 * FIT_MARGIN) / width, (innerHeight - 2 * FIT_MARGIN) / height);
-    shown.scale = scale > 0 ? scale : 1;
-    shown.frame.style.transform = shown.scale < 1 ? `scale(${shown.scale})` : '';
-    const shownWidth = width * shown.scale;
-    const shownHeight = height * shown.scale;
-    let left;
-    let top;
-    if (shown.position) {
-      ({ left, top } = shown.position);
-    } else {
-      const around = shown.owner && !shown.centredOnPage ? shown.owner.frame.getBoundingClientRect()
-        : { left: 0, top: 0, width: innerWidth, height: innerHeight };
-      left = around.left + (around.width - shownWidth) / 2;
-      top = around.top + (around.height - shownHeight) / 2;
-    }
-    left = Math.max(0, Math.min(left, innerWidth - shownWidth));
-    top = Math.max(0, Math.min(top, innerHeight - shownHeight));
-    shown.frame.style.left = `${Math.round(left)}px`;
-    shown.frame.style.top = `${Math.round(top)}px`;
-  }
-
-  layout() {
-    for (const shown of this.windows) this.place(shown);
-  }
-
-  // The module has failed (it cannot go on after that): every window goes,
-  // and the page says so and offers to start again.
-  fail(error) {
-    for (const shown of this.windows) shown.frame.remove();
-    this.windows = [];
-    this.element.dispatchEvent(new CustomEvent('kalvex-failed', { detail: error }));
-  }
-
-  announce(text) {
-    // A change of the live region's text is what gets read; the same
-    // results twice are read twice.
-    this.announcer.textContent = '';
-    requestAnimationFrame(() => { this.announcer.textContent = text; });
-  }
-}
-
-// What every window shares: frame, activation, focus, moving.
-class Window {
-  constructor(desktop, owner) {
-    this.desktop = desktop;
-    this.owner = owner;
-    this.scale = 1;
-    this.position = null;  // set once the user moves it
-    this.lastFocus = null;
-  }
-
-  setActive(active) {
-    this.frame.classList.toggle('inactive', !active);
-    this.frame.inert = !active;
-  }
-
-  // The tab stops, in template order.
-  tabStops() {
-    return [...this.frame.querySelectorAll('[data-tabstop]')].filter((element) => !element.disabled);
-  }
-
-  focusFirstTabStop() {
-    const first = this.tabStops()[0];
-    if (first) first.focus();
-  }
-
-  // Tab and Shift+Tab go round the tab stops.
-  tab(event) {
-    const stops = this.tabStops();
-    if (stops.length === 0) return;
-    const at = stops.indexOf(document.activeElement);
-    const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
-    stops[next].focus();
-    event.preventDefault();
-  }
-
-  // The title bar moves the window, by mouse, pen or finger.
-  makeMovable(title) {
-    title.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('button')) return;
-      const start = { x: event.clientX, y: event.clientY };
-      const frame = this.frame.getBoundingClientRect();
-      title.setPointerCapture(event.pointerId);
-      const move = (moved) => {
-        this.position = { left: frame.left + moved.clientX - start.x, top: frame.top + moved.clientY - start.y };
-        this.desktop.place(this);
-      };
-      const end = () => {
-        title.removeEventListener('pointermove', move);
-        title.removeEventListener('pointerup', end);
-        title.removeEventListener('pointercancel', end);
-      };
-      title.addEventListener('pointermove', move);
-      title.addEventListener('pointerup', end);
-      title.addEventListener('pointercancel', end);
-      event.preventDefault();
-    });
-  }
-}
-
-// ---------------------------------------------------------------------------
 
 export class DialogWindow extends Window {
   constructor(desktop, template, owner) {
     super(desktop, owner);
+    this.constants = desktop.core.constants;
     this.template = template;
     this.busy = false;
     this.controls = [];     // {item, element} in template order
@@ -303,7 +76,7 @@ export class DialogWindow extends Window {
       close.className = 'closebox';
       close.tabIndex = -1;
       close.setAttribute('aria-label', 'Close');
-      close.addEventListener('click', () => this.sysCommand(SC_CLOSE));
+      close.addEventListener('click', () => this.sysCommand(this.constants.SC_CLOSE));
       this.title.append(close);
       this.client.addEventListener('contextmenu', (event) => {
         if (event.target.closest('[data-tabstop], .result')) return;  // controls keep their own
@@ -323,6 +96,11 @@ export class DialogWindow extends Window {
 
   controlId(index) { return `${this.id}-c${index}`; }
 
+  // A text the program writes: a static text with an id (a result).
+  isProgramText(item) {
+    return isStaticText(item) && item.id !== this.constants.IDC_STATIC;
+  }
+
   createControl(item, index, fieldOfLabel) {
     let element;
     if (isButton(item)) {
@@ -341,7 +119,7 @@ export class DialogWindow extends Window {
       caption.textContent = splitMnemonic(item.text).shown;
       element.setAttribute('aria-labelledby', caption.id);
       element.append(caption);
-    } else if (isProgramText(item)) {
+    } else if (this.isProgramText(item)) {
       // A text the program writes: a read-only field that can be selected and copied.
       element = document.createElement('input');
       element.type = 'text';
@@ -395,9 +173,9 @@ export class DialogWindow extends Window {
       element.tabIndex = -1;  // reached by a click only
     }
     element.dataset.kind = item.kind;
-    if (item.id !== IDC_STATIC) element.dataset.control = item.id;
+    if (item.id !== this.constants.IDC_STATIC) element.dataset.control = item.id;
     this.controls.push({ item, element });
-    if (item.id !== IDC_STATIC && !this.byId.has(item.id)) this.byId.set(item.id, element);
+    if (item.id !== this.constants.IDC_STATIC && !this.byId.has(item.id)) this.byId.set(item.id, element);
     return element;
   }
 
@@ -434,7 +212,7 @@ export class DialogWindow extends Window {
       const origin = parent < 0 ? { x: 0, y: 0 }
         : { x: unitsToPixelsX(items[parent].x), y: unitsToPixelsY(items[parent].y) };
       for (const index of nest ? order(parent) : natural) {
-        rectangle(elements[index], items[index], origin);
+        placeAtRectangle(elements[index], items[index], origin);
         container.append(elements[index]);
         if (nest) place(index, elements[index]);
       }
@@ -492,7 +270,7 @@ export class DialogWindow extends Window {
   announceResults() {
     const lines = [];
     for (const { item, element } of this.controls) {
-      if (!isProgramText(item)) continue;
+      if (!this.isProgramText(item)) continue;
       const label = element.labels && element.labels[0] ? element.labels[0].textContent.trim() : '';
       lines.push(`${label} ${element.value}`.trim());
     }
@@ -562,10 +340,10 @@ export class DialogWindow extends Window {
       const focused = document.activeElement;
       const button = focused && focused.tagName === 'BUTTON' && this.client.contains(focused) ? focused : this.defaultButton();
       if (button) button.click();
-      else this.command(IDOK);
+      else this.command(this.constants.IDOK);
       event.preventDefault();
     } else if (event.key === 'Escape' && plain) {
-      this.command(IDCANCEL);
+      this.command(this.constants.IDCANCEL);
       event.preventDefault();
     } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       this.tab(event);
@@ -590,65 +368,3 @@ async function describePicture(image, number) {
     // The picture keeps its plain name.
   }
 }
-
-// ---------------------------------------------------------------------------
-
-// AfxMessageBox(text, MB_OK | MB_ICONINFORMATION): an alert dialog with the
-// information icon, the text (a line break starts a new line) and OK.
-class MessageBox extends Window {
-  constructor(desktop, message, owner) {
-    super(desktop, owner);
-    const parts = makeFrame('messagebox', message.caption);
-    Object.assign(this, parts);
-    this.frame.setAttribute('role', 'alertdialog');
-    this.frame.setAttribute('aria-modal', 'true');
-    this.makeMovable(this.title);
-
-    const body = document.createElement('div');
-    body.className = 'message';
-    if (message.type & 0x40) {
-      const icon = document.createElement('img');
-      icon.className = 'messageicon';
-      icon.src = 'images/information.svg';
-      icon.alt = 'Information';
-      icon.width = 32;
-      icon.height = 32;
-      body.append(icon);
-    }
-    const text = document.createElement('div');
-    text.className = 'messagetext';
-    text.id = `${this.id}-text`;
-    text.textContent = message.text.replace(/\r\n/g, '\n');
-    body.append(text);
-    this.frame.setAttribute('aria-describedby', text.id);
-
-    const ok = document.createElement('button');
-    ok.type = 'button';
-    ok.className = 'pushbutton default';
-    ok.dataset.tabstop = '';
-    ok.textContent = 'OK';
-    ok.addEventListener('click', () => this.close());
-    const buttons = document.createElement('div');
-    buttons.className = 'messagebuttons';
-    buttons.append(ok);
-    this.client.append(body, buttons);
-
-    this.frame.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' || event.key === 'Escape') {
-        this.close();
-        event.preventDefault();
-      } else if (event.key === 'Tab') {
-        this.tab(event);
-      }
-    });
-    this.closed = new Promise((resolve) => { this.resolveClosed = resolve; });
-    queueMicrotask(() => ok.focus());
-  }
-
-  close() {
-    if (!this.frame.isConnected) return;
-    this.desktop.remove(this);
-    this.resolveClosed(IDOK);
-  }
-}
-
