@@ -22,7 +22,8 @@ export class Core {
   answer(pointer) {
     const size = this.module._kalvex_answer_size();
     const result = JSON.parse(decoder.decode(this.module.HEAPU8.subarray(pointer, pointer + size)));
-    if (result && typeof result === 'object' && 'error' in result) throw new CoreError(result.error);
+    if (result && typeof result === 'object' && 'error' in result)
+      throw new CoreError(result.error);
     return result;
   }
 
@@ -49,28 +50,50 @@ export class Core {
   }
 
   // The topic catalogue in display order: {kind, label, form, level}.
-  catalogue() { return this.answer(this.module._kalvex_catalogue()); }
+  catalogue() {
+    return this.answer(this.module._kalvex_catalogue());
+  }
   // Every form: {form, caption, inputs: [{id, name}], outputs: [...]}.
-  forms() { return this.answer(this.module._kalvex_forms()); }
+  forms() {
+    return this.answer(this.module._kalvex_forms());
+  }
   // A dialog template, controls in template order.
-  template(id) { return this.answer(this.module._kalvex_template(id)); }
+  template(id) {
+    return this.answer(this.module._kalvex_template(id));
+  }
 
   // kalvex-calc's calculation: a fresh form, texts ([id, text] pairs)
   // typed, "Calculate" pressed. {outputs: [...], warnings: [...]}
   calculate(form, texts) {
-    return this.withTexts(texts, (pointer, size) => this.module._kalvex_calculate(form, pointer, size));
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_calculate(form, pointer, size),
+    );
   }
 
   // The dialogs the page shows; each call answers the dialog's state.
-  open(templateId) { return this.answer(this.module._kalvex_open(templateId)); }
-  command(dialog, id, texts = []) {
-    return this.withTexts(texts, (pointer, size) => this.module._kalvex_command(dialog, id, pointer, size));
+  open(templateId) {
+    return this.answer(this.module._kalvex_open(templateId));
   }
-  sysCommand(dialog, id) { return this.answer(this.module._kalvex_sys_command(dialog, id)); }
-  treeSelect(dialog, item) { return this.answer(this.module._kalvex_tree_select(dialog, item)); }
-  treeExpand(dialog, item, code) { return this.answer(this.module._kalvex_tree_expand(dialog, item, code)); }
-  treeDoubleClick(dialog) { return this.answer(this.module._kalvex_tree_double_click(dialog)); }
-  release(dialog) { return this.answer(this.module._kalvex_release(dialog)); }
+  command(dialog, id, texts = []) {
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_command(dialog, id, pointer, size),
+    );
+  }
+  sysCommand(dialog, id) {
+    return this.answer(this.module._kalvex_sys_command(dialog, id));
+  }
+  treeSelect(dialog, item) {
+    return this.answer(this.module._kalvex_tree_select(dialog, item));
+  }
+  treeExpand(dialog, item, code) {
+    return this.answer(this.module._kalvex_tree_expand(dialog, item, code));
+  }
+  treeDoubleClick(dialog) {
+    return this.answer(this.module._kalvex_tree_double_click(dialog));
+  }
+  release(dialog) {
+    return this.answer(this.module._kalvex_release(dialog));
+  }
 }
 
 // `factory` is the module's createKalvexModule; `options` go to it (where

@@ -25,7 +25,7 @@ export class Desktop {
     this.element = element;
     this.core = core;
     this.announcer = announcer;
-    this.windows = [];  // bottom first; the last one is active
+    this.windows = []; // bottom first; the last one is active
     this.templates = new Map();
     window.addEventListener('resize', () => this.layout());
   }
@@ -40,7 +40,7 @@ export class Desktop {
     const dialog = new DialogWindow(this, this.template(templateId), owner);
     const state = this.core.open(templateId);
     dialog.handle = state.dialog;
-    dialog.applyState(state);  // before it is shown: the page is laid out once
+    dialog.applyState(state); // before it is shown: the page is laid out once
     this.add(dialog);
     dialog.firstFocus(state);
     await dialog.handleState(state, { applied: true });
@@ -87,7 +87,11 @@ export class Desktop {
   place(shown) {
     const width = shown.frame.offsetWidth;
     const height = shown.frame.offsetHeight;
-    const scale = Math.min(1, (innerWidth - 2 * FIT_MARGIN) / width, (innerHeight - 2 * FIT_MARGIN) / height);
+    const scale = Math.min(
+      1,
+      (innerWidth - 2 * FIT_MARGIN) / width,
+      (innerHeight - 2 * FIT_MARGIN) / height,
+    );
     shown.scale = scale > 0 ? scale : 1;
     shown.frame.style.transform = shown.scale < 1 ? `scale(${shown.scale})` : '';
     const shownWidth = width * shown.scale;
@@ -97,8 +101,10 @@ export class Desktop {
     if (shown.position) {
       ({ left, top } = shown.position);
     } else {
-      const around = shown.owner && !shown.centredOnPage ? shown.owner.frame.getBoundingClientRect()
-        : { left: 0, top: 0, width: innerWidth, height: innerHeight };
+      const around =
+        shown.owner && !shown.centredOnPage
+          ? shown.owner.frame.getBoundingClientRect()
+          : { left: 0, top: 0, width: innerWidth, height: innerHeight };
       left = around.left + (around.width - shownWidth) / 2;
       top = around.top + (around.height - shownHeight) / 2;
     }
@@ -124,6 +130,8 @@ export class Desktop {
     // A change of the live region's text is what gets read; the same
     // results twice are read twice.
     this.announcer.textContent = '';
-    requestAnimationFrame(() => { this.announcer.textContent = text; });
+    requestAnimationFrame(() => {
+      this.announcer.textContent = text;
+    });
   }
 }

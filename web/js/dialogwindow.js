@@ -28,7 +28,8 @@ import { placeAtRectangle, unitsToPixelsX, unitsToPixelsY } from './units.js';
 import { Window, makeFrame } from './window.js';
 
 const hasStyle = (item, name) => item.style.includes(name);
-const isStaticText = (item) => item.kind === 'LTEXT' || item.kind === 'RTEXT' || item.kind === 'CTEXT';
+const isStaticText = (item) =>
+  item.kind === 'LTEXT' || item.kind === 'RTEXT' || item.kind === 'CTEXT';
 const isButton = (item) => item.kind === 'PUSHBUTTON' || item.kind === 'DEFPUSHBUTTON';
 
 export class DialogWindow extends Window {
@@ -37,12 +38,14 @@ export class DialogWindow extends Window {
     this.constants = desktop.core.constants;
     this.template = template;
     this.busy = false;
-    this.controls = [];     // {item, element} in template order
-    this.byId = new Map();  // control id -> the first control with it
+    this.controls = []; // {item, element} in template order
+    this.byId = new Map(); // control id -> the first control with it
     this.tree = null;
     this.menu = [];
     this.centredOnPage = hasStyle(template, 'DS_CENTER');
-    this.ended = new Promise((resolve) => { this.resolveEnded = resolve; });
+    this.ended = new Promise((resolve) => {
+      this.resolveEnded = resolve;
+    });
     this.build();
   }
 
@@ -69,7 +72,9 @@ export class DialogWindow extends Window {
       this.menuIcon.width = 16;
       this.menuIcon.height = 16;
       this.menuButton.append(this.menuIcon);
-      this.menuButton.addEventListener('click', () => this.openMenu(this.menuButton.getBoundingClientRect()));
+      this.menuButton.addEventListener('click', () =>
+        this.openMenu(this.menuButton.getBoundingClientRect()),
+      );
       this.title.prepend(this.menuButton);
       const close = document.createElement('button');
       close.type = 'button';
@@ -79,7 +84,7 @@ export class DialogWindow extends Window {
       close.addEventListener('click', () => this.sysCommand(this.constants.SC_CLOSE));
       this.title.append(close);
       this.client.addEventListener('contextmenu', (event) => {
-        if (event.target.closest('[data-tabstop], .result')) return;  // controls keep their own
+        if (event.target.closest('[data-tabstop], .result')) return; // controls keep their own
         event.preventDefault();
         this.openMenu({ left: event.clientX, bottom: event.clientY });
       });
@@ -89,12 +94,16 @@ export class DialogWindow extends Window {
     template.items.forEach((item, index) => {
       if (item.label >= 0) fieldOfLabel.set(item.label, index);
     });
-    const elements = template.items.map((item, index) => this.createControl(item, index, fieldOfLabel));
+    const elements = template.items.map((item, index) =>
+      this.createControl(item, index, fieldOfLabel),
+    );
     this.arrange(elements);
     this.frame.addEventListener('keydown', (event) => this.onKeyDown(event));
   }
 
-  controlId(index) { return `${this.id}-c${index}`; }
+  controlId(index) {
+    return `${this.id}-c${index}`;
+  }
 
   // A text the program writes: a static text with an id (a result).
   isProgramText(item) {
@@ -170,12 +179,13 @@ export class DialogWindow extends Window {
       element.dataset.tabstop = '';
       element.tabIndex = 0;
     } else if (element.tabIndex >= 0 && (isButton(item) || item.kind === 'EDITTEXT')) {
-      element.tabIndex = -1;  // reached by a click only
+      element.tabIndex = -1; // reached by a click only
     }
     element.dataset.kind = item.kind;
     if (item.id !== this.constants.IDC_STATIC) element.dataset.control = item.id;
     this.controls.push({ item, element });
-    if (item.id !== this.constants.IDC_STATIC && !this.byId.has(item.id)) this.byId.set(item.id, element);
+    if (item.id !== this.constants.IDC_STATIC && !this.byId.has(item.id))
+      this.byId.set(item.id, element);
     return element;
   }
 
@@ -184,8 +194,11 @@ export class DialogWindow extends Window {
   // otherwise every control stays at the top level.
   arrange(elements) {
     const items = this.template.items;
-    const inside = (inner, outer) => inner.x >= outer.x && inner.y >= outer.y &&
-      inner.x + inner.cx <= outer.x + outer.cx && inner.y + inner.cy <= outer.y + outer.cy;
+    const inside = (inner, outer) =>
+      inner.x >= outer.x &&
+      inner.y >= outer.y &&
+      inner.x + inner.cx <= outer.x + outer.cx &&
+      inner.y + inner.cy <= outer.y + outer.cy;
     const groupOf = items.map((item, index) => {
       let best = -1;
       items.forEach((group, candidate) => {
@@ -199,18 +212,23 @@ export class DialogWindow extends Window {
     groupOf.forEach((group, index) => {
       for (let up = group; up >= 0; up = groupOf[up]) placeOf[up] = Math.min(placeOf[up], index);
     });
-    const order = (parent) => items.map((item, index) => index)
-      .filter((index) => groupOf[index] === parent)
-      .sort((a, b) => placeOf[a] - placeOf[b] || a - b);
+    const order = (parent) =>
+      items
+        .map((item, index) => index)
+        .filter((index) => groupOf[index] === parent)
+        .sort((a, b) => placeOf[a] - placeOf[b] || a - b);
     const flatten = (parent) => order(parent).flatMap((index) => [index, ...flatten(index)]);
     const nested = flatten(-1);
-    const tabOrder = (sequence) => sequence.filter((index) => hasStyle(items[index], 'WS_TABSTOP')).join();
+    const tabOrder = (sequence) =>
+      sequence.filter((index) => hasStyle(items[index], 'WS_TABSTOP')).join();
     const natural = items.map((item, index) => index);
     const nest = tabOrder(nested) === tabOrder(natural);
 
     const place = (parent, container) => {
-      const origin = parent < 0 ? { x: 0, y: 0 }
-        : { x: unitsToPixelsX(items[parent].x), y: unitsToPixelsY(items[parent].y) };
+      const origin =
+        parent < 0
+          ? { x: 0, y: 0 }
+          : { x: unitsToPixelsX(items[parent].x), y: unitsToPixelsY(items[parent].y) };
       for (const index of nest ? order(parent) : natural) {
         placeAtRectangle(elements[index], items[index], origin);
         container.append(elements[index]);
@@ -221,7 +239,10 @@ export class DialogWindow extends Window {
     // A tree is named by the caption of the group box around it.
     items.forEach((item, index) => {
       if (item.kind === 'TREEVIEW' && groupOf[index] >= 0) {
-        elements[index].setAttribute('aria-labelledby', `${this.controlId(groupOf[index])}-caption`);
+        elements[index].setAttribute(
+          'aria-labelledby',
+          `${this.controlId(groupOf[index])}-caption`,
+        );
       }
     });
   }
@@ -303,11 +324,15 @@ export class DialogWindow extends Window {
   }
 
   typedTexts() {
-    return this.controls.filter(({ item }) => item.kind === 'EDITTEXT').map(({ item, element }) => [item.id, element.value]);
+    return this.controls
+      .filter(({ item }) => item.kind === 'EDITTEXT')
+      .map(({ item, element }) => [item.id, element.value]);
   }
 
   command(id) {
-    return this.act(() => this.desktop.core.command(this.handle, id, this.typedTexts()), { announce: true });
+    return this.act(() => this.desktop.core.command(this.handle, id, this.typedTexts()), {
+      announce: true,
+    });
   }
 
   sysCommand(id) {
@@ -315,8 +340,12 @@ export class DialogWindow extends Window {
   }
 
   // The tree's reports (TreeControl); the tree is redrawn from the answer.
-  treeSelect(item) { this.applyState(this.desktop.core.treeSelect(this.handle, item)); }
-  treeExpand(item, code) { this.applyState(this.desktop.core.treeExpand(this.handle, item, code)); }
+  treeSelect(item) {
+    this.applyState(this.desktop.core.treeSelect(this.handle, item));
+  }
+  treeExpand(item, code) {
+    this.applyState(this.desktop.core.treeExpand(this.handle, item, code));
+  }
   async treeDoubleClick() {
     const state = await this.act(() => this.desktop.core.treeDoubleClick(this.handle));
     return state ? state.lresult : 1;
@@ -338,7 +367,10 @@ export class DialogWindow extends Window {
     const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
     if (event.key === 'Enter' && plain && !event.shiftKey) {
       const focused = document.activeElement;
-      const button = focused && focused.tagName === 'BUTTON' && this.client.contains(focused) ? focused : this.defaultButton();
+      const button =
+        focused && focused.tagName === 'BUTTON' && this.client.contains(focused)
+          ? focused
+          : this.defaultButton();
       if (button) button.click();
       else this.command(this.constants.IDOK);
       event.preventDefault();
@@ -347,8 +379,12 @@ export class DialogWindow extends Window {
       event.preventDefault();
     } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       this.tab(event);
-    } else if (this.menu.length > 0 && ((event.key === ' ' && event.altKey) ||
-               (event.key === 'F10' && event.shiftKey) || event.key === 'ContextMenu')) {
+    } else if (
+      this.menu.length > 0 &&
+      ((event.key === ' ' && event.altKey) ||
+        (event.key === 'F10' && event.shiftKey) ||
+        event.key === 'ContextMenu')
+    ) {
       const box = this.frame.getBoundingClientRect();
       this.openMenu({ left: box.left, bottom: box.top + this.title.offsetHeight });
       event.preventDefault();
@@ -363,7 +399,8 @@ async function describePicture(image, number) {
     if (!response.ok) return;
     const drawing = new DOMParser().parseFromString(await response.text(), 'image/svg+xml');
     const title = drawing.querySelector('svg > title');
-    if (title && title.textContent.trim()) image.alt = title.textContent.trim().replace(/\s+/g, ' ');
+    if (title && title.textContent.trim())
+      image.alt = title.textContent.trim().replace(/\s+/g, ' ');
   } catch {
     // The picture keeps its plain name.
   }

@@ -24,10 +24,12 @@ function showNote(text, action) {
   button.textContent = action;
   note.append(button);
   button.focus();
-  return new Promise((resolve) => button.addEventListener('click', () => {
-    note.remove();
-    resolve();
-  }));
+  return new Promise((resolve) =>
+    button.addEventListener('click', () => {
+      note.remove();
+      resolve();
+    }),
+  );
 }
 
 async function start() {
@@ -35,12 +37,15 @@ async function start() {
   try {
     core = await loadCore(createKalvexModule);
   } catch (error) {
-    await showNote(`Kalvex could not start in this browser: ${error && error.message ? error.message : error}`);
+    await showNote(
+      `Kalvex could not start in this browser: ${error && error.message ? error.message : error}`,
+    );
     return;
   }
   const desktopElement = document.getElementById('desktop');
   desktopElement.addEventListener('kalvex-failed', async (event) => {
-    const reason = event.detail && event.detail.message ? event.detail.message : String(event.detail);
+    const reason =
+      event.detail && event.detail.message ? event.detail.message : String(event.detail);
     document.documentElement.dataset.state = 'failed';
     await showNote(`Kalvex has stopped: ${reason}`, 'Start Kalvex again');
     location.reload();

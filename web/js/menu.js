@@ -18,7 +18,7 @@ export function splitMnemonic(text) {
         underlined = shown.length;
       }
     } else if (text[i] === '&') {
-      continue;  // a final "&" shows nothing
+      continue; // a final "&" shows nothing
     }
     shown += text[i];
   }
@@ -88,10 +88,18 @@ export function showMenu(items, x, y, labelledBy) {
       event.stopPropagation();
       event.preventDefault();
       switch (event.key) {
-        case 'ArrowDown': focusAt(at + 1); return;
-        case 'ArrowUp': focusAt(at < 0 ? -1 : at - 1); return;
-        case 'Home': focusAt(0); return;
-        case 'End': focusAt(-1); return;
+        case 'ArrowDown':
+          focusAt(at + 1);
+          return;
+        case 'ArrowUp':
+          focusAt(at < 0 ? -1 : at - 1);
+          return;
+        case 'Home':
+          focusAt(0);
+          return;
+        case 'End':
+          focusAt(-1);
+          return;
         case 'Enter':
         case ' ':
           if (at >= 0) finish(entries[at].id);

@@ -49,7 +49,9 @@ export class MessageBox extends Window {
         this.tab(event);
       }
     });
-    this.closed = new Promise((resolve) => { this.resolveClosed = resolve; });
+    this.closed = new Promise((resolve) => {
+      this.resolveClosed = resolve;
+    });
     queueMicrotask(() => ok.focus());
   }
 

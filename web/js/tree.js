@@ -35,8 +35,8 @@ export class TreeControl {
     this.element.className = 'tree';
     this.element.setAttribute('role', 'tree');
     this.element.tabIndex = item.style.includes('WS_TABSTOP') ? 0 : -1;
-    this.items = new Map();  // item number -> {item, parent, level, siblings, index}
-    this.rows = [];          // shown item numbers, top to bottom
+    this.items = new Map(); // item number -> {item, parent, level, siblings, index}
+    this.rows = []; // shown item numbers, top to bottom
     this.caret = -1;
     this.lastTap = { item: -1, time: 0 };
     this.typed = { text: '', time: 0 };
@@ -88,7 +88,8 @@ export class TreeControl {
         row.setAttribute('aria-selected', caret ? 'true' : 'false');
         const icon = caret ? entry.selectedImage : entry.image;
         const image = row.querySelector('.image');
-        if (icon >= 0 && image.getAttribute('src') !== `icons/${icon}-16.png`) iconSource(icon, image);
+        if (icon >= 0 && image.getAttribute('src') !== `icons/${icon}-16.png`)
+          iconSource(icon, image);
       }
     }
     if (this.caret >= 0 && this.rows.includes(this.caret)) {
@@ -98,7 +99,9 @@ export class TreeControl {
     }
   }
 
-  rowId(number) { return `${this.idPrefix}-item${number}`; }
+  rowId(number) {
+    return `${this.idPrefix}-item${number}`;
+  }
 
   hasNextSibling(number) {
     const { siblings, index } = this.items.get(number);
@@ -122,7 +125,8 @@ export class TreeControl {
     // Lines: one column per ancestor, continued where that ancestor has a
     // sibling below; then the item's own joint and, if it has one, its button.
     const ancestors = [];
-    for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent) ancestors.unshift(up);
+    for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent)
+      ancestors.unshift(up);
     for (const ancestor of ancestors) {
       const column = document.createElement('span');
       column.className = this.hasNextSibling(ancestor) ? 'indent line' : 'indent';
@@ -166,9 +170,11 @@ export class TreeControl {
 
   expand(number, code) {
     const { entry } = this.items.get(number);
-    const collapsing = code === this.codes.TVE_COLLAPSE || (code === this.codes.TVE_TOGGLE && entry.expanded);
+    const collapsing =
+      code === this.codes.TVE_COLLAPSE || (code === this.codes.TVE_TOGGLE && entry.expanded);
     // An item closed over the selection takes the selection, as in the tree view.
-    if (collapsing && this.caret >= 0 && this.isBelow(this.caret, number)) this.host.treeSelect(number);
+    if (collapsing && this.caret >= 0 && this.isBelow(this.caret, number))
+      this.host.treeSelect(number);
     this.host.treeExpand(number, code);
   }
 
@@ -182,13 +188,15 @@ export class TreeControl {
   // The selected row is scrolled into view, up or down only: a long label
   // does not push the tree sideways.
   scrollToCaret() {
-    const row = this.caret >= 0 ? this.element.querySelector(`#${CSS.escape(this.rowId(this.caret))}`) : null;
+    const row =
+      this.caret >= 0 ? this.element.querySelector(`#${CSS.escape(this.rowId(this.caret))}`) : null;
     if (!row) return;
     const top = row.offsetTop - this.element.clientTop;
     const bottom = top + row.offsetHeight;
     const view = this.element;
     if (top < view.scrollTop) view.scrollTop = top;
-    else if (bottom > view.scrollTop + view.clientHeight) view.scrollTop = bottom - view.clientHeight;
+    else if (bottom > view.scrollTop + view.clientHeight)
+      view.scrollTop = bottom - view.clientHeight;
   }
 
   async doubleClick(number) {
@@ -196,7 +204,12 @@ export class TreeControl {
     const lresult = await this.host.treeDoubleClick();
     // The dialog has had its say (a whole form may have run meanwhile).
     const target = number >= 0 ? number : this.caret;
-    if (lresult === 0 && target >= 0 && this.items.has(target) && this.items.get(target).entry.button) {
+    if (
+      lresult === 0 &&
+      target >= 0 &&
+      this.items.has(target) &&
+      this.items.get(target).entry.button
+    ) {
       this.expand(target, this.codes.TVE_TOGGLE);
     }
   }
@@ -211,9 +224,9 @@ export class TreeControl {
   onMouseDown(event) {
     if (event.button !== 0) return;
     const number = this.rowOf(event);
-    if (number < 0) return;  // blank space keeps the selection
+    if (number < 0) return; // blank space keeps the selection
     if (event.target.closest('.expander')) {
-      event.preventDefault();  // the button works without taking the focus away
+      event.preventDefault(); // the button works without taking the focus away
       this.element.focus();
       this.expand(number, this.codes.TVE_TOGGLE);
       return;
@@ -243,26 +256,50 @@ export class TreeControl {
   onKeyDown(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const at = this.rows.indexOf(this.caret);
-    const pageRows = Math.max(1, Math.floor(this.element.clientHeight / (this.element.firstElementChild?.offsetHeight || 18)) - 1);
+    const pageRows = Math.max(
+      1,
+      Math.floor(this.element.clientHeight / (this.element.firstElementChild?.offsetHeight || 18)) -
+        1,
+    );
     const moveTo = (index) => {
       const clamped = Math.min(Math.max(index, 0), this.rows.length - 1);
       if (this.rows.length > 0) this.select(this.rows[clamped]);
     };
     const current = at >= 0 ? this.items.get(this.caret) : null;
     switch (event.key) {
-      case 'ArrowDown': moveTo(at < 0 ? 0 : at + 1); break;
-      case 'ArrowUp': moveTo(at < 0 ? 0 : at - 1); break;
-      case 'Home': moveTo(0); break;
-      case 'End': moveTo(this.rows.length - 1); break;
-      case 'PageDown': moveTo(at < 0 ? 0 : at + pageRows); break;
-      case 'PageUp': moveTo(at < 0 ? 0 : at - pageRows); break;
+      case 'ArrowDown':
+        moveTo(at < 0 ? 0 : at + 1);
+        break;
+      case 'ArrowUp':
+        moveTo(at < 0 ? 0 : at - 1);
+        break;
+      case 'Home':
+        moveTo(0);
+        break;
+      case 'End':
+        moveTo(this.rows.length - 1);
+        break;
+      case 'PageDown':
+        moveTo(at < 0 ? 0 : at + pageRows);
+        break;
+      case 'PageUp':
+        moveTo(at < 0 ? 0 : at - pageRows);
+        break;
       case 'ArrowRight':
-        if (!current) { moveTo(0); break; }
-        if (current.entry.button && !current.entry.expanded) this.expand(this.caret, this.codes.TVE_EXPAND);
-        else if (current.entry.expanded && current.entry.children.length > 0) this.select(current.entry.children[0].item);
+        if (!current) {
+          moveTo(0);
+          break;
+        }
+        if (current.entry.button && !current.entry.expanded)
+          this.expand(this.caret, this.codes.TVE_EXPAND);
+        else if (current.entry.expanded && current.entry.children.length > 0)
+          this.select(current.entry.children[0].item);
         break;
       case 'ArrowLeft':
-        if (!current) { moveTo(0); break; }
+        if (!current) {
+          moveTo(0);
+          break;
+        }
         if (current.entry.expanded) this.expand(this.caret, this.codes.TVE_COLLAPSE);
         else if (current.parent >= 0) this.select(current.parent);
         break;
@@ -272,10 +309,13 @@ export class TreeControl {
       case '+':
       case '-':
         if (!current || !current.entry.button) return;
-        this.expand(this.caret, event.key === '+' ? this.codes.TVE_EXPAND : this.codes.TVE_COLLAPSE);
+        this.expand(
+          this.caret,
+          event.key === '+' ? this.codes.TVE_EXPAND : this.codes.TVE_COLLAPSE,
+        );
         break;
       default:
-        if (event.key.length !== 1 || event.key === ' ' && this.typed.text === '') return;
+        if (event.key.length !== 1 || (event.key === ' ' && this.typed.text === '')) return;
         this.typeAhead(event.key, event.timeStamp);
     }
     event.preventDefault();

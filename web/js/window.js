@@ -30,7 +30,7 @@ export class Window {
     this.desktop = desktop;
     this.owner = owner;
     this.scale = 1;
-    this.position = null;  // set once the user moves it
+    this.position = null; // set once the user moves it
     this.lastFocus = null;
   }
 
@@ -41,7 +41,9 @@ export class Window {
 
   // The tab stops, in template order.
   tabStops() {
-    return [...this.frame.querySelectorAll('[data-tabstop]')].filter((element) => !element.disabled);
+    return [...this.frame.querySelectorAll('[data-tabstop]')].filter(
+      (element) => !element.disabled,
+    );
   }
 
   focusFirstTabStop() {
@@ -67,7 +69,10 @@ export class Window {
       const frame = this.frame.getBoundingClientRect();
       title.setPointerCapture(event.pointerId);
       const move = (moved) => {
-        this.position = { left: frame.left + moved.clientX - start.x, top: frame.top + moved.clientY - start.y };
+        this.position = {
+          left: frame.left + moved.clientX - start.x,
+          top: frame.top + moved.clientY - start.y,
+        };
         this.desktop.place(this);
       };
       const end = () => {

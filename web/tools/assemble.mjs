@@ -27,17 +27,20 @@ if (!source || !moduleDir || !out) {
 }
 
 const web = join(source, 'web');
-const copies = [];  // [from, to (relative to out)]
+const copies = []; // [from, to (relative to out)]
 for (const name of ['manifest.webmanifest']) copies.push([join(web, name), name]);
-for (const name of readdirSync(join(web, 'images')).sort()) copies.push([join(web, 'images', name), `images/${name}`]);
+for (const name of readdirSync(join(web, 'images')).sort())
+  copies.push([join(web, 'images', name), `images/${name}`]);
 copies.push([join(moduleDir, 'kalvex.wasm'), 'kalvex.wasm']);
 for (const name of readdirSync(join(source, 'res', 'pictures')).sort()) {
-  if (name.endsWith('.svg')) copies.push([join(source, 'res', 'pictures', name), `pictures/${name}`]);
+  if (name.endsWith('.svg'))
+    copies.push([join(source, 'res', 'pictures', name), `pictures/${name}`]);
 }
 // The icons the page shows: the pixel drawings of every size, the program
 // icon's scalable drawing and its large sizes for an installed app.
 for (const name of readdirSync(join(source, 'res', 'icons')).sort()) {
-  if (/^\d+-\d+\.png$/.test(name) || name === '128.svg') copies.push([join(source, 'res', 'icons', name), `icons/${name}`]);
+  if (/^\d+-\d+\.png$/.test(name) || name === '128.svg')
+    copies.push([join(source, 'res', 'icons', name), `icons/${name}`]);
 }
 
 // acorn comes with emscripten, as the Debian package node-acorn.
@@ -58,23 +61,34 @@ function bundle(glue, entry) {
     if (order.some((done) => done.file === file)) return;
     const text = readFileSync(file, 'utf8');
     const tree = parse(text, { ecmaVersion: 'latest', sourceType: 'module' });
-    const cuts = [];  // [start, end] of what goes
+    const cuts = []; // [start, end] of what goes
     for (const node of tree.body) {
       if (node.type === 'ImportDeclaration') {
-        if (!node.source.value.startsWith('./')) throw new Error(`${basename(file)} imports ${node.source.value}`);
+        if (!node.source.value.startsWith('./'))
+          throw new Error(`${basename(file)} imports ${node.source.value}`);
         visit(resolve(dirname(file), node.source.value));
         cuts.push([node.start, node.end]);
         continue;
       }
-      if (node.type === 'ExportNamedDeclaration' || node.type === 'ExportDefaultDeclaration' || node.type === 'ExportAllDeclaration') {
-        if (!node.declaration) throw new Error(`${basename(file)}: only declarations may be exported`);
+      if (
+        node.type === 'ExportNamedDeclaration' ||
+        node.type === 'ExportDefaultDeclaration' ||
+        node.type === 'ExportAllDeclaration'
+      ) {
+        if (!node.declaration)
+          throw new Error(`${basename(file)}: only declarations may be exported`);
         cuts.push([node.start, node.declaration.start]);
       }
       const declaration = node.declaration || node;
-      const names = declaration.type === 'VariableDeclaration' ? declaration.declarations.map((entry) => entry.id.name)
-        : declaration.id ? [declaration.id.name] : [];
+      const names =
+        declaration.type === 'VariableDeclaration'
+          ? declaration.declarations.map((entry) => entry.id.name)
+          : declaration.id
+            ? [declaration.id.name]
+            : [];
       for (const name of names) {
-        if (declared.has(name)) throw new Error(`${name} is declared by ${declared.get(name)} and ${basename(file)}`);
+        if (declared.has(name))
+          throw new Error(`${name} is declared by ${declared.get(name)} and ${basename(file)}`);
         declared.set(name, basename(file));
       }
     }
@@ -87,8 +101,10 @@ function bundle(glue, entry) {
     order.push({ file, text: kept + text.slice(at) });
   };
   visit(entry);
-  return [`// ${basename(glue)}\n${readFileSync(glue, 'utf8')}`,
-    ...order.map(({ file, text }) => `// js/${basename(file)}\n${text}`)].join('\n');
+  return [
+    `// ${basename(glue)}\n${readFileSync(glue, 'utf8')}`,
+    ...order.map(({ file, text }) => `// js/${basename(file)}\n${text}`),
+  ].join('\n');
 }
 
 rmSync(out, { recursive: true, force: true });
@@ -106,24 +122,44 @@ function page(script, style) {
     if (!text.includes(from)) throw new Error(`index.html has no ${from}`);
     return text.replace(from, () => to);
   };
-  for (const [text, tag] of [[script, '</script'], [style, '</style']]) {
-    if (text.toLowerCase().includes(tag) || text.includes('<!--')) throw new Error(`${tag}> or <!-- in what goes into index.html`);
+  for (const [text, tag] of [
+    [script, '</script'],
+    [style, '</style'],
+  ]) {
+    if (text.toLowerCase().includes(tag) || text.includes('<!--'))
+      throw new Error(`${tag}> or <!-- in what goes into index.html`);
   }
   let html = readFileSync(join(web, 'index.html'), 'utf8');
   html = replace(html, '<link rel="stylesheet" href="kalvex.css">', `<style>${style}</style>`);
-  html = replace(html, '<script src="kalvex-app.js" type="module" async></script>', `<script type="module" async>${script}</script>`);
-  html = replace(html, "script-src 'self' 'wasm-unsafe-eval'", `script-src 'self' 'wasm-unsafe-eval' ${sha256(script)}`);
+  html = replace(
+    html,
+    '<script src="kalvex-app.js" type="module" async></script>',
+    `<script type="module" async>${script}</script>`,
+  );
+  html = replace(
+    html,
+    "script-src 'self' 'wasm-unsafe-eval'",
+    `script-src 'self' 'wasm-unsafe-eval' ${sha256(script)}`,
+  );
   html = replace(html, "style-src 'self'", `style-src 'self' ${sha256(style)}`);
   return html;
 }
 
 for (const [from, to] of copies) write(to, readFileSync(from));
-write('index.html', page(bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')), readFileSync(join(web, 'kalvex.css'), 'utf8')));
+write(
+  'index.html',
+  page(
+    bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')),
+    readFileSync(join(web, 'kalvex.css'), 'utf8'),
+  ),
+);
 copies.unshift([null, 'index.html']);
 const worker = readFileSync(join(web, 'sw.js'), 'utf8');
 hash.update(worker);
 const version = hash.digest('hex').slice(0, 16);
 const files = ['./', ...copies.map(([, to]) => to)];
-writeFileSync(join(out, 'sw.js'),
-  `const VERSION = ${JSON.stringify(version)};\nconst FILES = ${JSON.stringify(files, null, 1)};\n${worker}`);
+writeFileSync(
+  join(out, 'sw.js'),
+  `const VERSION = ${JSON.stringify(version)};\nconst FILES = ${JSON.stringify(files, null, 1)};\n${worker}`,
+);
 console.log(`assembled ${copies.length + 1} files in ${out} (version ${version})`);

@@ -60,7 +60,9 @@ export function startServer(site, port = 0) {
       stat = null;
     }
     if (!stat || !stat.isFile()) {
-      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
+      response
+        .writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' })
+        .end('Not found\n');
       return;
     }
     response.writeHead(200, {
