@@ -6,16 +6,31 @@ import { MessageBox } from './messagebox.js';
 
 const FIT_MARGIN = 4; // pixels kept free around a window scaled to fit
 
-// A one-line text wider than its rectangle is condensed until it fits, as
-// far as to 85 % of its width, as the desktop condenses its font.
-const MINIMUM_STRETCH = 0.85;
+// Texts in their rectangles, as the desktop fits them: starting from the
+// dialog font, a one-line text wider than its rectangle is condensed until
+// it fits, and a wrapped text whose lines need more height than its
+// rectangle has is condensed a percent at a time (its lines laid out wider,
+// then narrowed to the rectangle) until they fit; either only as far as to
+// 85 % of its width. Sizes are layout sizes, whatever scale the window is
+// shown at.
+const MINIMUM_STRETCH = 85; // percent of the normal width
 function fitTexts(frame) {
   for (const text of frame.querySelectorAll('.static.single > span')) {
     text.style.transform = '';
     const available = text.parentElement.clientWidth;
-    const needed = text.getBoundingClientRect().width;
+    const needed = text.offsetWidth;
     if (needed > available && needed > 0) {
-      text.style.transform = `scaleX(${Math.max(available / needed, MINIMUM_STRETCH)})`;
+      text.style.transform = `scaleX(${Math.max(available / needed, MINIMUM_STRETCH / 100)})`;
+    }
+  }
+  for (const text of frame.querySelectorAll('.static:not(.single) > span')) {
+    text.style.width = '';
+    text.style.transform = '';
+    const room = text.parentElement;
+    for (let stretch = 100; stretch > MINIMUM_STRETCH && text.offsetHeight > room.clientHeight;) {
+      stretch -= 1;
+      text.style.width = `${(room.clientWidth * 100) / stretch}px`;
+      text.style.transform = `scaleX(${stretch / 100})`;
     }
   }
 }

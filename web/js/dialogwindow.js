@@ -82,6 +82,11 @@ export class DialogWindow extends Window {
       close.tabIndex = -1;
       close.setAttribute('aria-label', 'Close');
       close.addEventListener('click', () => this.sysCommand(this.constants.SC_CLOSE));
+      // The title bar's buttons work without taking the focus from the
+      // control that has it, as the window's frame is no control.
+      for (const button of [this.menuButton, close]) {
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+      }
       this.title.append(close);
       this.client.addEventListener('contextmenu', (event) => {
         if (event.target.closest('[data-tabstop], .result')) return; // controls keep their own
@@ -354,7 +359,7 @@ export class DialogWindow extends Window {
   async openMenu(at) {
     if (this.menu.length === 0 || this.busy) return;
     const chosen = await showMenu(this.menu, at.left, at.bottom, this.caption.id);
-    if (chosen !== null) this.sysCommand(chosen);
+    if (chosen) this.sysCommand(chosen.id);
   }
 
   defaultButton() {

@@ -42,6 +42,7 @@ export class TreeControl {
     this.typed = { text: '', time: 0 };
 
     this.element.addEventListener('keydown', (event) => this.onKeyDown(event));
+    this.element.addEventListener('focus', () => this.onFocus());
     this.element.addEventListener('mousedown', (event) => this.onMouseDown(event));
     this.element.addEventListener('dblclick', (event) => this.onDoubleClick(event));
     this.element.addEventListener('pointerup', (event) => this.onPointerUp(event));
@@ -219,6 +220,12 @@ export class TreeControl {
   rowOf(event) {
     const row = event.target.closest('.row');
     return row && this.element.contains(row) ? Number(row.dataset.item) : -1;
+  }
+
+  // A tree that gets the focus with nothing selected selects its first
+  // shown item, as the tree view does: the focus is always on an item.
+  onFocus() {
+    if (this.caret < 0 && this.rows.length > 0) this.select(this.rows[0]);
   }
 
   onMouseDown(event) {

@@ -399,6 +399,24 @@ for (const family of FAMILIES) {
           expected.sort(byPlace),
           'control rectangles',
         );
+        // Every text whole in its rectangle, as the desktop fits it (a
+        // note's lines condensed until they fit): nothing cut off.
+        const cut = await page.$$eval(
+          `.window[data-template="${number}"] .static > span`,
+          (texts) =>
+            texts
+              .filter((text) => {
+                const room = text.parentElement.getBoundingClientRect();
+                const shown = text.getBoundingClientRect();
+                return (
+                  shown.right > room.right + 0.5 ||
+                  shown.bottom > room.bottom + 0.5 ||
+                  shown.left < room.left - 0.5
+                );
+              })
+              .map((text) => text.textContent),
+        );
+        assert.deepEqual(cut, [], 'texts cut off');
         const pictures = template.items
           .filter((item) => item.kind === 'BITMAP')
           .map((item) => `pictures/${item.image}.svg`);

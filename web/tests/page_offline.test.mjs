@@ -211,6 +211,50 @@ describe('phone and zoom', () => {
   );
 });
 
+describe('a start that fails', () => {
+  test(
+    'says why in plain words: "Try again" when the program could not be loaded, and "over http" when opened from a file',
+    LIMIT,
+    async () => {
+      // A first visit: no service worker of an earlier test serves it.
+      const context = await site.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      let blocked = true;
+      page.on('request', (request) => {
+        if (blocked && request.url().endsWith('/kalvex.wasm')) request.abort();
+        else request.continue();
+      });
+      await page.goto(site.url);
+      const note = await page.waitForSelector('.note[role="alert"]');
+      assert.deepEqual(
+        await note.evaluate((element) => [
+          element.querySelector('p').textContent,
+          document.activeElement.textContent,
+        ]),
+        ['Kalvex could not load its program. Check the connection, then try again.', 'Try again'],
+      );
+      blocked = false;
+      await page.keyboard.press('Enter');
+      await waitReady(page);
+      assert.deepEqual(
+        (await openWindows(page)).map((shown) => shown.template),
+        [102],
+      );
+      await page.close();
+
+      const file = await context.newPage();
+      await file.goto(`file://${join(SITE_DIR, 'index.html')}`);
+      const fromFile = await file.waitForSelector('.note[role="alert"]');
+      const text = await fromFile.evaluate((element) => element.textContent);
+      assert.match(text, /^Kalvex cannot start from a file: .* Serve the folder over http, /);
+      assert.equal(await fromFile.$('button'), null, 'nothing to try again');
+      await file.close();
+      await context.close();
+    },
+  );
+});
+
 describe('security', () => {
   test(
     'a strict Content-Security-Policy, from the page and from the server; nothing loads from elsewhere',

@@ -46,7 +46,7 @@ const windowTemplates = async (page) => (await openWindows(page)).map((shown) =>
 
 describe('the tree', () => {
   test(
-    'shows the catalogue as the desktop does: order, levels, bold branches, images; nothing open or selected at first',
+    'shows the catalogue as the desktop does: order, levels, bold branches, images; nothing open, the focus on the first item, selected and framed',
     LIMIT,
     async () => {
       const page = await openPage(site, DESKTOP);
@@ -57,7 +57,27 @@ describe('the tree', () => {
           .filter((topic) => topic.level === 0)
           .map((topic) => topic.label),
       );
-      assert.ok(first.every((row) => row.expanded === false && !row.selected));
+      assert.ok(first.every((row) => row.expanded === false));
+      // The tree has the focus, so its caret item shows: the first one,
+      // selected, framed by the dotted focus rectangle, and named to
+      // assistive tools as the active item.
+      assert.deepEqual(
+        first.map((row) => row.selected),
+        first.map((row, i) => i === 0),
+      );
+      assert.deepEqual(
+        await page.evaluate(() => {
+          const tree = document.activeElement;
+          const active = document.getElementById(tree.getAttribute('aria-activedescendant'));
+          const label = getComputedStyle(active.querySelector('.label'));
+          return [
+            active.querySelector('.label').textContent,
+            label.outlineStyle,
+            label.outlineWidth,
+          ];
+        }),
+        ['B A N D F I L T E R S', 'dotted', '1px'],
+      );
       assert.equal(
         await page.evaluate(() => document.activeElement.getAttribute('role')),
         'tree',
@@ -92,7 +112,11 @@ describe('the tree', () => {
           row.label,
         );
       });
-      assert.equal(await selectedRow(page), null, 'expand buttons select nothing');
+      assert.equal(
+        await selectedRow(page),
+        'B A N D F I L T E R S',
+        'expand buttons leave the selection where it was',
+      );
       assert.deepEqual(page.faults, []);
       await page.close();
     },
@@ -147,15 +171,15 @@ describe('the tree', () => {
   );
 
   test(
-    'a branch: "GO TO SELECTION" opens and closes it, a double-click too, and no form opens; with nothing selected nothing happens',
+    'a branch: "GO TO SELECTION" opens and closes it, a double-click too, and no form opens',
     LIMIT,
     async () => {
       const page = await openPage(site, DESKTOP);
-      await click(page, GO_TO_SELECTION);
-      assert.deepEqual(await windowTemplates(page), [102]);
-      assert.ok((await treeRows(page)).every((row) => row.expanded === false));
       const expanded = async (label) =>
         (await treeRows(page)).find((row) => row.label === label).expanded;
+      await click(page, GO_TO_SELECTION); // the first item, which the focus selected
+      assert.deepEqual(await windowTemplates(page), [102]);
+      assert.equal(await expanded('B A N D F I L T E R S'), true);
       const row = await showTopic(page, ['H I G H P A S S E S']);
       await row.click();
       for (const want of [true, false]) {
@@ -178,8 +202,9 @@ describe('the tree', () => {
     LIMIT,
     async () => {
       const page = await openPage(site, DESKTOP);
-      await page.keyboard.press('ArrowDown');
       assert.equal(await selectedRow(page), 'B A N D F I L T E R S');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await selectedRow(page), 'B A N D P A S S E S');
       await page.keyboard.press('End');
       assert.equal(await selectedRow(page), 'R E S I S T O R S');
       await page.keyboard.press('ArrowRight');
@@ -277,7 +302,11 @@ describe('the About box', () => {
             entry.getAttribute('role') === 'separator' ? '-' : entry.textContent,
           ),
       );
-      assert.deepEqual(items, ['CloseAlt+F4', '-', 'About Kalvex...']);
+      assert.deepEqual(
+        items,
+        ['Close', '-', 'About Kalvex...'],
+        'no Alt+F4, which a browser keeps for itself',
+      );
       await page.keyboard.press('a');
       await aboutOpen();
       await page.keyboard.press('Escape');
@@ -288,6 +317,7 @@ describe('the About box', () => {
         ['Alt', ' '],
         ['Shift', 'F10'],
       ]) {
+        const before = await activeControl(page);
         await page.keyboard.down(keys[0]);
         await page.keyboard.press(keys[1]);
         await page.keyboard.up(keys[0]);
@@ -297,7 +327,17 @@ describe('the About box', () => {
         await aboutOpen();
         await page.click('.window[data-template="100"] [data-control="1"]');
         await closed();
+        assert.equal(await activeControl(page), before, 'the focus is back where it was');
       }
+      // Opened by a click on the window's icon and closed by a click on
+      // OK: the focus is where it was before, in the tree.
+      await page.focus('.tree');
+      await page.click('.window[data-template="102"] .menubutton');
+      await page.keyboard.press('a');
+      await aboutOpen();
+      await page.click('.window[data-template="100"] [data-control="1"]');
+      await closed();
+      assert.equal(await activeControl(page), 1011, 'the focus is back in the tree');
       assert.deepEqual(page.faults, []);
       await page.close();
     },
@@ -473,7 +513,9 @@ describe('the end of the program', () => {
         await page.keyboard.press('Enter'); // the focused "Start Kalvex again"
         await waitReady(page);
         assert.ok(
-          (await treeRows(page)).every((row) => row.expanded === false && !row.selected),
+          (await treeRows(page)).every(
+            (row, i) => row.expanded === false && row.selected === (i === 0),
+          ),
           `fresh after ${way}`,
         );
       }
