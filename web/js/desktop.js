@@ -3,6 +3,7 @@
 // announces results; and the end when the module fails.
 import { DialogWindow } from './dialogwindow.js';
 import { MessageBox } from './messagebox.js';
+import { PageHistory } from './pagehistory.js';
 
 const FIT_MARGIN = 4; // pixels kept free around a window scaled to fit
 
@@ -42,6 +43,7 @@ export class Desktop {
     this.announcer = announcer;
     this.windows = []; // bottom first; the last one is active
     this.templates = new Map();
+    this.history = new PageHistory((owner, url) => this.back(owner, url));
     window.addEventListener('resize', () => this.layout());
   }
 
@@ -57,6 +59,7 @@ export class Desktop {
     dialog.handle = state.dialog;
     dialog.applyState(state); // before it is shown: the page is laid out once
     this.add(dialog);
+    if (owner) this.history.push(dialog);
     dialog.firstFocus(state);
     await dialog.handleState(state, { applied: true });
     return dialog.ended;
@@ -79,8 +82,7 @@ export class Desktop {
     this.windows.push(shown);
     this.element.append(shown.frame);
     shown.setActive(true);
-    fitTexts(shown.frame);
-    this.place(shown);
+    this.arrange(shown);
   }
 
   remove(closed) {
@@ -88,6 +90,7 @@ export class Desktop {
     if (index < 0) return;
     this.windows.splice(index, 1);
     closed.frame.remove();
+    this.history.remove(closed);
     const top = this.windows.at(-1);
     if (top) {
       top.setActive(true);
@@ -129,8 +132,53 @@ export class Desktop {
     shown.frame.style.top = `${Math.round(top)}px`;
   }
 
+  // Lays a window out for the page: as its template draws it where that
+  // fits, else in one column (reflow.js, kalvex.css); a window over one in
+  // one column is in one column too, so that a screen has one layout. The
+  // message box has no template: it takes the look of the window it
+  // belongs to, and its own place on the page.
+  arrange(shown) {
+    const frame = shown.frame;
+    frame.classList.remove('reflowed');
+    frame.style.transform = '';
+    const overOneColumn = Boolean(shown.owner && shown.owner.reflowed);
+    shown.reflowed =
+      overOneColumn ||
+      (shown.hasTemplate &&
+        (frame.offsetWidth > innerWidth - 2 * FIT_MARGIN ||
+          frame.offsetHeight > innerHeight - 2 * FIT_MARGIN));
+    frame.classList.toggle('reflowed', shown.reflowed);
+    if (shown.reflowed && shown.hasTemplate) {
+      // The whole page; the texts wrap instead of being condensed.
+      for (const text of frame.querySelectorAll('.static > span')) {
+        text.style.width = '';
+        text.style.transform = '';
+      }
+      frame.style.left = '';
+      frame.style.top = '';
+      shown.scale = 1;
+      return;
+    }
+    fitTexts(frame);
+    this.place(shown);
+  }
+
   layout() {
-    for (const shown of this.windows) this.place(shown);
+    for (const shown of this.windows) this.arrange(shown);
+  }
+
+  // The browser's Back has left the entry of a window: the window closes
+  // as Escape closes it. A message box over it closes instead (with OK),
+  // and the window keeps its entry.
+  back(owner, url) {
+    const top = this.windows.at(-1);
+    if (!this.windows.includes(owner)) return;
+    if (top instanceof MessageBox || owner.busy) {
+      if (top instanceof MessageBox) top.close();
+      this.history.push(owner, url);
+      return;
+    }
+    owner.command(this.core.constants.IDCANCEL);
   }
 
   // The module has failed (it cannot go on after that): every window goes,

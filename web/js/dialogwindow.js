@@ -23,6 +23,7 @@
 // their labels, that can be selected and copied, and each calculation's
 // results are announced.
 import { showMenu, splitMnemonic } from './menu.js';
+import { groupsOf, isButton, reflowRows } from './reflow.js';
 import { TreeControl, iconSource } from './tree.js';
 import { placeAtRectangle, unitsToPixelsX, unitsToPixelsY } from './units.js';
 import { Window, makeFrame } from './window.js';
@@ -30,13 +31,13 @@ import { Window, makeFrame } from './window.js';
 const hasStyle = (item, name) => item.style.includes(name);
 const isStaticText = (item) =>
   item.kind === 'LTEXT' || item.kind === 'RTEXT' || item.kind === 'CTEXT';
-const isButton = (item) => item.kind === 'PUSHBUTTON' || item.kind === 'DEFPUSHBUTTON';
 
 export class DialogWindow extends Window {
   constructor(desktop, template, owner) {
     super(desktop, owner);
     this.constants = desktop.core.constants;
     this.template = template;
+    this.hasTemplate = true;
     this.busy = false;
     this.controls = []; // {item, element} in template order
     this.byId = new Map(); // control id -> the first control with it
@@ -56,8 +57,8 @@ export class DialogWindow extends Window {
     this.frame.setAttribute('role', 'dialog');
     this.frame.dataset.template = template.id;
     if (this.owner) this.frame.setAttribute('aria-modal', 'true');
-    this.client.style.width = `${unitsToPixelsX(template.cx)}px`;
-    this.client.style.height = `${unitsToPixelsY(template.cy)}px`;
+    this.client.style.setProperty('--width', `${unitsToPixelsX(template.cx)}px`);
+    this.client.style.setProperty('--height', `${unitsToPixelsY(template.cy)}px`);
     this.makeMovable(this.title);
 
     if (hasStyle(template, 'WS_SYSMENU')) {
@@ -199,19 +200,7 @@ export class DialogWindow extends Window {
   // otherwise every control stays at the top level.
   arrange(elements) {
     const items = this.template.items;
-    const inside = (inner, outer) =>
-      inner.x >= outer.x &&
-      inner.y >= outer.y &&
-      inner.x + inner.cx <= outer.x + outer.cx &&
-      inner.y + inner.cy <= outer.y + outer.cy;
-    const groupOf = items.map((item, index) => {
-      let best = -1;
-      items.forEach((group, candidate) => {
-        if (group.kind !== 'GROUPBOX' || candidate === index || !inside(item, group)) return;
-        if (best < 0 || group.cx * group.cy < items[best].cx * items[best].cy) best = candidate;
-      });
-      return best;
-    });
+    const groupOf = groupsOf(items);
     // A group takes the place of the first of itself and its members.
     const placeOf = items.map((item, index) => index);
     groupOf.forEach((group, index) => {
@@ -241,6 +230,7 @@ export class DialogWindow extends Window {
       }
     };
     place(-1, this.client);
+    this.placeReflowed(elements, groupOf, nest);
     // A tree is named by the caption of the group box around it.
     items.forEach((item, index) => {
       if (item.kind === 'TREEVIEW' && groupOf[index] >= 0) {
@@ -250,6 +240,47 @@ export class DialogWindow extends Window {
         );
       }
     });
+  }
+
+  // The one-column layout's places (reflow.js), as the style sheet's grid
+  // areas: --reflow-area of each control, --reflow-rows and
+  // --reflow-columns of the window's client area and of each group box
+  // (whose first row is its caption). Where the controls of a group box
+  // are not its children, its rows follow its own row at the top level.
+  placeReflowed(elements, groupOf, nest) {
+    const items = this.template.items;
+    const rows = reflowRows(items, groupOf);
+    const rowsOf = (container) =>
+      (rows.get(container) || []).flatMap((row) =>
+        !nest && row.items.length === 1 && rows.has(row.items[0])
+          ? [row, ...rowsOf(row.items[0])]
+          : [row],
+      );
+    const gcd = (a, b) => (b === 0 ? a : gcd(b, a % b));
+    const lay = (container, element, firstRow) => {
+      const shown = rowsOf(container);
+      const columns = shown.reduce(
+        (lcm, row) => (lcm * row.items.length) / gcd(lcm, row.items.length),
+        1,
+      );
+      element.style.setProperty('--reflow-columns', columns);
+      const heights = shown.map((row) => (row.grow ? 'minmax(0, 1fr)' : 'auto'));
+      element.style.setProperty(
+        '--reflow-rows',
+        [...Array(firstRow - 1).fill('auto'), ...heights].join(' '),
+      );
+      shown.forEach((row, r) => {
+        const span = columns / row.items.length;
+        row.items.forEach((index, i) => {
+          elements[index].style.setProperty(
+            '--reflow-area',
+            `${firstRow + r} / ${i * span + 1} / span 1 / span ${span}`,
+          );
+          if (nest && rows.has(index)) lay(index, elements[index], 2);
+        });
+      });
+    };
+    lay(-1, this.client, 1);
   }
 
   // --- the module's state ----------------------------------------------
@@ -358,7 +389,10 @@ export class DialogWindow extends Window {
 
   async openMenu(at) {
     if (this.menu.length === 0 || this.busy) return;
-    const chosen = await showMenu(this.menu, at.left, at.bottom, this.caption.id);
+    const chosen = await showMenu(this.menu, at.left, at.bottom, {
+      labelledBy: this.caption.id,
+      large: this.reflowed,
+    });
     if (chosen) this.sysCommand(chosen.id);
   }
 

@@ -113,8 +113,10 @@ class MenuLevel {
 }
 
 // Shows the menu with its top left corner at (x, y) in the page (kept on
-// the page) and answers the chosen entry, or null.
-export function showMenu(entries, x, y, labelledBy) {
+// the page) and answers the chosen entry, or null. `labelledBy`: the id of
+// what names it; `large`: for a window in one column, with entries a
+// finger can hit.
+export function showMenu(entries, x, y, { labelledBy = null, large = false } = {}) {
   return new Promise((resolve) => {
     const previousFocus = document.activeElement;
     const levels = [];
@@ -149,6 +151,7 @@ export function showMenu(entries, x, y, labelledBy) {
         parent ? { level: parent, opener } : null,
         labelledBy,
       );
+      level.element.classList.toggle('large', large);
       levels.push(level);
       wire(level);
       if (parent) {

@@ -10,8 +10,12 @@
 //   Right and Left (open, into, close, out), + and - of the keypad,
 //   Backspace (to the parent) and typing the start of a label;
 // - Enter is the dialog's (its default button);
-// - nothing is selected until the user selects an item, and the selection
-//   is shown only while the tree has the focus.
+// - in a window laid out in one column (a phone), a tree is a list: a tap
+//   or click on a branch opens or closes it, and the second tap or click of
+//   a double one does nothing more; a double tap or click on a leaf still
+//   opens its form, and its tap goes no further (not into the form);
+// - nothing is selected until the tree gets the focus, which selects its
+//   first item; the selection is shown only while the tree has the focus.
 // It is one ARIA tree, its items named by their labels.
 
 const DOUBLE_TAP_MS = 500;
@@ -46,6 +50,19 @@ export class TreeControl {
     this.element.addEventListener('mousedown', (event) => this.onMouseDown(event));
     this.element.addEventListener('dblclick', (event) => this.onDoubleClick(event));
     this.element.addEventListener('pointerup', (event) => this.onPointerUp(event));
+    this.element.addEventListener('click', (event) => this.onClick(event));
+    // The touch that made a double tap ends here: no mouse events and no
+    // click follow it (to the tree, or to a form that opened under it).
+    this.swallowTouch = false;
+    this.element.addEventListener(
+      'touchend',
+      (event) => {
+        if (!this.swallowTouch) return;
+        this.swallowTouch = false;
+        event.preventDefault();
+      },
+      { passive: false },
+    );
   }
 
   // The tree as the module holds it: {caret, items: [{item, text, bold,
@@ -241,20 +258,35 @@ export class TreeControl {
     this.select(number);
   }
 
-  onDoubleClick(event) {
-    if (event.button !== 0 || event.target.closest('.expander')) return;
-    this.doubleClick(this.rowOf(event));
+  isBranch(number) {
+    return number >= 0 && Boolean(this.items.get(number).entry.button);
   }
 
-  // Touch screens send no double-click: two taps on one item serve.
+  onDoubleClick(event) {
+    if (event.button !== 0 || event.target.closest('.expander')) return;
+    const number = this.rowOf(event);
+    // A list's branch was opened or closed by the first click already.
+    if (this.host.reflowed && this.isBranch(number)) return;
+    this.doubleClick(number);
+  }
+
+  // A list's branch opens and closes by a click or tap on it.
+  onClick(event) {
+    if (!this.host.reflowed || event.detail > 1 || event.target.closest('.expander')) return;
+    const number = this.rowOf(event);
+    if (this.isBranch(number)) this.expand(number, this.codes.TVE_TOGGLE);
+  }
+
+  // Touch screens send their own double-click, or none: two taps on one
+  // item are one double tap, whatever the browser makes of them.
   onPointerUp(event) {
     if (event.pointerType === 'mouse' || event.target.closest('.expander')) return;
     const number = this.rowOf(event);
     const now = event.timeStamp;
     if (number >= 0 && number === this.lastTap.item && now - this.lastTap.time < DOUBLE_TAP_MS) {
       this.lastTap = { item: -1, time: 0 };
-      event.preventDefault();
-      this.doubleClick(number);
+      this.swallowTouch = true;
+      if (!(this.host.reflowed && this.isBranch(number))) this.doubleClick(number);
       return;
     }
     this.lastTap = { item: number, time: now };

@@ -12,11 +12,13 @@ export function mulDiv(value, numerator, denominator) {
 export const unitsToPixelsX = (units) => mulDiv(units, BASE_UNITS.width, 4);
 export const unitsToPixelsY = (units) => mulDiv(units, BASE_UNITS.height, 8);
 
-// Places `element` at the template rectangle of `item`, relative to
-// `origin` (the pixel corner of the control it sits in).
+// Gives `element` the template rectangle of `item`, relative to `origin`
+// (the pixel corner of the control it sits in), as the style sheet's
+// --left, --top, --width and --height: the template's layout uses them,
+// the one-column layout of a small screen does not (kalvex.css).
 export function placeAtRectangle(element, item, origin = { x: 0, y: 0 }) {
-  element.style.left = `${unitsToPixelsX(item.x) - origin.x}px`;
-  element.style.top = `${unitsToPixelsY(item.y) - origin.y}px`;
-  element.style.width = `${unitsToPixelsX(item.cx)}px`;
-  element.style.height = `${unitsToPixelsY(item.cy)}px`;
+  element.style.setProperty('--left', `${unitsToPixelsX(item.x) - origin.x}px`);
+  element.style.setProperty('--top', `${unitsToPixelsY(item.y) - origin.y}px`);
+  element.style.setProperty('--width', `${unitsToPixelsX(item.cx)}px`);
+  element.style.setProperty('--height', `${unitsToPixelsY(item.cy)}px`);
 }

@@ -32,6 +32,8 @@ export class Window {
     this.scale = 1;
     this.position = null; // set once the user moves it
     this.lastFocus = null;
+    this.hasTemplate = false; // a dialog's window is drawn from its template
+    this.reflowed = false; // laid out in one column (Desktop.arrange)
   }
 
   setActive(active) {
@@ -64,7 +66,7 @@ export class Window {
   // The title bar moves the window, by mouse, pen or finger.
   makeMovable(title) {
     title.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('button')) return;
+      if (event.button !== 0 || event.target.closest('button') || this.reflowed) return;
       const start = { x: event.clientX, y: event.clientY };
       const frame = this.frame.getBoundingClientRect();
       title.setPointerCapture(event.pointerId);

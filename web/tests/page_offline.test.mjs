@@ -8,13 +8,13 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE } from '../tools/browser.mjs';
 import {
+  activeControl,
   openForm,
   openPage,
   openWindows,
   runNative,
   servePage,
   SITE_DIR,
-  showTopic,
   sleep,
   topicPath,
   treeRows,
@@ -23,6 +23,8 @@ import {
 
 // No test may hang: each ends in failure after this long.
 const LIMIT = { timeout: 90_000 };
+// Past the page's double tap: the next tap is a tap of its own.
+const DOUBLE_TAP_OVER = 550;
 
 let site;
 before(async () => {
@@ -128,42 +130,54 @@ describe('installable', () => {
 
 describe('phone and zoom', () => {
   test(
-    'on a phone the main window and a form are scaled to fit, and taps work: double tap on a leaf, tap on the fields and buttons',
+    'on a phone the windows are one column; a tap opens a branch, a double tap leaves it open, a double tap on a leaf opens its form with the focus where the form puts it; Back closes the form',
     LIMIT,
     async () => {
       const page = await openPage(site, PHONE);
-      const main = await frameInViewport(page, 102);
-      assert.ok(
-        main.inside && main.width < main.natural,
-        `the main window fits: ${JSON.stringify(main)}`,
-      );
-      // Open the leaf of form 179 with taps only.
-      const path = topicPath(179);
-      for (let level = 0; level < path.length - 1; level++) {
+      const frame = (template) =>
+        page.$eval(`.window[data-template="${template}"]`, (shown) => {
+          const box = shown.getBoundingClientRect();
+          return [shown.classList.contains('reflowed'), box.left, box.top, box.width, box.height];
+        });
+      assert.deepEqual(await frame(102), [true, 0, 0, 390, 844], 'the main window is the page');
+      const rowBox = async (label) => {
         const rows = await treeRows(page);
-        const index = rows.findIndex((row) => row.level === level && row.label === path[level]);
-        await (await (await page.$$('.tree .row'))[index].$('.expander')).tap();
-      }
-      await (await showTopic(page, path)).tap();
-      await (await showTopic(page, path)).tap();
+        return (await page.$$('.tree .row'))[
+          rows.findIndex((row) => row.label === label)
+        ].boundingBox();
+      };
+      const tapRow = async (label, taps) => {
+        const box = await rowBox(label);
+        for (let i = 0; i < taps; i++) {
+          await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+          await sleep(60);
+        }
+        await sleep(DOUBLE_TAP_OVER);
+      };
+      const expanded = async (label) =>
+        (await treeRows(page)).find((row) => row.label === label).expanded;
+      const [category, group, leaf] = topicPath(179);
+      await tapRow(category, 1);
+      assert.equal(await expanded(category), true, 'one tap opens a branch');
+      await tapRow(group, 2);
+      assert.equal(await expanded(group), true, 'a double tap opens it once');
+      await tapRow(leaf, 2);
       await page.waitForSelector('.window[data-template="179"]');
-      const form = await frameInViewport(page, 179);
-      assert.ok(form.inside && form.width < form.natural, `the form fits: ${JSON.stringify(form)}`);
+      assert.deepEqual(await frame(179), [true, 0, 0, 390, 844], 'the form is the page');
+      assert.equal(
+        await activeControl(page),
+        1022,
+        'the focus on "Calculate", where the form puts it',
+      );
       for (const [id, text] of [
         [1048, '1000'],
         [1049, '800'],
         [1024, '50'],
       ]) {
         await page.tap(`.window[data-template="179"] [data-control="${id}"]`);
-        await sleep(600); // a moment, as a person takes: keys sent within half a second of a tap get lost in the emulated touch screen
+        await sleep(600); // keys sent within half a second of a tap get lost in the emulated touch screen
         await page.keyboard.type(text);
       }
-      assert.deepEqual(
-        await page.$$eval('.window[data-template="179"] input.edit', (fields) =>
-          fields.map((field) => field.value),
-        ),
-        ['1000', '800', '50'],
-      );
       await page.tap('.window[data-template="179"] [data-control="1022"]');
       const shown = await page.$eval(
         '.window[data-template="179"] [data-control="1050"]',
@@ -173,15 +187,20 @@ describe('phone and zoom', () => {
         shown,
         runNative(179, ['fc', 'fl', 'Z'], [{ fc: '1000', fl: '800', Z: '50' }])[0].outputs.fu,
       );
-      await page.tap('.window[data-template="179"] [data-control="2"]');
+      await page.goBack();
       await page.waitForFunction(() => document.querySelectorAll('.window').length === 1);
+      assert.equal(
+        (await treeRows(page)).find((row) => row.selected).label,
+        leaf,
+        'Back closed the form; its leaf is still selected',
+      );
       assert.deepEqual(page.faults, []);
       await page.close();
     },
   );
 
   test(
-    'zooming in (a narrower page) scales a window down only when it no longer fits, and back',
+    'a narrower page (zooming in) lays a window out in one column only when it no longer fits as its template draws it, and back',
     LIMIT,
     async () => {
       const page = await openPage(site, DESKTOP);
@@ -196,11 +215,11 @@ describe('phone and zoom', () => {
         const form = await frameInViewport(page, 153);
         const main = await frameInViewport(page, 102);
         assert.ok(form.inside && main.inside, `${width} px: both windows on the page`);
-        assert.equal(
-          Math.round(form.width),
-          width >= natural + 8 ? natural : Math.round(form.width),
+        const reflowed = await page.$eval('.window[data-template="153"]', (shown) =>
+          shown.classList.contains('reflowed'),
         );
-        if (width < natural) assert.ok(form.width <= width, `${width} px: scaled to fit`);
+        assert.equal(reflowed, width < natural + 8, `${width} px: one column`);
+        assert.equal(Math.round(form.width), reflowed ? width : natural);
       }
       assert.deepEqual(
         (await openWindows(page)).map((shown) => shown.template),

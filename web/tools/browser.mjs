@@ -71,11 +71,13 @@ export async function launchBrowser() {
   return browser;
 }
 
-export const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
+export const DESKTOP = { width: 1366, height: 768, deviceScaleFactor: 1 };
 export const PHONE = {
   width: 390,
   height: 844,
-  deviceScaleFactor: 2,
+  deviceScaleFactor: 3,
   isMobile: true,
   hasTouch: true,
 };
+// The same phone on its side.
+export const PHONE_ON_ITS_SIDE = { ...PHONE, width: 844, height: 390 };
