@@ -6,6 +6,8 @@
 //                             snprintf("%.17g"), std::to_chars with
 //                             precision 15, double-conversion's ToPrecision(15)
 //                             and fmt's "{:.15g}"
+//   ExactNumber(value)        (into a buffer) beside std::to_chars, shortest
+//                             round trip: the same text
 //   TextToNumber(text)        strtod, std::from_chars and double-conversion's
 //                             StringToDouble
 //
@@ -175,6 +177,27 @@ void BM_ToChars15(benchmark::State& state, const std::vector<double>& values) {
     }
 }
 
+void BM_ExactNumber(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[kExactNumberMaxLength];
+        benchmark::DoNotOptimize(ExactNumber(values[i], text));
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+
+void BM_ToCharsShortest(benchmark::State& state, const std::vector<double>& values) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, values[i]);
+        benchmark::DoNotOptimize(result.ptr);
+        benchmark::ClobberMemory();
+        if (++i == values.size()) i = 0;
+    }
+}
+
 #ifdef KALVEX_BENCH_DOUBLE_CONVERSION
 void BM_DoubleConversionPrecision15(benchmark::State& state, const std::vector<double>& values) {
     const auto& converter = double_conversion::DoubleToStringConverter::EcmaScriptConverter();
@@ -289,6 +312,8 @@ const std::vector<std::string> kShown = ShownTexts(kResults);
     BENCHMARK_CAPTURE(BM_NumberToTextIntoBuffer, table, inputs); \
     BENCHMARK_CAPTURE(BM_Snprintf17g, table, inputs);            \
     BENCHMARK_CAPTURE(BM_ToChars15, table, inputs);              \
+    BENCHMARK_CAPTURE(BM_ExactNumber, table, inputs);            \
+    BENCHMARK_CAPTURE(BM_ToCharsShortest, table, inputs);        \
     KALVEX_DOUBLE_CONVERSION_PEERS(table, inputs)                \
     KALVEX_FMT_PEERS(table, inputs)
 #define KALVEX_READERS(table, inputs)                  \

@@ -104,19 +104,6 @@ ResponseRange CallRange(const ResponseCall& call, const FormCircuit& circuit) {
     return *range;
 }
 
-void WriteMarks(const FrequencyResponse& response, std::ostream& out) {
-    out << "label,frequency,dB,degrees,group delay\n";
-    auto write = [&out](const ResponseMark& mark) {
-        const ResponsePoint& point = mark.point;
-        out << mark.label << ',' << ExactNumber(point.frequency) << ','
-            << ExactNumber(point.magnitudeDb) << ',' << ExactNumber(point.phaseDegrees) << ','
-            << ExactNumber(point.groupDelay) << '\n';
-    };
-    for (const ResponseMark& mark : response.marks) write(mark);
-    for (const ResponseMark& mark : response.halfPowerPoints) write(mark);
-    if (response.extremum) write(*response.extremum);
-}
-
 }  // namespace
 
 bool IsResponseCommand(std::string_view command) {
@@ -152,7 +139,7 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
                                   AfxFindDialogTemplate(info.number)->caption;
         out << SpiceNetlist(response.circuit, response.range, title);
     } else if (call.marks) {
-        WriteMarks(response, out);
+        WriteMarksCsv(response, out);
     } else {
         WriteResponseCsv(response, out);
     }

@@ -28,8 +28,6 @@ constexpr Unit kOhms{"Ω", 0};
 // degrees; a jump of more than this is a wrap at ±180° or a zero of H
 // passed, where the phase line breaks off.
 constexpr double kPhaseJump = 90;
-// The −3 dB of the half-power points: 10 log10(2).
-constexpr double kHalfPowerDb = 3.0102999566398120;
 
 // The chart's colours: a white sheet whatever the desktop's colours, so
 // that a picture or drawing of it looks the same everywhere.
@@ -150,9 +148,9 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
             dbHigh = std::max(dbHigh, point.magnitudeDb);
             dbLow = std::min(dbLow, point.magnitudeDb);
         }
-        if (std::isfinite(point.phaseDegrees)) {
-            degreesHigh = std::max(degreesHigh, point.phaseDegrees);
-            degreesLow = std::min(degreesLow, point.phaseDegrees);
+        if (point.phaseDegrees) {
+            degreesHigh = std::max(degreesHigh, *point.phaseDegrees);
+            degreesLow = std::min(degreesLow, *point.phaseDegrees);
         }
     }
     // A notch goes down without end: the chart shows 100 dB below the top.
@@ -378,19 +376,20 @@ void DrawCurve(QPainter& painter, const CResponseLayout& layout, const QRectF& p
     painter.setPen(Pen(colour, 1.6));
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));
-    double previous = std::numeric_limits<double>::quiet_NaN();
+    std::optional<double> previous;
     auto flush = [&painter, &line] {
         if (line.size() > 1) painter.drawPolyline(line);
         line.clear();
     };
     for (const ResponsePoint& point : points) {
-        const double v = value(point);
-        if (!std::isfinite(v) || (jump > 0 && std::abs(v - previous) > jump)) flush();
-        previous = v;
-        if (!std::isfinite(v)) continue;
+        const std::optional<double> v = value(point);
+        const bool drawn = v && std::isfinite(*v);
+        if (!drawn || (jump > 0 && previous && std::abs(*v - *previous) > jump)) flush();
+        previous = drawn ? v : std::nullopt;
+        if (!drawn) continue;
         // Far outside the plot a point is held just beyond its edge, which
         // the clip hides.
-        const double yValue = std::clamp((layout.*y)(v), plot.top() - 2, plot.bottom() + 2);
+        const double yValue = std::clamp((layout.*y)(*v), plot.top() - 2, plot.bottom() + 2);
         line.append(QPointF(layout.xOf(point.frequency), yValue));
     }
     flush();
@@ -478,7 +477,8 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
 
     DrawCurve(
         painter, layout, magnitude, kMagnitudeCurve,
-        [](const ResponsePoint& point) { return point.magnitudeDb; }, &CResponseLayout::yOfDb, 0);
+        [](const ResponsePoint& point) { return std::optional<double>(point.magnitudeDb); },
+        &CResponseLayout::yOfDb, 0);
     DrawCurve(
         painter, layout, phase, kPhaseCurve,
         [](const ResponsePoint& point) { return point.phaseDegrees; }, &CResponseLayout::yOfDegrees,
@@ -499,8 +499,10 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
         const bool hollow = mark.kind == MarkKind::FormFrequency;
         DrawDot(painter, magnitude, QPointF(mark.x, layout.yOfDb(point.magnitudeDb)), colour,
                 hollow, radius);
-        DrawDot(painter, phase, QPointF(mark.x, layout.yOfDegrees(point.phaseDegrees)), colour,
-                hollow, radius);
+        if (point.phaseDegrees) {
+            DrawDot(painter, phase, QPointF(mark.x, layout.yOfDegrees(*point.phaseDegrees)), colour,
+                    hollow, radius);
+        }
     }
 
     // What the plots show, upright at the chart's left edge.
@@ -533,8 +535,10 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
         const ResponsePoint point = EvaluateResponse(response.circuit, *cursor);
         DrawDot(painter, magnitude, QPointF(x, layout.yOfDb(point.magnitudeDb)), kInk, true,
                 radius);
-        DrawDot(painter, phase, QPointF(x, layout.yOfDegrees(point.phaseDegrees)), kInk, true,
-                radius);
+        if (point.phaseDegrees) {
+            DrawDot(painter, phase, QPointF(x, layout.yOfDegrees(*point.phaseDegrees)), kInk, true,
+                    radius);
+        }
     }
     painter.restore();
 }
@@ -575,11 +579,10 @@ QString ReadoutText(const ResponsePoint& point) {
     if (point.magnitudeDb == -std::numeric_limits<double>::infinity()) {
         return frequency + QStringLiteral(": \u2212\u221e dB (no output), no phase or group delay");
     }
-    const QString delay = std::isfinite(point.groupDelay)
-                              ? EngineeringQText(point.groupDelay, kSeconds)
-                              : QStringLiteral("unknown");
+    const QString delay = point.groupDelay ? EngineeringQText(*point.groupDelay, kSeconds)
+                                           : QStringLiteral("unknown");
     return frequency + QStringLiteral(": ") + SignedText(point.magnitudeDb, 2) +
-           QStringLiteral(" dB, ") + SignedText(point.phaseDegrees, 2) +
+           QStringLiteral(" dB, ") + SignedText(point.phaseDegrees.value_or(0), 2) +
            QStringLiteral("°, group delay ") + delay;
 }
 

@@ -39,10 +39,6 @@ struct ChartScale {
     double step = 1;
 };
 
-// What a mark is: one of the form's frequencies, a −3 dB point, a peak or
-// a notch.
-enum class MarkKind { FormFrequency, HalfPower, Extremum };
-
 // A labelled mark as the chart shows it: a line at its frequency through
 // both plots, and above them its label of two lines, its name and its
 // frequency, joined to the line by a leader.

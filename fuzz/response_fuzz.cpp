@@ -39,12 +39,13 @@ bool Within(const ResponseRange& range, double frequency) {
 }
 
 void CheckPoint(const ResponsePoint& point) {
-    const bool finite = std::isfinite(point.magnitudeDb) && std::isfinite(point.phaseDegrees) &&
-                        std::isfinite(point.groupDelay);
+    const bool finite = std::isfinite(point.magnitudeDb) && point.phaseDegrees &&
+                        std::isfinite(*point.phaseDegrees) && point.groupDelay &&
+                        std::isfinite(*point.groupDelay);
     const bool exactZero = std::isinf(point.magnitudeDb) && point.magnitudeDb < 0 &&
-                           std::isnan(point.phaseDegrees) && std::isnan(point.groupDelay);
+                           !point.phaseDegrees && !point.groupDelay;
     Check(finite || exactZero);
-    Check(!finite || (point.phaseDegrees > -180 && point.phaseDegrees <= 180));
+    Check(!finite || (*point.phaseDegrees > -180 && *point.phaseDegrees <= 180));
 }
 
 // Every line of the netlist: the title, comments, the source, the elements

@@ -1,6 +1,7 @@
-// The conversions between field texts and doubles.
+// The conversions between field texts and doubles, and the digits of a
+// double (DecimalOf, ShortestDecimal and ExactNumber).
 //
-// Both run on integers, so that the rounding mode cannot change a result.
+// All run on integers, so that the rounding mode cannot change a result.
 // Each has a fast path with 64- and 128-bit arithmetic and a proven error
 // bound; where the bound cannot decide, an exact comparison with big
 // integers (numbers_bigint.h) does. TextToNumber has one exception: the
@@ -8,7 +9,7 @@
 // double operation, taken only where the processor is known to round it to
 // nearest, and then its result is the same; it may raise the inexact flag.
 //
-// Both rest on one table: 10^k for -342 <= k <= 341 as a 128-bit significand
+// All rest on one table: 10^k for -342 <= k <= 341 as a 128-bit significand
 // g and a binary exponent b with g * 2^b <= 10^k < (g + 1) * 2^b and
 // 2^127 <= g < 2^128 (so g is exact for 0 <= k <= 55). It is built at
 // compile time from exact integers.
@@ -102,17 +103,11 @@ int FloorLog10OfPowerOfTwo(int p) {
 }
 
 // ---------------------------------------------------------------------------
-// NumberToText
+// The digits of a double: its exact value cut to 18 significant digits, the
+// first step of both NumberToText and ShortestDecimal.
 
-// A positive finite value rounded half up to 17 significant digits:
-// digits * 10^(exponent - 16), 10^16 <= digits < 10^17.
-struct SeventeenDigits {
-    std::uint64_t digits;
-    int exponent;
-};
-
-// Whether m * 2^q * 10^k >= c, exactly.
-bool AtLeast(std::uint64_t m, int q, int k, std::uint64_t c) {
+// -1, 0 or +1 as m * 2^q * 10^k is below, equal to or above c, exactly.
+int CompareExactly(std::uint64_t m, int q, int k, std::uint64_t c) {
     BigInt value(m);
     BigInt bound(c);
     if (k >= 0) {
@@ -125,12 +120,20 @@ bool AtLeast(std::uint64_t m, int q, int k, std::uint64_t c) {
     } else {
         bound.ShiftLeft(-(q + k));
     }
-    return Compare(value, bound) >= 0;
+    return Compare(value, bound);
 }
+
+// A positive finite value v cut to 18 significant digits:
+// digits = floor(v * 10^(17 - exponent)), 10^17 <= digits < 10^18, so that
+// 10^exponent <= v < 10^(exponent + 1).
+struct EighteenDigits {
+    std::uint64_t digits;
+    int exponent;
+};
 
 // The caller guarantees m > 0 and that m * 2^q is a double's magnitude:
 // m < 2^53 and -1074 <= q <= 971.
-SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
+EighteenDigits CutToEighteenDigits(std::uint64_t m, int q) {
     assert(m != 0 && m < (std::uint64_t{1} << 53) && -1074 <= q && q <= 971);
 
     // 1. Normalise: 2^63 <= m < 2^64, so the value v lies in [2^p, 2^(p+1)).
@@ -159,7 +162,7 @@ SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
     //    is truncated or truncated + 1, and an exact comparison decides.
     const UInt128 mask = (UInt128{1} << t) - 1;
     if ((product.top & mask) == mask && product.bottom >= 0 - m &&
-        AtLeast(m, q, k, truncated + 1)) {
+        CompareExactly(m, q, k, truncated + 1) >= 0) {
         ++truncated;
     }
 
@@ -170,14 +173,65 @@ SeventeenDigits RoundToSeventeenDigits(std::uint64_t m, int q) {
         ++e;
     }
     assert(kTenTo[17] <= truncated && truncated < kTenTo[18]);
+    return {truncated, e};
+}
 
-    // 6. Half up to 17 digits: the 18th digit of the exact value decides.
-    std::uint64_t digits = truncated / 10 + (truncated % 10 >= 5 ? 1 : 0);
-    if (digits == kTenTo[17]) {
-        digits = kTenTo[16];
-        ++e;
+// The magnitude of a finite double other than zero, as m * 2^q.
+struct Magnitude {
+    std::uint64_t m;
+    int q;
+};
+
+Magnitude MagnitudeOf(std::uint64_t bits) {
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    assert(biased != 0x7ff && (biased != 0 || fraction != 0));
+    if (biased == 0) return {fraction, -1074};
+    return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+// ---------------------------------------------------------------------------
+// NumberToText's digits: the exact value half up to 17 significant digits,
+// then half up to n. `kept` has n digits, or is 10^n after a carry; the
+// value is about kept * 10^(exponent - n + 1) either way.
+struct KeptDigits {
+    std::uint64_t kept;
+    int exponent;
+    bool carried;
+};
+
+KeptDigits RoundToDigits(Magnitude magnitude, int n) {
+    assert(1 <= n && n <= 17);
+    const EighteenDigits cut = CutToEighteenDigits(magnitude.m, magnitude.q);
+    int exponent = cut.exponent;
+
+    // Half up to 17 digits: the 18th digit of the exact value decides.
+    std::uint64_t seventeen = cut.digits / 10 + (cut.digits % 10 >= 5 ? 1 : 0);
+    if (seventeen == kTenTo[17]) {
+        seventeen = kTenTo[16];
+        ++exponent;
     }
-    return {digits, e};
+
+    // Then half up to n digits.
+    std::uint64_t kept = seventeen;
+    if (n == 15) {
+        // The count of every result, with a constant divisor.
+        kept = seventeen / 100 + (seventeen % 100 >= 50 ? 1 : 0);
+    } else if (n < 17) {
+        const std::uint64_t unit = kTenTo[17 - n];
+        kept = seventeen / unit + (seventeen % unit >= unit / 2 ? 1 : 0);
+    }
+    return {kept, exponent, kept == kTenTo[n]};
+}
+
+// significand * 10^exponent without the significand's trailing zeros.
+Decimal WithoutTrailingZeros(bool negative, std::uint64_t significand, int exponent) {
+    if (significand == 0) return {negative, 0, 0};
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    return {negative, significand, exponent};
 }
 
 // "00" to "99".
@@ -254,7 +308,7 @@ struct Digits {
 // The number a text writes, exactly, as ReadDecimal leaves it:
 // (-1)^negative * 0.d1d2d3... * 10^point, d1 the first non-zero digit of
 // the mantissa; zero when every mantissa digit is 0 (significant == 0).
-struct Decimal {
+struct DecimalText {
     std::size_t length;  // bytes read: white space and the number; 0: no number
     bool negative;
     Digits
@@ -305,8 +359,8 @@ std::uint64_t EightDigitsValue(std::uint64_t word) {
     return p;
 }
 
-// How many digits a value from 1 to 10^19 - 1 has.
-int DigitCount(std::uint64_t value) {
+// How many digits a value other than 0 has.
+int CountDigits(std::uint64_t value) {
     assert(value != 0);
     const int guess = (64 - std::countl_zero(value)) * 1233 >> 12;  // floor(bits * log10(2))
     return guess + (value >= kTenTo[guess] ? 1 : 0);
@@ -318,7 +372,7 @@ int DigitCount(std::uint64_t value) {
 // the mantissa has no digit. Inlined into both callers, the result stays in
 // registers; returned from a call, it would cost a short text a tenth of
 // its time.
-[[gnu::always_inline]] inline Decimal ReadDecimal(std::string_view text) {
+[[gnu::always_inline]] inline DecimalText ReadDecimal(std::string_view text) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* p = begin;
@@ -360,7 +414,7 @@ int DigitCount(std::uint64_t value) {
     if (wholeDigits + fractionDigits <= kLeadingDigits) {
         // All digits are in value, exactly: d1 to the last one.
         if (value != 0) {
-            significant = DigitCount(value);
+            significant = CountDigits(value);
             point = significant - fractionDigits;
             leading = value;
             digits.first = mantissa;  // zeros before d1 are no matter
@@ -478,7 +532,7 @@ constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7ff} << 52;
 // infinity beyond the largest double. The caller guarantees a non-zero
 // magnitude of at least 10^-324 and below 10^309: significant > 0 and
 // -323 <= point <= 309.
-std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
+std::uint64_t NearestMagnitudeBits(const DecimalText& decimal) {
     assert(decimal.significant > 0 && -323 <= decimal.point && decimal.point <= 309);
 
     // 2.1 The value lies in [w, w + 1) * 10^e (exactly w * 10^e when not
@@ -537,7 +591,7 @@ std::uint64_t NearestMagnitudeBits(const Decimal& decimal) {
 // What ReadDecimal guarantees for a text with a number: d1 to d19 (or as
 // many digits as there are) in leading, and an inexact value only when more
 // digits follow.
-[[maybe_unused]] bool IsWellFormed(const Decimal& decimal) {
+[[maybe_unused]] bool IsWellFormed(const DecimalText& decimal) {
     if (decimal.length == 0) return false;
     if (decimal.significant == 0) {
         return decimal.digits.first == nullptr && decimal.leading == 0 && !decimal.inexact;
@@ -576,7 +630,7 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // Step 2: the double nearest to the decimal, with its sign; a signed zero
 // or infinity where the magnitude lies beyond the double range. The caller
 // guarantees a decimal as ReadDecimal makes it for a text with a number.
-double NearestDouble(const Decimal& decimal) {
+double NearestDouble(const DecimalText& decimal) {
     assert(IsWellFormed(decimal));
     // 2.0 The classic exact case: at most 15 digits (below 10^15 < 2^53, a
     //     double exactly) times or over a power of ten from 10^0 to 10^22
@@ -599,6 +653,128 @@ double NearestDouble(const Decimal& decimal) {
     if (decimal.point > 309) return FromBits(sign | kInfinityBits);  // at least 10^309
     if (decimal.point < -323) return FromBits(sign);                 // below 10^-324 < 2^-1075
     return FromBits(sign | NearestMagnitudeBits(decimal));
+}
+
+// ---------------------------------------------------------------------------
+// ShortestDecimal
+
+// Whether the decimal digits * 10^exponent (digits > 0, below 10^19) reads
+// back as the magnitude `bits`, exactly as TextToNumber would read it.
+bool ReadsBackAs(std::uint64_t digits, int exponent, std::uint64_t bits) {
+    char text[20];
+    const int count = CountDigits(digits);
+    WriteDigits(digits, count, text);
+    const DecimalText decimal{1,      false, {text, text + count}, count, exponent + count,
+                              digits, false};
+    return NearestMagnitudeBits(decimal) == bits;
+}
+
+// Whether m * 2^q * 10^k is a whole number: the 2s of 10^k and of m
+// outweigh those of 2^q, and the 5s of m those of 10^k.
+bool IsWhole(std::uint64_t m, int q, int k) {
+    assert(m != 0);
+    if (q + k < 0 && std::countr_zero(m) < -(q + k)) return false;
+    if (k >= 0) return true;
+    // 5^23 > 2^53 > m: no m has more than 22 factors 5.
+    if (-k > 22) return false;
+    std::uint64_t five = 1;
+    for (int i = 0; i < -k; ++i) five *= 5;
+    return m % five == 0;
+}
+
+// The caller guarantees a finite magnitude other than zero, by its bits.
+//
+// The decimals that read back as v = m * 2^q lie within its interval: less
+// than half a gap, 2^(q - 1) = v / 2m, above v and as far below (half that
+// below a power of two), the ends included where m is even. For a normal v
+// that is at most 2^-53 v. A step of one in the 15th digit of v's decade is
+// more than 10^-15 v, in the 16th more than 10^-16 v, in the 17th at most
+// 10^-16 v.
+Decimal ShortestMagnitude(std::uint64_t bits) {
+    // 1. The exact value v cut to 18 digits: v lies in [D, D + 1) * 10^(E -
+    //    17), and is D * 10^(E - 17) itself where `whole` says so. Of the
+    //    n-digit decimals the nearest to v are its neighbours floor(D /
+    //    10^(18 - n)) and one more, in units of 10^(E - n + 1).
+    const Magnitude magnitude = MagnitudeOf(bits);
+    const EighteenDigits cut = CutToEighteenDigits(magnitude.m, magnitude.q);
+    const bool whole = IsWhole(magnitude.m, magnitude.q, 17 - cut.exponent);
+    // Whether the upper neighbour is the nearer; at a tie, whether it is the
+    // even one.
+    auto upperIsNearer = [&cut, whole](int n, std::uint64_t lower) {
+        const std::uint64_t rest = cut.digits % kTenTo[18 - n];
+        const std::uint64_t half = 5 * kTenTo[17 - n];
+        if (rest != half) return rest > half;
+        return !whole || lower % 2 != 0;
+    };
+
+    // 2. A subnormal v has fewer bits, and its interval reaches further: the
+    //    fewest digits from 1 to 17 for which a neighbour reads back (if one
+    //    does for n digits, the one on the same side does for n + 1, as it
+    //    lies between that one and v), then the nearer of those that do.
+    if ((bits >> 52) == 0) {
+        auto fits = [&](int n, bool up) {
+            return ReadsBackAs(cut.digits / kTenTo[18 - n] + (up ? 1 : 0), cut.exponent - n + 1,
+                               bits);
+        };
+        int low = 1;
+        int high = 17;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (fits(middle, false) || fits(middle, true)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        const std::uint64_t lower = cut.digits / kTenTo[18 - low];
+        const bool up = fits(low, true) && (!fits(low, false) || upperIsNearer(low, lower));
+        return WithoutTrailingZeros(false, lower + (up ? 1 : 0), cut.exponent - low + 1);
+    }
+
+    // 3. Whether a neighbour reads back: in units of the 18th digit the
+    //    interval reaches T / 2m from v (T = v * 10^(17 - E)), or half that
+    //    below a power of two. Where the neighbour lies more than a unit
+    //    inside or outside, that decides; nearer the edge, reading it back.
+    const bool powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0 && (bits >> 52) > 1;
+    const double above = static_cast<double>(cut.digits) / (2.0 * static_cast<double>(magnitude.m));
+    const double below = powerOfTwo ? above / 2 : above;
+    auto readsBack = [&](std::uint64_t digits, int n) {
+        const std::uint64_t scaled = digits * kTenTo[18 - n];  // at most 10^18
+        const bool isAbove = scaled > cut.digits;
+        // The distance from v lies in [nearest, nearest + 1].
+        const auto nearest =
+            static_cast<double>(isAbove ? scaled - cut.digits - 1 : cut.digits - scaled);
+        const double reach = isAbove ? above : below;
+        if (nearest > reach + 1) return false;
+        if (nearest + 1 < reach - 1) return true;
+        return ReadsBackAs(digits, cut.exponent - n + 1, bits);
+    };
+
+    // 4. Fifteen digits or fewer: a decimal of at most 15 digits that reads
+    //    back lies less than half a step of the 15th digit from v, so it is
+    //    v rounded to 15 digits; when that does not read back, none does.
+    const std::uint64_t fifteen = cut.digits / 1000 + (cut.digits % 1000 >= 500 ? 1 : 0);
+    if (readsBack(fifteen, 15)) return WithoutTrailingZeros(false, fifteen, cut.exponent - 14);
+
+    // 5. Sixteen digits: the nearer neighbour; the other only where it is as
+    //    near (a tie) or the interval reaches further on its side (above a
+    //    power of two), as it is farther from v.
+    const std::uint64_t lower = cut.digits / 100;
+    const bool upFirst = upperIsNearer(16, lower);
+    const bool tie = cut.digits % 100 == 50 && whole;
+    for (const bool up : {upFirst, !upFirst}) {
+        if (up != upFirst && !powerOfTwo && !tie) break;
+        if (readsBack(lower + (up ? 1 : 0), 16)) {
+            return WithoutTrailingZeros(false, lower + (up ? 1 : 0), cut.exponent - 15);
+        }
+    }
+
+    // 6. Seventeen digits: v rounded to nearest, even at a tie; half a step
+    //    of the 17th digit is less than the interval reaches on either side.
+    const std::uint64_t lower17 = cut.digits / 10;
+    const std::uint64_t seventeen = lower17 + (upperIsNearer(17, lower17) ? 1 : 0);
+    assert(ReadsBackAs(seventeen, cut.exponent - 16, bits));
+    return WithoutTrailingZeros(false, seventeen, cut.exponent - 16);
 }
 
 }  // namespace
@@ -625,22 +801,12 @@ char* NumberToText(double value, int digits, char* out) {
         return out;
     }
 
-    // 3. The magnitude half up to 17 digits, d1.d2...d17 * 10^E.
-    const SeventeenDigits rounded =
-        biased == 0 ? RoundToSeventeenDigits(fraction, -1074)
-                    : RoundToSeventeenDigits(fraction | (std::uint64_t{1} << 52), biased - 1075);
+    // 3. The magnitude half up to 17 digits, d1.d2...d17 * 10^E, then half
+    //    up to n digits: `kept` has n digits, or n + 1 on a carry.
+    const KeptDigits rounded = RoundToDigits(MagnitudeOf(bits), n);
+    std::uint64_t kept = rounded.kept;
     int exponent = rounded.exponent;
-
-    // Then half up to n digits: `kept` has n digits, or n + 1 on a carry.
-    std::uint64_t kept = rounded.digits;
-    if (n == 15) {
-        // The count of every result, with a constant divisor.
-        kept = rounded.digits / 100 + (rounded.digits % 100 >= 50 ? 1 : 0);
-    } else if (n < 17) {
-        const std::uint64_t unit = kTenTo[17 - n];
-        kept = rounded.digits / unit + (rounded.digits % unit >= unit / 2 ? 1 : 0);
-    }
-    const bool carried = kept == kTenTo[n];
+    const bool carried = rounded.carried;
 
     if (negative) *out++ = '-';
     if (-1 <= exponent && exponent <= n - 1) {
@@ -690,9 +856,114 @@ std::string NumberToText(double value, int digits) {
 }
 
 double TextToNumber(std::string_view text) {
-    const Decimal decimal = ReadDecimal(text);
+    const DecimalText decimal = ReadDecimal(text);
     if (decimal.length == 0) return 0.0;  // no digit, no number: +0
     return NearestDouble(decimal);
 }
 
 std::size_t TextToNumberLength(std::string_view text) { return ReadDecimal(text).length; }
+
+int DigitCount(std::uint64_t significand) {
+    return significand == 0 ? 1 : CountDigits(significand);
+}
+
+Decimal DecimalOf(double value, int digits) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    assert(((bits >> 52) & 0x7ff) != 0x7ff);
+    if ((bits << 1) == 0) return {};  // zero of either sign
+    const KeptDigits rounded = RoundToDigits(MagnitudeOf(bits), std::clamp(digits, 1, 17));
+    return WithoutTrailingZeros((bits >> 63) != 0, rounded.kept,
+                                rounded.exponent - std::clamp(digits, 1, 17) + 1);
+}
+
+Decimal ShortestDecimal(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    assert(((bits >> 52) & 0x7ff) != 0x7ff);
+    const bool negative = (bits >> 63) != 0;
+    const std::uint64_t magnitude = bits & ~(std::uint64_t{1} << 63);
+    if (magnitude == 0) return {negative, 0, 0};
+    Decimal decimal = ShortestMagnitude(magnitude);
+    decimal.negative = negative;
+    return decimal;
+}
+
+char* ExactNumber(double value, char* out) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    if (negative) *out++ = '-';
+
+    // 1. Infinities and NaNs, and zero.
+    if (((bits >> 52) & 0x7ff) == 0x7ff) {
+        const std::string_view special =
+            (bits & ((std::uint64_t{1} << 52) - 1)) == 0 ? "inf" : "nan";
+        return std::copy(special.begin(), special.end(), out);
+    }
+    const Decimal decimal = ShortestDecimal(value);
+    if (decimal.significand == 0) {
+        *out++ = '0';
+        return out;
+    }
+
+    // 2. The lengths of both forms: n digits d1...dn times 10^k, which is
+    //    d1.d2...dn times 10^x.
+    const int n = CountDigits(decimal.significand);
+    const int k = decimal.exponent;
+    const int x = k + n - 1;
+    const int exponentLength = x <= -100 || x >= 100 ? 3 : 2;
+    const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + exponentLength;
+    const int fixedLength = k >= 0 ? n + k : n + k > 0 ? n + 1 : 2 - k;
+    char digits[17];
+    WriteDigits(decimal.significand, n, digits);
+
+    if (fixedLength <= scientificLength) {
+        // 3. The fixed form: the digits and k zeros; the digits with a point
+        //    among them; or "0.", -(n + k) zeros and the digits.
+        if (k > 0 && (bits & ~(std::uint64_t{1} << 63)) >= 0x4340000000000000) {
+            // Whole numbers from 2^53 up, where the zeros need not be
+            // zeros: the nearest text of that length is the exact value.
+            const Magnitude magnitude = MagnitudeOf(bits & ~(std::uint64_t{1} << 63));
+            assert(magnitude.q > 0 && magnitude.q <= 75);
+            const UInt128 exact = UInt128{magnitude.m} << magnitude.q;
+            const int length = n + k;
+            const auto high = static_cast<std::uint64_t>(exact / kTenTo[19]);
+            const auto low = static_cast<std::uint64_t>(exact % kTenTo[19]);
+            assert(length >= 19 || high == 0);
+            if (length > 19) WriteDigits(high, length - 19, out);
+            WriteDigits(low, std::min(length, 19), out + std::max(length - 19, 0));
+            return out + length;
+        }
+        if (k >= 0) {
+            out = std::copy(digits, digits + n, out);
+            return std::fill_n(out, k, '0');
+        }
+        if (n + k > 0) {
+            out = std::copy(digits, digits + n + k, out);
+            *out++ = '.';
+            return std::copy(digits + n + k, digits + n, out);
+        }
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -(n + k), '0');
+        return std::copy(digits, digits + n, out);
+    }
+
+    // 4. The exponent form: d1[.d2...dn]e, the sign and two or three digits.
+    *out++ = digits[0];
+    if (n > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + n, out);
+    }
+    *out++ = 'e';
+    *out++ = x < 0 ? '-' : '+';
+    WriteDigits(static_cast<std::uint64_t>(x < 0 ? -x : x), exponentLength, out);
+    return out + exponentLength;
+}
+
+std::string ExactNumber(double value) {
+    char text[kExactNumberMaxLength];
+    const char* const end = ExactNumber(value, text);
+    return std::string(text, static_cast<std::size_t>(end - text));
+}

@@ -1,5 +1,5 @@
 // Number entry and display: the conversions between field texts and doubles,
-// and the program's constants.
+// the decimal digits of a double, and the program's constants.
 //
 // A library of its own that needs nothing but the standard library, so that
 // the fuzz targets, the benchmarks and any other front end use it alone; the
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,3 +64,54 @@ inline constexpr std::size_t kNumberTextMaxLength = 24;
 //   char text[kNumberTextMaxLength];
 //   line.append(text, NumberToText(value, 15, text));
 char* NumberToText(double value, int digits, char* out);
+
+// A decimal number: (-1)^negative * significand * 10^exponent. The functions
+// below give it without trailing zeros in the significand (and zero as
+// significand 0, exponent 0), so that equal numbers are equal structs.
+struct Decimal {
+    bool negative = false;
+    std::uint64_t significand = 0;  // at most 17 digits
+    int exponent = 0;
+};
+
+// The decimal NumberToText(value, digits) writes for a finite value, as a
+// number: the exact value rounded half up to 17 significant digits and then
+// to `digits` (1 to 17). Zero of either sign is {false, 0, 0}, as "0." has
+// no sign. The caller guarantees a finite value.
+//
+//   0.00150778366574836, 4 -> {false, 1508, -6}    999.95e-6, 4 -> {false, 1, -3}
+//   -2.5, 15 -> {true, 25, -1}                     0.1, 17 -> {false, 10000000000000001, -17}
+Decimal DecimalOf(double value, int digits);
+
+// The shortest decimal that TextToNumber reads back as exactly `value`; of
+// several such, the nearest to the value, and of two equally near the one
+// with the even last digit. Zero keeps its sign: -0.0 is {true, 0, 0}. The
+// caller guarantees a finite value.
+//
+//   0.1 -> {false, 1, -1}      1.0 / 3 -> {false, 3333333333333333, -16}
+//   5e-324 -> {false, 5, -324} 1.7976931348623157e308 -> {false, 17976931348623157, 292}
+Decimal ShortestDecimal(double value);
+
+// How many decimal digits a significand has; 1 for 0.
+//
+//   0 -> 1    9 -> 1    10 -> 2    18446744073709551615 -> 20
+int DigitCount(std::uint64_t significand);
+
+// The shortest text that reads back as exactly `value` (ShortestDecimal), in
+// C notation: the fixed form or the exponent form with at least two exponent
+// digits, whichever is shorter, the fixed form when both are as long. A
+// whole number in the fixed form is written with its exact digits, the
+// nearest text of that length. Special values: "inf", "-inf", "nan" and
+// "-nan" (by the sign bit). The same text as std::to_chars(value), which not
+// every standard library has.
+//
+//   0.1 -> "0.1"       1000 -> "1000"     1e6 -> "1e+06"     1e-5 -> "1e-05"
+//   0.001 -> "0.001"   -0.0 -> "-0"       1e300 -> "1e+300"  2^60 -> "1152921504606846976"
+std::string ExactNumber(double value);
+
+// The most bytes ExactNumber writes: "-2.2250738585072014e-308".
+inline constexpr std::size_t kExactNumberMaxLength = 24;
+
+// The same text, written from out on where there is room for
+// kExactNumberMaxLength bytes, without a terminating NUL; returns its end.
+char* ExactNumber(double value, char* out);

@@ -1,6 +1,8 @@
 #include "response/circuit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <numbers>
 
@@ -8,32 +10,101 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// A quantity of the ladder at s, and its derivative by s.
-struct Sloped {
-    Complex value;
-    Complex slope;
+// A complex number as m * 2^e, its mantissa m scaled by a power of two so
+// that its larger part lies in [1, 2): no sum, product or quotient of the
+// ladder overflows or underflows, whatever the frequency and the values.
+// Scaling by a power of two is exact, so where doubles alone would neither
+// overflow nor underflow, each operation rounds exactly as on doubles.
+class Scaled {
+public:
+    Scaled() = default;
+    explicit Scaled(Complex mantissa, int exponent = 0)
+        : m_mantissa(mantissa), m_exponent(exponent) {
+        const double larger = std::max(std::abs(mantissa.real()), std::abs(mantissa.imag()));
+        if (larger == 0.0) {
+            m_mantissa = 0.0;
+            m_exponent = 0;
+            return;
+        }
+        const int shift = std::ilogb(larger);
+        m_mantissa = {std::ldexp(mantissa.real(), -shift), std::ldexp(mantissa.imag(), -shift)};
+        m_exponent += shift;
+    }
+
+    bool IsZero() const { return m_mantissa == Complex(0.0, 0.0); }
+    // The number as a double, which may overflow or underflow.
+    Complex Value() const {
+        return {std::ldexp(m_mantissa.real(), m_exponent),
+                std::ldexp(m_mantissa.imag(), m_exponent)};
+    }
+    // Whether Value() holds the number with all its bits: a normal double,
+    // or zero.
+    bool FitsADouble() const {
+        return IsZero() || (m_exponent > std::numeric_limits<double>::min_exponent + 54 &&
+                            m_exponent < std::numeric_limits<double>::max_exponent - 2);
+    }
+    const Complex& Mantissa() const { return m_mantissa; }
+    int Exponent() const { return m_exponent; }
+
+    friend Scaled operator*(const Scaled& a, const Scaled& b) {
+        return Scaled(a.m_mantissa * b.m_mantissa, a.m_exponent + b.m_exponent);
+    }
+    // The caller guarantees b is not zero.
+    friend Scaled operator/(const Scaled& a, const Scaled& b) {
+        return Scaled(a.m_mantissa / b.m_mantissa, a.m_exponent - b.m_exponent);
+    }
+    friend Scaled operator+(const Scaled& a, const Scaled& b) {
+        if (a.IsZero()) return b;
+        if (b.IsZero()) return a;
+        const Scaled& larger = a.m_exponent >= b.m_exponent ? a : b;
+        const Scaled& smaller = a.m_exponent >= b.m_exponent ? b : a;
+        const int shift = smaller.m_exponent - larger.m_exponent;
+        const Complex aligned(std::ldexp(smaller.m_mantissa.real(), shift),
+                              std::ldexp(smaller.m_mantissa.imag(), shift));
+        return Scaled(larger.m_mantissa + aligned, larger.m_exponent);
+    }
+    Scaled operator-() const { return Scaled(-m_mantissa, m_exponent); }
+    Scaled& operator+=(const Scaled& other) { return *this = *this + other; }
+
+private:
+    Complex m_mantissa{0.0, 0.0};
+    int m_exponent = 0;
 };
 
-Sloped Impedance(const CircuitElement& element, Complex s) {
+Scaled Real(double value) { return Scaled(Complex(value, 0.0)); }
+// value * that, as a double times a complex multiplies each part.
+Scaled Times(const Scaled& that, double value) {
+    int exponent = 0;
+    const double mantissa = std::frexp(value, &exponent);
+    return Scaled(that.Mantissa() * mantissa, that.Exponent() + exponent);
+}
+
+// A quantity of the ladder at s, and its derivative by s.
+struct Sloped {
+    Scaled value;
+    Scaled slope;
+};
+
+Sloped Impedance(const CircuitElement& element, const Scaled& s) {
     switch (element.kind) {
-    case ElementKind::Resistor: return {element.value, 0.0};
-    case ElementKind::Inductor: return {s * element.value, element.value};
+    case ElementKind::Resistor: return {Real(element.value), {}};
+    case ElementKind::Inductor: return {Times(s, element.value), Real(element.value)};
     case ElementKind::Capacitor: {
-        const Complex z = 1.0 / (s * element.value);
+        const Scaled z = Real(1.0) / Times(s, element.value);
         return {z, -z / s};
     }
     }
     return {};
 }
 
-Sloped Admittance(const CircuitElement& element, Complex s) {
+Sloped Admittance(const CircuitElement& element, const Scaled& s) {
     switch (element.kind) {
-    case ElementKind::Resistor: return {1.0 / element.value, 0.0};
+    case ElementKind::Resistor: return {Real(1.0) / Real(element.value), {}};
     case ElementKind::Inductor: {
-        const Complex y = 1.0 / (s * element.value);
+        const Scaled y = Real(1.0) / Times(s, element.value);
         return {y, -y / s};
     }
-    case ElementKind::Capacitor: return {s * element.value, element.value};
+    case ElementKind::Capacitor: return {Times(s, element.value), Real(element.value)};
     }
     return {};
 }
@@ -41,9 +112,9 @@ Sloped Admittance(const CircuitElement& element, Complex s) {
 // What the ladder needs of an arm: the impedance of a series arm, the
 // admittance of a shunt arm. False where that is infinite: the arm's
 // elements resonate exactly, and H is 0.
-bool ArmImmittance(const CircuitArm& arm, Complex s, Sloped& result) {
+bool ArmImmittance(const CircuitArm& arm, const Scaled& s, Sloped& result) {
     const bool sumsImpedances = arm.join == ArmJoin::Series;
-    Sloped sum{0.0, 0.0};
+    Sloped sum;
     for (const CircuitElement& element : arm.elements) {
         const Sloped part = sumsImpedances ? Impedance(element, s) : Admittance(element, s);
         sum.value += part.value;
@@ -53,19 +124,33 @@ bool ArmImmittance(const CircuitArm& arm, Complex s, Sloped& result) {
         result = sum;
         return true;
     }
-    if (sum.value == Complex(0.0, 0.0)) return false;
+    if (sum.value.IsZero()) return false;
     // (1 / x)' = -x' / x²
-    const Complex inverse = 1.0 / sum.value;
+    const Scaled inverse = Real(1.0) / sum.value;
     result = {inverse, -sum.slope * inverse * inverse};
     return true;
+}
+
+// The terminations: the source's resistance, and the load's admittance (0
+// for an open output).
+double SourceResistance(const FilterCircuit& circuit) { return circuit.portImpedance; }
+Scaled LoadAdmittance(const FilterCircuit& circuit) {
+    return circuit.portImpedance > 0 ? Real(1.0) / Real(circuit.portImpedance) : Scaled();
+}
+
+// s = j 2π f, with its parts scaled so that no frequency overflows it.
+Scaled AngularFrequency(double frequency) {
+    int exponent = 0;
+    const double mantissa = std::frexp(frequency, &exponent);
+    return Scaled(Complex(0.0, 2.0 * std::numbers::pi * mantissa), exponent);
 }
 
 // The source's open-circuit voltage E that puts 1 V on the load, walking
 // from the load back to the source. False where H is 0.
 bool SourceVoltage(const FilterCircuit& circuit, double frequency, Sloped& source) {
-    const Complex s(0.0, 2.0 * std::numbers::pi * frequency);
-    Sloped voltage{1.0, 0.0};
-    Sloped current{circuit.portImpedance > 0 ? 1.0 / circuit.portImpedance : 0.0, 0.0};
+    const Scaled s = AngularFrequency(frequency);
+    Sloped voltage{Real(1.0), {}};
+    Sloped current{LoadAdmittance(circuit), {}};
     for (auto arm = circuit.arms.rbegin(); arm != circuit.arms.rend(); ++arm) {
         Sloped x;
         if (!ArmImmittance(*arm, s, x)) return false;
@@ -77,8 +162,9 @@ bool SourceVoltage(const FilterCircuit& circuit, double frequency, Sloped& sourc
             voltage.value += current.value * x.value;
         }
     }
-    source.value = voltage.value + current.value * circuit.portImpedance;
-    source.slope = voltage.slope + current.slope * circuit.portImpedance;
+    const double resistance = SourceResistance(circuit);
+    source.value = voltage.value + Times(current.value, resistance);
+    source.slope = voltage.slope + Times(current.slope, resistance);
     return true;
 }
 
@@ -86,33 +172,44 @@ bool SourceVoltage(const FilterCircuit& circuit, double frequency, Sloped& sourc
 // of the same impedance.
 double MatchedGain(const FilterCircuit& circuit) { return circuit.portImpedance > 0 ? 2.0 : 1.0; }
 
-}  // namespace
-
-std::complex<double> TransferFunction(const FilterCircuit& circuit, double frequency) {
-    Sloped source;
-    if (!SourceVoltage(circuit, frequency, source)) return 0.0;
-    return MatchedGain(circuit) / source.value;
+// 20 log10 |h|: on the double where it holds h, else from the mantissa and
+// the exponent, so that no level reads as 0 or as -infinity.
+double Decibels(const Scaled& h) {
+    if (h.FitsADouble()) return 20.0 * std::log10(std::abs(h.Value()));
+    return 20.0 * (std::log10(std::abs(h.Mantissa())) + h.Exponent() * std::log10(2.0));
 }
+
+// arg h in degrees, in (-180, 180].
+double Degrees(const Scaled& h) {
+    double degrees =
+        std::arg(h.FitsADouble() ? h.Value() : h.Mantissa()) * (180.0 / std::numbers::pi);
+    if (degrees <= -180.0) degrees += 360.0;
+    return degrees;
+}
+
+}  // namespace
 
 ResponsePoint EvaluateResponse(const FilterCircuit& circuit, double frequency) {
     Sloped source;
     if (!SourceVoltage(circuit, frequency, source)) {
-        const double nan = std::nan("");
-        return {frequency, -std::numeric_limits<double>::infinity(), nan, nan};
+        return {frequency, -std::numeric_limits<double>::infinity(), std::nullopt, std::nullopt};
     }
-    const Complex h = MatchedGain(circuit) / source.value;
-    double degrees = std::arg(h) * (180.0 / std::numbers::pi);
-    if (degrees <= -180.0) degrees += 360.0;
+    const Scaled h = Real(MatchedGain(circuit)) / source.value;
     // H = g / E, so H' / H = -E' / E and the delay is Re(E' / E).
-    return {frequency, 20.0 * std::log10(std::abs(h)), degrees,
-            (source.slope / source.value).real()};
+    return {frequency, Decibels(h), Degrees(h), (source.slope / source.value).Value().real()};
+}
+
+double LevelDb(const FilterCircuit& circuit, double frequency) {
+    Sloped source;
+    if (!SourceVoltage(circuit, frequency, source)) return -std::numeric_limits<double>::infinity();
+    return Decibels(Real(MatchedGain(circuit)) / source.value);
 }
 
 double MagnitudeSlope(const FilterCircuit& circuit, double frequency) {
     Sloped source;
     if (!SourceVoltage(circuit, frequency, source)) return std::nan("");
     // d/dω = j d/ds, and ln H = ln g - ln E: d ln|H| / dω = Re(-j E' / E).
-    return (source.slope / source.value).imag();
+    return (source.slope / source.value).Value().imag();
 }
 
 double LimitGain(const FilterCircuit& circuit, bool infinite) {

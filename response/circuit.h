@@ -15,7 +15,7 @@
 // circuit of these values does, whatever constant a form designed it with.
 #pragma once
 
-#include <complex>
+#include <optional>
 #include <vector>
 
 enum class ElementKind { Resistor, Inductor, Capacitor };
@@ -50,21 +50,27 @@ struct FilterCircuit {
     Passband passband = Passband::Low;
 };
 
-// The response at one frequency.
+// The response at one frequency. Where H is exactly 0 (an ideal notch,
+// where an arm resonates exactly) the level is -infinity and there is no
+// phase, which differs by 180° on either side, and no group delay.
 struct ResponsePoint {
-    double frequency;     // Hz
-    double magnitudeDb;   // 20 log10 |H|; -infinity where H is exactly 0
-    double phaseDegrees;  // arg H, in (-180, 180]; NaN where H is 0
-    double groupDelay;    // -d(arg H)/dω in seconds; NaN where H is 0
+    double frequency;                    // Hz
+    double magnitudeDb;                  // 20 log10 |H|; -infinity where H is exactly 0
+    std::optional<double> phaseDegrees;  // arg H, in (-180, 180]; none where H is 0
+    std::optional<double> groupDelay;    // -d(arg H)/dω in seconds; none where H is 0
 };
-
-// H at `frequency` (above 0). Exactly 0 where an arm resonates exactly.
-std::complex<double> TransferFunction(const FilterCircuit& circuit, double frequency);
 
 // Magnitude, phase and group delay at `frequency` (above 0). The group delay
 // is analytic: the derivative of H by s = jω is carried through the ladder
-// with H itself, and -d(arg H)/dω = -Re(H'(s) / H(s)).
+// with H itself, and -d(arg H)/dω = -Re(H'(s) / H(s)). The arithmetic keeps
+// a binary exponent of its own beside each number, so that no frequency and
+// no value of a part overflows it or makes a level underflow: the level is
+// finite wherever H is not exactly 0 (-6170.6 dB for an R-C lowpass of
+// 0.5 Hz at 1.7e308 Hz).
 ResponsePoint EvaluateResponse(const FilterCircuit& circuit, double frequency);
+
+// The level alone: EvaluateResponse(circuit, frequency).magnitudeDb.
+double LevelDb(const FilterCircuit& circuit, double frequency);
 
 // d ln|H| / dω at `frequency`: above 0 where |H| rises with the frequency,
 // below 0 where it falls; 0 at a peak. Analytic, like the group delay, so

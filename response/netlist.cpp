@@ -1,7 +1,8 @@
 #include "response/netlist.h"
 
+#include "numbers/numbers.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -57,12 +58,6 @@ private:
 };
 
 }  // namespace
-
-std::string ExactNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title) {

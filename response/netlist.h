@@ -1,8 +1,8 @@
 // A circuit as a SPICE netlist with an AC analysis, for a circuit simulator
 // to check the curve with.
 //
-// Every value is a number this program formats (the shortest text that
-// reads back as the same double), never a text that came in, so no input
+// Every value is a number this program formats (ExactNumber, numbers.h: the
+// shortest text that reads back as the same double), never a text that came in, so no input
 // can add a line to the netlist. The netlist probes node "out": with the
 // source's AC amplitude 2 between a source and a load of Z (1 without a
 // port impedance), V(out) is the transfer function H of circuit.h.
@@ -18,6 +18,3 @@
 // (control characters in it become blanks, so it stays one line).
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title);
-
-// The shortest text that reads back as exactly `value`, in C notation.
-std::string ExactNumber(double value);

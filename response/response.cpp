@@ -12,10 +12,6 @@ namespace {
 // fewer points than this per decade, however few the curve has.
 constexpr double kScanPointsPerDecade = 100;
 
-double Power(const FilterCircuit& circuit, double frequency) {
-    return std::norm(TransferFunction(circuit, frequency));
-}
-
 std::vector<double> LogFrequencies(double from, double to, int points) {
     std::vector<double> frequencies(static_cast<std::size_t>(points));
     const double first = std::log(from);
@@ -36,10 +32,10 @@ std::vector<double> LogFrequencies(double from, double to, int points) {
 
 struct Sample {
     double frequency;
-    double power;  // |H|²
+    double level;  // 20 log10 |H|, in dB
 };
 
-// |H|² at no fewer than kScanPointsPerDecade frequencies per decade from
+// The level at no fewer than kScanPointsPerDecade frequencies per decade from
 // `from` to `to`, and at `atLeast` in all, and at the `extra` frequencies
 // that lie there (the form's own ones: a narrow band between two of the
 // others is still seen), lowest first.
@@ -56,18 +52,20 @@ std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, i
     std::sort(frequencies.begin(), frequencies.end());
     std::vector<Sample> samples;
     samples.reserve(frequencies.size());
-    for (double frequency : frequencies) samples.push_back({frequency, Power(circuit, frequency)});
+    for (double frequency : frequencies)
+        samples.push_back({frequency, LevelDb(circuit, frequency)});
     return samples;
 }
 
-// The frequency in [low, high] where |H|² crosses `level`, by bisection,
-// to the last bit; the power at `low` is on the other side from `high`'s.
+// The frequency in [low, high] where the level crosses `level` dB, by
+// bisection, to the last bit; the level at `low` is on the other side from
+// `high`'s.
 double Crossing(const FilterCircuit& circuit, double low, double high, double level) {
-    const bool lowBelow = Power(circuit, low) < level;
+    const bool lowBelow = LevelDb(circuit, low) < level;
     for (int i = 0; i < 1100; ++i) {
         const double middle = low + (high - low) / 2;
         if (middle <= low || middle >= high) break;
-        (Power(circuit, middle) < level) == lowBelow ? low = middle : high = middle;
+        (LevelDb(circuit, middle) < level) == lowBelow ? low = middle : high = middle;
     }
     return low + (high - low) / 2;
 }
@@ -84,17 +82,17 @@ double Extremum(const FilterCircuit& circuit, double low, double high, bool high
     return low + (high - low) / 2;
 }
 
-// The sample index of the highest power, or of the deepest interior dip.
+// The sample index of the highest level, or of the deepest interior dip.
 std::optional<std::size_t> FindExtremum(const std::vector<Sample>& samples, bool highest) {
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const bool interior = i > 0 && i + 1 < samples.size();
-        if (!highest && !(interior && samples[i].power < samples[i - 1].power &&
-                          samples[i].power <= samples[i + 1].power)) {
+        if (!highest && !(interior && samples[i].level < samples[i - 1].level &&
+                          samples[i].level <= samples[i + 1].level)) {
             continue;
         }
-        if (!found || (highest ? samples[i].power > samples[*found].power
-                               : samples[i].power < samples[*found].power)) {
+        if (!found || (highest ? samples[i].level > samples[*found].level
+                               : samples[i].level < samples[*found].level)) {
             found = i;
         }
     }
@@ -155,11 +153,115 @@ std::string RangeProblem(const ResponseRange& range) {
 
 // A point the arithmetic followed: finite, or an exact zero of H.
 bool Computed(const ResponsePoint& point) {
-    const bool finite = std::isfinite(point.magnitudeDb) && std::isfinite(point.phaseDegrees) &&
-                        std::isfinite(point.groupDelay);
-    const bool exactZero = point.magnitudeDb == -std::numeric_limits<double>::infinity() &&
-                           std::isnan(point.phaseDegrees) && std::isnan(point.groupDelay);
-    return finite || exactZero;
+    if (point.magnitudeDb == -std::numeric_limits<double>::infinity()) {
+        return !point.phaseDegrees && !point.groupDelay;
+    }
+    return std::isfinite(point.magnitudeDb) && point.phaseDegrees &&
+           std::isfinite(*point.phaseDegrees) && point.groupDelay &&
+           std::isfinite(*point.groupDelay);
+}
+
+constexpr const char* kBeyondDoubles = "the values lie beyond what double arithmetic can follow";
+
+// The curve's points on the log axis of the range; nothing where the
+// arithmetic cannot follow one of them.
+std::optional<std::vector<ResponsePoint>> CurvePoints(const FilterCircuit& circuit,
+                                                      const ResponseRange& range) {
+    std::vector<ResponsePoint> points;
+    points.reserve(static_cast<std::size_t>(range.points));
+    for (double frequency : LogFrequencies(range.from, range.to, range.points)) {
+        points.push_back(EvaluateResponse(circuit, frequency));
+        if (!Computed(points.back())) return std::nullopt;
+    }
+    return points;
+}
+
+// The pass band's level in dB and, for a bandpass, the frequency of its
+// peak.
+struct PassbandLevel {
+    double referenceDb;
+    std::optional<double> peak;
+};
+
+// The limit at the passing end; a bandpass peaks where it peaks, in the
+// range or around the form's own frequencies (`own`). Nothing where the
+// level is not finite.
+std::optional<PassbandLevel> FindPassbandLevel(const FilterCircuit& circuit,
+                                               const ResponseRange& range,
+                                               const std::optional<ResponseRange>& defaultRange,
+                                               std::span<const double> own) {
+    PassbandLevel level{0.0, std::nullopt};
+    switch (circuit.passband) {
+    case Passband::Low:
+    case Passband::Stop: level.referenceDb = 20.0 * std::log10(LimitGain(circuit, false)); break;
+    case Passband::High: level.referenceDb = 20.0 * std::log10(LimitGain(circuit, true)); break;
+    case Passband::Peak: {
+        double from = range.from;
+        double to = range.to;
+        if (defaultRange && RangeProblem(*defaultRange).empty()) {
+            from = std::min(from, defaultRange->from);
+            to = std::max(to, defaultRange->to);
+        }
+        const std::vector<Sample> samples = Scan(circuit, from, to, 2, own);
+        level.peak = RefineExtremum(circuit, samples, *FindExtremum(samples, true), true);
+        level.referenceDb = LevelDb(circuit, *level.peak);
+        break;
+    }
+    }
+    if (!std::isfinite(level.referenceDb)) return std::nullopt;
+    return level;
+}
+
+// The notch of a band-stop, or of a circuit with a resonating arm that is
+// no bandpass: the deepest dip of the scan, refined.
+std::optional<double> FindNotch(const FilterCircuit& circuit, const std::vector<Sample>& samples) {
+    if (circuit.passband == Passband::Peak) return std::nullopt;
+    if (circuit.passband != Passband::Stop && !HasResonantArm(circuit)) return std::nullopt;
+    const std::optional<std::size_t> index = FindExtremum(samples, false);
+    if (!index) return std::nullopt;
+    return RefineExtremum(circuit, samples, *index, false);
+}
+
+// A sample more, where the frequencies keep their order.
+void InsertSample(std::vector<Sample>& samples, const Sample& sample) {
+    samples.insert(std::upper_bound(
+                       samples.begin(), samples.end(), sample,
+                       [](const Sample& a, const Sample& b) { return a.frequency < b.frequency; }),
+                   sample);
+}
+
+// Where the scan crosses half the pass band's power, each crossing refined
+// between its two samples, lowest first.
+std::vector<ResponseMark> HalfPowerPoints(const FilterCircuit& circuit,
+                                          const std::vector<Sample>& samples, double referenceDb) {
+    std::vector<ResponseMark> points;
+    const double halfPowerDb = referenceDb - kHalfPowerDb;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        if ((samples[i].level < halfPowerDb) != (samples[i + 1].level < halfPowerDb)) {
+            const double frequency =
+                Crossing(circuit, samples[i].frequency, samples[i + 1].frequency, halfPowerDb);
+            points.push_back(
+                {"−3 dB", 0, MarkKind::HalfPower, EvaluateResponse(circuit, frequency)});
+        }
+    }
+    return points;
+}
+
+// The form's own frequencies within the range, lowest first.
+std::vector<ResponseMark> MarksInRange(const FilterCircuit& circuit,
+                                       std::span<const MarkedFrequency> marks,
+                                       const ResponseRange& range) {
+    std::vector<ResponseMark> inRange;
+    for (const MarkedFrequency& mark : marks) {
+        if (mark.frequency >= range.from && mark.frequency <= range.to) {
+            inRange.push_back({mark.label, mark.controlId, MarkKind::FormFrequency,
+                               EvaluateResponse(circuit, mark.frequency)});
+        }
+    }
+    std::sort(inRange.begin(), inRange.end(), [](const ResponseMark& a, const ResponseMark& b) {
+        return a.point.frequency < b.point.frequency;
+    });
+    return inRange;
 }
 
 }  // namespace
@@ -188,86 +290,27 @@ FrequencyResponse ComputeResponse(const FilterCircuit& circuit,
     if (!response.noCurveReason.empty()) return response;
     response.range = *range;
 
-    response.points.reserve(static_cast<std::size_t>(range->points));
-    for (double frequency : LogFrequencies(range->from, range->to, range->points)) {
-        response.points.push_back(EvaluateResponse(circuit, frequency));
-        if (!Computed(response.points.back())) {
-            response.points.clear();
-            response.noCurveReason = "the values lie beyond what double arithmetic can follow";
-            return response;
-        }
-    }
-
-    std::vector<double> extra;
-    for (const MarkedFrequency& mark : marks) extra.push_back(mark.frequency);
-
-    // The pass band level. A bandpass peaks where it peaks, in the range or
-    // around the form's own frequencies.
-    double reference = 0.0;
-    std::optional<double> peak;
-    switch (circuit.passband) {
-    case Passband::Low:
-    case Passband::Stop: reference = LimitGain(circuit, false); break;
-    case Passband::High: reference = LimitGain(circuit, true); break;
-    case Passband::Peak: {
-        double from = range->from;
-        double to = range->to;
-        if (defaultRange && RangeProblem(*defaultRange).empty()) {
-            from = std::min(from, defaultRange->from);
-            to = std::max(to, defaultRange->to);
-        }
-        const std::vector<Sample> samples = Scan(circuit, from, to, 2, extra);
-        peak = RefineExtremum(circuit, samples, *FindExtremum(samples, true), true);
-        reference = std::sqrt(Power(circuit, *peak));
-        break;
-    }
-    }
-    if (!(std::isfinite(reference) && reference > 0.0)) {
-        response.points.clear();
-        response.noCurveReason = "the values lie beyond what double arithmetic can follow";
+    std::optional<std::vector<ResponsePoint>> points = CurvePoints(circuit, *range);
+    std::vector<double> own;
+    for (const MarkedFrequency& mark : marks) own.push_back(mark.frequency);
+    const std::optional<PassbandLevel> level =
+        points ? FindPassbandLevel(circuit, *range, defaultRange, own) : std::nullopt;
+    if (!level) {
+        response.noCurveReason = kBeyondDoubles;
         return response;
     }
-    response.referenceDb = 20.0 * std::log10(reference);
+    response.points = std::move(*points);
+    response.referenceDb = level->referenceDb;
 
-    std::optional<double> notch;
-    std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points, extra);
-    if (circuit.passband == Passband::Stop ||
-        (circuit.passband != Passband::Peak && HasResonantArm(circuit))) {
-        if (const std::optional<std::size_t> index = FindExtremum(samples, false)) {
-            notch = RefineExtremum(circuit, samples, *index, false);
-        }
-    }
-    const std::optional<double> extremum = peak ? peak : notch;
+    std::vector<Sample> samples = Scan(circuit, range->from, range->to, range->points, own);
+    const std::optional<double> extremum = level->peak ? level->peak : FindNotch(circuit, samples);
     if (extremum && *extremum >= range->from && *extremum <= range->to) {
-        response.extremum =
-            ResponseMark{peak ? "peak" : "notch", 0, EvaluateResponse(circuit, *extremum)};
-        const Sample sample{*extremum, Power(circuit, *extremum)};
-        samples.insert(std::upper_bound(samples.begin(), samples.end(), sample,
-                                        [](const Sample& a, const Sample& b) {
-                                            return a.frequency < b.frequency;
-                                        }),
-                       sample);
+        response.extremum = ResponseMark{level->peak ? "peak" : "notch", 0, MarkKind::Extremum,
+                                         EvaluateResponse(circuit, *extremum)};
+        InsertSample(samples, {*extremum, LevelDb(circuit, *extremum)});
     }
-
-    const double halfPower = reference * reference / 2;
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        if ((samples[i].power < halfPower) != (samples[i + 1].power < halfPower)) {
-            const double frequency =
-                Crossing(circuit, samples[i].frequency, samples[i + 1].frequency, halfPower);
-            response.halfPowerPoints.push_back({"−3 dB", 0, EvaluateResponse(circuit, frequency)});
-        }
-    }
-
-    for (const MarkedFrequency& mark : marks) {
-        if (mark.frequency >= range->from && mark.frequency <= range->to) {
-            response.marks.push_back(
-                {mark.label, mark.controlId, EvaluateResponse(circuit, mark.frequency)});
-        }
-    }
-    std::sort(response.marks.begin(), response.marks.end(),
-              [](const ResponseMark& a, const ResponseMark& b) {
-                  return a.point.frequency < b.point.frequency;
-              });
+    response.halfPowerPoints = HalfPowerPoints(circuit, samples, level->referenceDb);
+    response.marks = MarksInRange(circuit, marks, *range);
     response.hasCurve = true;
     return response;
 }

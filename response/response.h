@@ -32,10 +32,18 @@ struct ResponseRange {
     int points = kDefaultResponsePoints;
 };
 
+// 10 log10 2: a -3 dB point lies this far below the pass band level.
+inline constexpr double kHalfPowerDb = 3.0102999566398120;
+
+// What a mark is: one of the form's frequencies, a −3 dB point, a peak or a
+// notch.
+enum class MarkKind { FormFrequency, HalfPower, Extremum };
+
 // A labelled frequency and the response there.
 struct ResponseMark {
-    std::string label;  // the form's label, "−3 dB", "peak" or "notch"
+    std::string label;  // the form's label, "−3 dB" (U+2212), "peak" or "notch"
     int controlId;      // the form's field; 0 for a point of the curve itself
+    MarkKind kind;
     ResponsePoint point;
 };
 

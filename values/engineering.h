@@ -13,7 +13,7 @@
 // an exponent: 1.5e-40 in F -> "1.5e-40 F".
 #pragma once
 
-#include "values/decimal.h"
+#include "numbers/numbers.h"
 #include "values/units.h"
 
 #include <string>

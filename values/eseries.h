@@ -2,7 +2,7 @@
 // nearest to a computed one.
 #pragma once
 
-#include "values/decimal.h"
+#include "numbers/numbers.h"
 
 #include <array>
 #include <optional>

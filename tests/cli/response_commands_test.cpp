@@ -2,6 +2,7 @@
 // the netlist, and the one-line error of every wrong call.
 #include "cli/kalvex_calc.h"
 #include "forms/runner.h"
+#include "numbers/numbers.h"
 #include "response/netlist.h"
 #include "response/response.h"
 #include "tests/cli/text_source.h"
@@ -74,8 +75,8 @@ TEST(KalvexCalcResponse, WritesTheModulesCurveAsCsvWithEveryDigit) {
         const ResponsePoint& point = expected.points[i];
         EXPECT_EQ(Number(fields[0]), point.frequency);
         EXPECT_EQ(Number(fields[1]), point.magnitudeDb);
-        EXPECT_EQ(Number(fields[2]), point.phaseDegrees);
-        EXPECT_EQ(Number(fields[3]), point.groupDelay);
+        EXPECT_EQ(Number(fields[2]), point.phaseDegrees.value());
+        EXPECT_EQ(Number(fields[3]), point.groupDelay.value());
     }
 }
 
@@ -111,16 +112,69 @@ TEST(KalvexCalcResponse, MarksAreTheFormsFrequenciesTheMinus3dBPointsAndThePeakO
     marks.insert(marks.end(), expected.halfPowerPoints.begin(), expected.halfPowerPoints.end());
     marks.push_back(*expected.extremum);
     for (const ResponseMark& mark : marks) {
-        wanted.push_back(mark.label + "," + ExactNumber(mark.point.frequency) + "," +
+        const std::string label = mark.kind == MarkKind::HalfPower ? "-3 dB" : mark.label;
+        wanted.push_back(label + "," + ExactNumber(mark.point.frequency) + "," +
                          ExactNumber(mark.point.magnitudeDb) + "," +
-                         ExactNumber(mark.point.phaseDegrees) + "," +
-                         ExactNumber(mark.point.groupDelay));
+                         ExactNumber(mark.point.phaseDegrees.value()) + "," +
+                         ExactNumber(mark.point.groupDelay.value()));
     }
     EXPECT_EQ(lines, wanted);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_TRUE(lines[1].starts_with("Lower borderfrequency,800,"));
-    EXPECT_TRUE(lines[4].starts_with("−3 dB,853.478"));
+    EXPECT_TRUE(lines[4].starts_with("-3 dB,853.478"));
     EXPECT_TRUE(lines[6].starts_with("notch,1000.0000037"));
+}
+
+// The numbers at the edges of what a curve holds, as the command writes
+// them: whole answers, byte for byte.
+TEST(KalvexCalcResponse, WritesTheEdgesOfTheCurveAsTheyAre) {
+    // clang-format off
+    const struct {
+        const char* name;
+        std::vector<std::string_view> args;
+        const char* out;
+    } rows[] = {
+        {"an ideal notch: -inf, and no phase or group delay",
+         {"response", "167", "f1=1000", "fb=2000", "R=50", "--marks"},
+         "label,frequency,dB,degrees,group delay\n"
+         "Frequency 1,1000,-167.27866581929453,-29.999999597243374,0.00029863648295947294\n"
+         "Border frequency,2000,-1.0408859953776637,63.67049685368024,0.00012804086454260965\n"
+         "-3 dB,1610.429294106344,-3.01029995663981,87.62252885378976,0.00022122428242376277\n"
+         "notch,1000.0000037462551,-inf,,\n"},
+        {"a point of the curve on the notch",
+         {"response", "167", "f1=1000", "fb=2000", "R=50", "--points", "1", "--from", "1000.0000037462551"},
+         "frequency,dB,degrees,group delay\n"
+         "1000.0000037462551,-inf,,\n"},
+        {"levels below the smallest double",
+         {"response", "173", "R=800", "f=0.5", "--from", "1e300", "--to", "1.7e308", "--points", "3"},
+         "frequency,dB,degrees,group delay\n"
+         "1e+300,-6006.02059988074,-90,0\n"
+         "1.30384048104042e+304,-6088.325089094523,-90,0\n"
+         "1.7e+308,-6170.629578308306,-90,0\n"},
+        {"a -3 dB point in the last interval of the scan",
+         {"response", "168", "L=1e-4", "C=1e-6", "--from", "1000", "--to", "22508", "--marks"},
+         "label,frequency,dB,degrees,group delay\n"
+         "Frequency,15915.494249566,-0.9691001170647333,-63.43494856534835,1.2000000005994012e-05\n"
+         "-3 dB,22507.907903927655,-3.0102999566398125,-90.00000000000001,9.999999999999999e-06\n"},
+        {"-3 dB with an ASCII hyphen, the notch of a bandfilter",
+         {"response", "179", "fc=1000", "fl=800", "Z=50", "--marks"},
+         "label,frequency,dB,degrees,group delay\n"
+         "Lower borderfrequency,800,-0.9691000707862552,-63.43494764953141,0.001087558744042561\n"
+         "Centerfrequency,1000,-305.12280499594715,-179.99999809204775,0.0014147106052612942\n"
+         "Upper borderfrequency,1250,-0.9691001893748783,63.434949996312646,0.0006960376393898726\n"
+         "-3 dB,853.4781349843058,-3.0102999566398165,-90.00000000000006,0.0016784303952475878\n"
+         "-3 dB,1171.6761877103036,-3.010299956639794,89.99999999999983,0.001222610528798307\n"
+         "notch,1000.0000037462567,-575.9314907769486,179.9999999999994,0.0014147105999614237\n"},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Answer answer = Call(row.args);
+        EXPECT_EQ(answer.status, 0);
+        EXPECT_EQ(answer.err, "");
+        EXPECT_EQ(answer.out, row.out);
+        EXPECT_EQ(answer.out.find("nan"), std::string::npos);
+    }
 }
 
 TEST(KalvexCalcNetlist, WritesTheModulesCircuitWithTheFormsTitle) {

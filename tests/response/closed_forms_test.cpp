@@ -61,11 +61,12 @@ void ExpectCurve(const FrequencyResponse& response, const std::function<Complex(
     for (const ResponsePoint& point : response.points) {
         const Complex expected = closed(point.frequency);
         const Complex actual = std::polar(std::pow(10.0, point.magnitudeDb / 20),
-                                          point.phaseDegrees * std::numbers::pi / 180);
+                                          point.phaseDegrees.value() * std::numbers::pi / 180);
         ASSERT_LE(std::abs(actual - expected), tolerance) << "at " << point.frequency << " Hz";
         if (std::abs(expected) > 1e-3) {
             EXPECT_NEAR(point.magnitudeDb, 20 * std::log10(std::abs(expected)), 1e-9);
-            EXPECT_NEAR(point.phaseDegrees, std::arg(expected) * 180 / std::numbers::pi, 1e-9);
+            EXPECT_NEAR(point.phaseDegrees.value(), std::arg(expected) * 180 / std::numbers::pi,
+                        1e-9);
         }
     }
 }
@@ -113,14 +114,14 @@ TEST(ClosedForms, FirstOrderSectionsAreMinus3dBAtOneOverTwoPiTWithTheTruePi) {
             1e-14);
         for (const ResponsePoint& point : response.points) {
             const double x = kTwoPi * point.frequency * T;
-            ExpectRelativelyNear(point.groupDelay, T / (1 + x * x), 1e-13, "group delay");
+            ExpectRelativelyNear(point.groupDelay.value(), T / (1 + x * x), 1e-13, "group delay");
         }
         const double corner = 1.0 / (kTwoPi * T);
         ASSERT_EQ(response.halfPowerPoints.size(), 1u);
         const ResponsePoint& point = response.halfPowerPoints[0].point;
         ExpectRelativelyNear(point.frequency, corner, 1e-14, "-3 dB point");
         EXPECT_NEAR(point.magnitudeDb, -kHalfPowerDb, 1e-12);
-        EXPECT_NEAR(point.phaseDegrees, row.lowpass ? -45 : 45, 1e-11);
+        EXPECT_NEAR(point.phaseDegrees.value(), row.lowpass ? -45 : 45, 1e-11);
         // The form's frequency comes from CALC_TWO_PI: it lies below the
         // true corner by the ratio of the two pis, 3.75e-9.
         ASSERT_EQ(response.marks.size(), 1u);
@@ -170,13 +171,14 @@ TEST(ClosedForms, MatchedLcSectionIsASecondOrderButterworthAnOctaveHalfAwayFromI
                 lowpass ? kTwoPi * point.frequency / w0 : w0 / (kTwoPi * point.frequency);
             const double slope = (4 + 2 * w * w) / (4 + w * w * w * w);
             const double delay = lowpass ? slope / w0 : slope * w * w / w0;
-            ExpectRelativelyNear(point.groupDelay, delay, 1e-12, "group delay");
+            ExpectRelativelyNear(point.groupDelay.value(), delay, 1e-12, "group delay");
         }
         ASSERT_EQ(response.halfPowerPoints.size(), 1u);
         const double corner = lowpass ? std::numbers::sqrt2 * f0 : f0 / std::numbers::sqrt2;
         ExpectRelativelyNear(response.halfPowerPoints[0].point.frequency, corner, 1e-13,
                              "-3 dB point");
-        EXPECT_NEAR(response.halfPowerPoints[0].point.phaseDegrees, lowpass ? -90 : 90, 1e-9);
+        EXPECT_NEAR(response.halfPowerPoints[0].point.phaseDegrees.value(), lowpass ? -90 : 90,
+                    1e-9);
         ASSERT_EQ(response.marks.size(), 1u);
         EXPECT_NEAR(response.marks[0].point.magnitudeDb, 20 * std::log10(2 / std::sqrt(5.0)), 1e-7);
         ExpectRelativelyNear(
@@ -354,7 +356,7 @@ TEST(ClosedForms, RcBandsPeakAndDipAtTheirCentreFrequency) {
         ExpectRelativelyNear(response.extremum->point.frequency, f0, 1e-14, "centre");
         const double level = bandpass ? 1 / K : S / (S + R1 * C2);
         EXPECT_NEAR(response.extremum->point.magnitudeDb, 20 * std::log10(level), 1e-12);
-        EXPECT_NEAR(response.extremum->point.phaseDegrees, 0, 1e-9);
+        EXPECT_NEAR(response.extremum->point.phaseDegrees.value(), 0, 1e-9);
         EXPECT_NEAR(response.referenceDb, bandpass ? 20 * std::log10(level) : 0, 1e-12);
         std::vector<double> expected;
         if (bandpass) {

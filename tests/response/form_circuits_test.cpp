@@ -131,8 +131,8 @@ TEST(FormCircuits, EveryFormsCircuitPassesItsPassBandAt0dB) {
         // frequencies.
         const double lowest = built.marks.front().frequency * 1e-6;
         const double highest = built.marks.back().frequency * 1e6;
-        EXPECT_NEAR(std::abs(TransferFunction(circuit, lowest)), low, 1e-4);
-        EXPECT_NEAR(std::abs(TransferFunction(circuit, highest)), high, 1e-4);
+        EXPECT_NEAR(std::pow(10.0, LevelDb(circuit, lowest) / 20), low, 1e-4);
+        EXPECT_NEAR(std::pow(10.0, LevelDb(circuit, highest) / 20), high, 1e-4);
     }
 }
 

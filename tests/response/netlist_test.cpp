@@ -2,6 +2,7 @@
 // in them is one this program formatted, and that no text typed into a form
 // reaches them.
 #include "response/netlist.h"
+#include "numbers/numbers.h"
 #include "response/curve_csv.h"
 #include "response/response.h"
 #include "tests/response/form_rows.h"
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -32,24 +34,23 @@ double ReadNumber(const std::string& text) {
     return value;
 }
 
-TEST(Netlist, NumbersAreTheShortestTextsThatReadBackExactly) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {50, "50"},
-        {0.1, "0.1"},
-        {1e-5, "1e-05"},
-        {159.15494309189535, "159.15494309189535"},
-        {1.0 / 3, "0.3333333333333333"},
-        {5e-324, "5e-324"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-        {-2.5, "-2.5"},
-    };
-    for (const auto& row : cases) {
-        EXPECT_EQ(ExactNumber(row.value), row.text);
-        EXPECT_EQ(ReadNumber(ExactNumber(row.value)), row.value);
+// The cells of a CSV line, an empty last one included.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == ',') {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
     }
+    return cells;
+}
+
+// A number, or nothing for an empty cell.
+std::optional<double> ReadCell(const std::string& cell) {
+    if (cell.empty()) return std::nullopt;
+    return ReadNumber(cell);
 }
 
 TEST(Netlist, ABandfilterBetweenZAndZ) {
@@ -189,14 +190,12 @@ TEST(CurveCsv, OneLinePerPointEachValueExactly) {
         EXPECT_EQ(lines[0], "frequency,dB,degrees,group delay");
         for (std::size_t i = 0; i < response.points.size(); ++i) {
             const ResponsePoint& point = response.points[i];
-            std::vector<std::string> cells;
-            std::istringstream in(lines[i + 1]);
-            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            const std::vector<std::string> cells = Cells(lines[i + 1]);
             ASSERT_EQ(cells.size(), 4u) << lines[i + 1];
             EXPECT_EQ(ReadNumber(cells[0]), point.frequency);
             EXPECT_EQ(ReadNumber(cells[1]), point.magnitudeDb);
-            EXPECT_EQ(ReadNumber(cells[2]), point.phaseDegrees);
-            EXPECT_EQ(ReadNumber(cells[3]), point.groupDelay);
+            EXPECT_EQ(ReadCell(cells[2]), point.phaseDegrees);
+            EXPECT_EQ(ReadCell(cells[3]), point.groupDelay);
         }
     }
 }

@@ -12,6 +12,7 @@
 // centre frequencies from the simulated peak or notch).
 //
 // Without ngspice on the PATH these tests are skipped, never passed.
+#include "numbers/numbers.h"
 #include "response/netlist.h"
 #include "response/response.h"
 #include "tests/response/form_rows.h"
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -251,7 +253,7 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
             if (computed.magnitudeDb <= kFloorDb && Decibels(point.out) <= kFloorDb) continue;
             const double dB = std::abs(Decibels(point.out) - computed.magnitudeDb);
             const double degrees =
-                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees));
+                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees.value()));
             EXPECT_LE(dB, kDecibels) << "at " << point.frequency << " Hz";
             EXPECT_LE(degrees, kDegrees) << "at " << point.frequency << " Hz";
             for (Agreement* a : {&family, &all}) {

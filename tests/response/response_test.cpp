@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <numbers>
 
@@ -60,19 +61,50 @@ TEST(Response, HalfPowerPointsAreRefinedToTheLastBits) {
         SCOPED_TRACE(row.name);
         const FrequencyResponse response = RowResponse(row);
         ASSERT_TRUE(response.hasCurve);
-        const double halfPower = std::pow(10.0, response.referenceDb / 10) / 2;
+        const double halfPowerDb = response.referenceDb - 10 * std::log10(2.0);
         for (const ResponseMark& mark : response.halfPowerPoints) {
             EXPECT_EQ(mark.label, "−3 dB");
             EXPECT_EQ(mark.controlId, 0);
             const double f = mark.point.frequency;
-            // |H|² crosses half the pass band's power within 1e-13 of it.
-            const double below = std::norm(TransferFunction(response.circuit, f * (1 - 1e-13)));
-            const double above = std::norm(TransferFunction(response.circuit, f * (1 + 1e-13)));
-            EXPECT_LT((below - halfPower) * (above - halfPower), 0) << f;
+            // The level crosses half the pass band's power within 1e-13 of it.
+            const double below = LevelDb(response.circuit, f * (1 - 1e-13));
+            const double above = LevelDb(response.circuit, f * (1 + 1e-13));
+            EXPECT_LT((below - halfPowerDb) * (above - halfPowerDb), 0) << f;
             EXPECT_NEAR(mark.point.magnitudeDb - response.referenceDb, -10 * std::log10(2.0),
                         1e-11);
         }
     }
+}
+
+// A −3 dB point is one of two neighbouring doubles between which the level
+// crosses the pass band level less 10 log10 2. Rounding makes the level
+// wander by an ulp or so, so that a bisection of its own from a wider
+// bracket may end at another such pair close by.
+TEST(Response, HalfPowerPointsLieWithinOneUlpOfTheCrossing) {
+    std::size_t checked = 0;
+    for (const FormRow& row : EveryFormRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = RowResponse(row);
+        ASSERT_TRUE(response.hasCurve);
+        const double level = response.referenceDb - kHalfPowerDb;
+        auto below = [&](double f) { return LevelDb(response.circuit, f) < level; };
+        for (const ResponseMark& mark : response.halfPowerPoints) {
+            const double f = mark.point.frequency;
+            EXPECT_TRUE(below(std::nextafter(f, 0.0)) != below(f) ||
+                        below(f) != below(std::nextafter(f, HUGE_VAL)))
+                << std::setprecision(17) << f;
+            double low = f * (1 - 1e-9);
+            double high = f * (1 + 1e-9);
+            ASSERT_NE(below(low), below(high)) << f;
+            while (std::nextafter(low, high) != high) {
+                const double middle = low + (high - low) / 2;
+                (below(middle) == below(low) ? low : high) = middle;
+            }
+            EXPECT_NEAR(f / low, 1, 1e-14) << std::setprecision(17) << f << " against " << low;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40u);
 }
 
 TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {
@@ -82,7 +114,7 @@ TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {
         ASSERT_TRUE(response.hasCurve);
         double largest = 0;
         for (const ResponsePoint& point : response.points)
-            largest = std::max(largest, std::abs(point.groupDelay));
+            largest = std::max(largest, std::abs(point.groupDelay.value()));
         for (std::size_t i = 0; i < response.points.size(); i += 7) {
             const ResponsePoint& point = response.points[i];
             if (point.magnitudeDb < -100) continue;  // beside a notch the phase turns over
@@ -91,11 +123,11 @@ TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {
                 EvaluateResponse(response.circuit, point.frequency * (1 - h));
             const ResponsePoint above =
                 EvaluateResponse(response.circuit, point.frequency * (1 + h));
-            double turn = above.phaseDegrees - below.phaseDegrees;
+            double turn = above.phaseDegrees.value() - below.phaseDegrees.value();
             turn -= 360 * std::round(turn / 360);
             const double delay =
                 -(turn * std::numbers::pi / 180) / (kTwoPi * point.frequency * 2 * h);
-            EXPECT_NEAR(point.groupDelay, delay, 1e-6 * largest) << point.frequency;
+            EXPECT_NEAR(point.groupDelay.value(), delay, 1e-6 * largest) << point.frequency;
         }
     }
 }
@@ -104,8 +136,8 @@ TEST(Response, PhaseIsWrappedIntoMinus180To180) {
     for (const FormRow& row : EveryFormRows()) {
         const FrequencyResponse response = RowResponse(row);
         for (const ResponsePoint& point : response.points) {
-            ASSERT_GT(point.phaseDegrees, -180) << row.name;
-            ASSERT_LE(point.phaseDegrees, 180) << row.name;
+            ASSERT_GT(point.phaseDegrees.value(), -180) << row.name;
+            ASSERT_LE(point.phaseDegrees.value(), 180) << row.name;
         }
     }
 }
@@ -189,11 +221,11 @@ TEST(Response, AnArmThatResonatesExactlyGivesAZeroNotANaN) {
          {{ElementKind::Inductor, "L", 1 / w}, {ElementKind::Capacitor, "C1", 1 / w}}},
         {ArmPlace::Shunt, ArmJoin::Series, {{ElementKind::Capacitor, "C2", 1e-3}}},
     };
-    EXPECT_EQ(TransferFunction(circuit, frequency), std::complex<double>(0, 0));
+    EXPECT_EQ(LevelDb(circuit, frequency), -std::numeric_limits<double>::infinity());
     const ResponsePoint point = EvaluateResponse(circuit, frequency);
     EXPECT_EQ(point.magnitudeDb, -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(point.phaseDegrees));
-    EXPECT_TRUE(std::isnan(point.groupDelay));
+    EXPECT_FALSE(point.phaseDegrees.has_value());
+    EXPECT_FALSE(point.groupDelay.has_value());
     // A curve through that point is still a curve.
     const FrequencyResponse response =
         ComputeResponse(circuit, {}, ResponseRange{frequency, frequency, 1});
@@ -201,10 +233,58 @@ TEST(Response, AnArmThatResonatesExactlyGivesAZeroNotANaN) {
     EXPECT_EQ(response.points[0].magnitudeDb, -std::numeric_limits<double>::infinity());
 }
 
+// An R-C lowpass, unloaded.
+FilterCircuit RcLowpass(double resistance, double capacitance) {
+    FilterCircuit circuit;
+    circuit.passband = Passband::Low;
+    circuit.arms = {
+        {ArmPlace::Series, ArmJoin::Series, {{ElementKind::Resistor, "R", resistance}}},
+        {ArmPlace::Shunt, ArmJoin::Series, {{ElementKind::Capacitor, "C", capacitance}}}};
+    return circuit;
+}
+
+TEST(Response, LevelsFarBelowTheSmallestDoubleAreStillWritten) {
+    // |H| = 1 / |1 + jωRC|: where it lies below the smallest double, the
+    // level is still -20 log10(ωRC), the product of values and frequencies
+    // that no double holds.
+    const struct {
+        const char* name;
+        double resistance, capacitance, frequency;
+    } rows[] = {
+        {"0.5 Hz lowpass at the largest frequencies", 800, 1 / (2 * std::numbers::pi * 800 * 0.5),
+         1.7e308},
+        {"parts whose product no double holds", 1e300, 1e300, 1e10},
+        {"parts whose product is no double either way", 1e-300, 1e-300, 1e-300},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FilterCircuit circuit = RcLowpass(row.resistance, row.capacitance);
+        const ResponsePoint point = EvaluateResponse(circuit, row.frequency);
+        const double expected =
+            -20 * (std::log10(2 * std::numbers::pi) + std::log10(row.frequency) +
+                   std::log10(row.resistance) + std::log10(row.capacitance));
+        if (expected < 0) {
+            EXPECT_NEAR(point.magnitudeDb, expected, 1e-9 * std::abs(expected));
+            EXPECT_NEAR(point.phaseDegrees.value(), -90, 1e-9);
+        } else {
+            EXPECT_NEAR(point.magnitudeDb, 0, 1e-9);  // far below the corner: a wire
+        }
+        EXPECT_EQ(LevelDb(circuit, row.frequency), point.magnitudeDb);
+    }
+    // A curve to the largest frequencies, every level finite.
+    const FrequencyResponse curve =
+        ComputeResponse(RcLowpass(800, 1 / (2 * std::numbers::pi * 800 * 0.5)), {},
+                        ResponseRange{1e300, 1.7e308, 3});
+    ASSERT_TRUE(curve.hasCurve) << curve.noCurveReason;
+    EXPECT_NEAR(curve.points.back().magnitudeDb, -20 * (std::log10(1.7e308) - std::log10(0.5)),
+                1e-9);
+}
+
 TEST(Response, ValuesBeyondDoubleArithmeticDrawNoCurve) {
-    const auto texts = CalculatedTexts(
-        194, {{"R1", "1e300"}, {"R2", "1e-300"}, {"C1", "1e300"}, {"C2", "1e-300"}});
-    const FrequencyResponse response = FormResponse(194, texts);
+    // A group delay of RC / 2, about 5e309 s at the corner, beyond every
+    // double.
+    const FrequencyResponse response =
+        ComputeResponse(RcLowpass(1e300, 1e10), {}, ResponseRange{1e-312, 1e-310, 11});
     EXPECT_FALSE(response.hasCurve);
     EXPECT_EQ(response.noCurveReason, "the values lie beyond what double arithmetic can follow");
     EXPECT_TRUE(response.points.empty());

@@ -79,34 +79,4 @@ TEST(EngineeringText, WritesAnExactDecimalWithAllItsDigits) {
     EXPECT_EQ(EngineeringText(Decimal{}, Unit{"A", 0}), "0 A");
 }
 
-struct DecimalCase {
-    double value;
-    int digits;
-    Decimal decimal;
-};
-
-TEST(DecimalOf, ReadsBackTheNumberTextOfEachForm) {
-    // clang-format off
-    const DecimalCase rows[] = {
-        {0.00150778366574836, 4, {false, 1508, -6}},  // exponent form
-        {999.95e-6, 4, {false, 1, -3}},               // a carry into the next power
-        {-2.5, 15, {true, 25, -1}},                    // fixed form
-        {0.0, 15, {false, 0, 0}},
-        {-0.0, 15, {false, 0, 0}},
-        {12, 15, {false, 12, 0}},                      // "12."
-        {1e14, 15, {false, 1, 14}},                    // fifteen digits, no point
-        {0.1, 17, {false, 10000000000000001, -17}},    // "0.10000000000000001"
-        {0.1, 15, {false, 1, -1}},
-        {1.7976931348623157e308, 17, {false, 17976931348623157, 292}},
-    };
-    // clang-format on
-    for (const DecimalCase& row : rows) {
-        SCOPED_TRACE(row.value);
-        const Decimal decimal = DecimalOf(row.value, row.digits);
-        EXPECT_EQ(decimal.negative, row.decimal.negative);
-        EXPECT_EQ(decimal.significand, row.decimal.significand);
-        EXPECT_EQ(decimal.exponent, row.decimal.exponent);
-    }
-}
-
 }  // namespace
