@@ -59,11 +59,14 @@
 //   kalvex_tree_double_click(dialog)          a double-click on the selection
 //   kalvex_release(dialog)                    the page has closed it
 #include "web/module/json.h"
-#include "web/module/webwindow.h"
 
 #include "forms/registry.h"
 #include "forms/runner.h"
+<<<<<<< HEAD
 #include "res/resource.h"
+=======
+#include "platform/web/webwindow.h"
+>>>>>>> main
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"

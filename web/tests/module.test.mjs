@@ -385,7 +385,8 @@ describe('requests the module refuses, and works on after', () => {
         ]),
     ],
     ['an unknown template', () => core.template(99)],
-    ['an unknown dialog to open', () => core.open(199)],
+    // one past the last form
+    ['an unknown dialog to open', () => core.open(forms.at(-1).form + 1)],
     ['a dialog that is not open', () => core.command(12345, 1)],
     [
       'a text for a control that is no edit',
@@ -414,7 +415,7 @@ describe('requests the module refuses, and works on after', () => {
       () => {
         const d = core.open(102);
         try {
-          core.treeSelect(d.dialog, 76);
+          core.treeSelect(d.dialog, core.catalogue().length);
         } finally {
           core.release(d.dialog);
         }
