@@ -79,6 +79,23 @@ export class Core {
       this.module._kalvex_command(dialog, id, pointer, size),
     );
   }
+  // The context menu of control `control` (0: the dialog), after the texts
+  // typed; `edit` tells of that control: its selection {start, end},
+  // whether it can undo, whether the clipboard may hold a text.
+  contextMenu(dialog, control, texts, { start = 0, end = 0, canUndo = false, clipboard = false }) {
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_context_menu(
+        dialog,
+        control,
+        pointer,
+        size,
+        start,
+        end,
+        canUndo ? 1 : 0,
+        clipboard ? 1 : 0,
+      ),
+    );
+  }
   sysCommand(dialog, id) {
     return this.answer(this.module._kalvex_sys_command(dialog, id));
   }

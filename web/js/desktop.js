@@ -1,7 +1,9 @@
 // The page's desktop: the windows open on it, bottom first, the active
 // one last; where each is placed; the message box; the live region that
 // announces results; and the end when the module fails.
-import { DialogWindow } from './dialogwindow.js';
+import { DialogWindow, copyText } from './dialogwindow.js';
+import { readLink, writeLink } from './links.js';
+import { addMenuEntries } from './menuentries.js';
 import { MessageBox } from './messagebox.js';
 import { PageHistory } from './pagehistory.js';
 
@@ -43,7 +45,18 @@ export class Desktop {
     this.announcer = announcer;
     this.windows = []; // bottom first; the last one is active
     this.templates = new Map();
-    this.history = new PageHistory((owner, url) => this.back(owner, url));
+    this.history = new PageHistory(
+      (owner, url) => this.back(owner, url),
+      () => this.followLink(location.hash),
+    );
+    this.pendingLink = null; // a link's form and texts, until its form opens
+    this.noticeElement = null;
+    // A form's menu copies the link of its calculation.
+    addMenuEntries(({ window, kind }) =>
+      window.isForm && kind !== 'result'
+        ? [{ text: 'Copy &link', run: () => copyText(this.linkOf(window)) }]
+        : [],
+    );
     window.addEventListener('resize', () => this.layout());
   }
 
@@ -59,9 +72,15 @@ export class Desktop {
     dialog.handle = state.dialog;
     dialog.applyState(state); // before it is shown: the page is laid out once
     this.add(dialog);
-    if (owner) this.history.push(dialog);
+    if (owner)
+      this.history.push(dialog, this.pageAddress(dialog.isForm ? writeLink(templateId) : ''));
     dialog.firstFocus(state);
     await dialog.handleState(state, { applied: true });
+    const link = this.pendingLink;
+    if (link && link.form === templateId) {
+      this.pendingLink = null;
+      if (link.texts) dialog.typeAndCalculate(link.texts);
+    }
     return dialog.ended;
   }
 
@@ -74,6 +93,7 @@ export class Desktop {
   }
 
   add(shown) {
+    this.removeNotice();
     const owner = this.windows.at(-1);
     if (owner) {
       owner.lastFocus = document.activeElement;
@@ -165,6 +185,66 @@ export class Desktop {
 
   layout() {
     for (const shown of this.windows) this.arrange(shown);
+  }
+
+  // The page's address with a fragment (a link's, or none).
+  pageAddress(fragment) {
+    return `${location.pathname}${location.search}${fragment}`;
+  }
+
+  // A form has calculated: its entry in the history is the link of what
+  // it calculated, each input's text as it was typed.
+  calculated(dialog) {
+    const texts = dialog.template.inputs.map(({ id, name }) => [name, dialog.byId.get(id).value]);
+    this.history.replace(dialog, this.pageAddress(writeLink(dialog.template.id, texts)));
+  }
+
+  // The whole address of a form's calculation, as "Copy link" copies it.
+  linkOf(dialog) {
+    const address = this.history.urlOf(dialog) ?? this.pageAddress(writeLink(dialog.template.id));
+    return new URL(address, location.href).href;
+  }
+
+  // Opens the form of a link (the page's fragment) over the main window,
+  // with the link's texts typed and calculated once; a link that is not
+  // sound changes nothing but says why. Either way the main window's entry
+  // is the page's own address.
+  followLink(fragment) {
+    if (this.windows.length !== 1 || !this.windows[0].tree) return;
+    if (!this.forms) this.forms = this.core.forms();
+    const link = readLink(fragment, this.forms);
+    if (link === null) return;
+    history.replaceState(history.state, '', this.pageAddress(''));
+    if (link.error) {
+      this.notice(link.error);
+      return;
+    }
+    this.pendingLink = link;
+    this.windows[0].openLeaf(link.form);
+  }
+
+  // A one-line notice above the windows, until it is dismissed or a window
+  // opens.
+  notice(text) {
+    this.removeNotice();
+    const bar = document.createElement('div');
+    bar.className = 'notice';
+    bar.setAttribute('role', 'status');
+    const words = document.createElement('span');
+    words.textContent = text;
+    const dismiss = document.createElement('button');
+    dismiss.type = 'button';
+    dismiss.className = 'pushbutton';
+    dismiss.textContent = 'OK';
+    dismiss.addEventListener('click', () => this.removeNotice());
+    bar.append(words, dismiss);
+    document.body.append(bar);
+    this.noticeElement = bar;
+  }
+
+  removeNotice() {
+    if (this.noticeElement) this.noticeElement.remove();
+    this.noticeElement = null;
   }
 
   // The browser's Back has left the entry of a window: the window closes

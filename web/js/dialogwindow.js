@@ -22,7 +22,9 @@
 // Texts are only ever set as text. Results are read-only fields, named by
 // their labels, that can be selected and copied, and each calculation's
 // results are announced.
-import { showMenu, splitMnemonic } from './menu.js';
+import { listenForContextMenu } from './gestures.js';
+import { withPageEntries } from './menuentries.js';
+import { isMenuOpen, showMenu, splitMnemonic } from './menu.js';
 import { groupsOf, isButton, reflowRows } from './reflow.js';
 import { TreeControl, iconSource } from './tree.js';
 import { placeAtRectangle, unitsToPixelsX, unitsToPixelsY } from './units.js';
@@ -38,6 +40,7 @@ export class DialogWindow extends Window {
     this.constants = desktop.core.constants;
     this.template = template;
     this.hasTemplate = true;
+    this.isForm = Array.isArray(template.inputs); // a calculation form, with its fields' names
     this.busy = false;
     this.controls = []; // {item, element} in template order
     this.byId = new Map(); // control id -> the first control with it
@@ -89,12 +92,12 @@ export class DialogWindow extends Window {
         button.addEventListener('mousedown', (event) => event.preventDefault());
       }
       this.title.append(close);
-      this.client.addEventListener('contextmenu', (event) => {
-        if (event.target.closest('[data-tabstop], .result')) return; // controls keep their own
-        event.preventDefault();
-        this.openMenu({ left: event.clientX, bottom: event.clientY });
-      });
     }
+    // The context menus: a right click or a long press on the window's
+    // face, an edit or a result.
+    listenForContextMenu(this.client, (target, at) =>
+      this.contextMenu(target.closest('input[data-control]'), at),
+    );
 
     const fieldOfLabel = new Map();
     template.items.forEach((item, index) => {
@@ -318,10 +321,76 @@ export class DialogWindow extends Window {
   async handleState(state, { announce = false, applied = false } = {}) {
     for (const message of state.messages) await this.desktop.messageBox(message, this);
     if (!applied) this.applyState(state);
+    this.doEdits(state);
     if (announce && !state.ended) this.announceResults();
     for (const id of state.run) await this.desktop.run(id, this);
     if (state.ended) this.close(state.result);
     return state;
+  }
+
+  // What the program asked of the page's controls and clipboard: the
+  // browser's own editing commands on the edit or result, so that Ctrl+Z
+  // takes back what they did.
+  doEdits(state) {
+    for (const edit of state.edits || []) {
+      const element = this.byId.get(edit.id);
+      if (!element || element.tagName !== 'INPUT') continue;
+      element.focus();
+      if (edit.edit === 'select') {
+        element.setSelectionRange(edit.start, edit.end < 0 ? element.value.length : edit.end);
+      } else if (edit.edit === 'paste') {
+        if (navigator.clipboard && navigator.clipboard.readText) {
+          navigator.clipboard
+            .readText()
+            .then((text) => {
+              element.focus();
+              document.execCommand('insertText', false, text);
+            })
+            .catch(() => {});
+        }
+      } else {
+        const command = { undo: 'undo', cut: 'cut', copy: 'copy', clear: 'delete' }[edit.edit];
+        if (command) document.execCommand(command);
+      }
+    }
+    if (typeof state.clipboard === 'string') copyText(state.clipboard);
+  }
+
+  // The context menu of an edit or a result (`control`), or of the window
+  // (null), at a point of the page: the program's entries as the desktop
+  // shows them (CDialog::OnContextMenu, through the module), then the
+  // page's own (menuentries.js). A window whose menu would be empty shows
+  // its window menu, as the program asks.
+  async contextMenu(control, at) {
+    if (this.busy || isMenuOpen()) return;
+    if (control && document.activeElement !== control) control.focus();
+    const id = control ? Number(control.dataset.control) : 0;
+    const edit = {
+      start: control ? control.selectionStart : 0,
+      end: control ? control.selectionEnd : 0,
+      canUndo: Boolean(control && document.queryCommandEnabled('undo')),
+      clipboard: Boolean(navigator.clipboard && navigator.clipboard.readText),
+    };
+    const state = await this.act(() =>
+      this.desktop.core.contextMenu(this.handle, id, this.typedTexts(), edit),
+    );
+    if (!state || !state.popup) return;
+    const kind = !control ? 'window' : control.classList.contains('result') ? 'result' : 'edit';
+    const program = state.popup.items.map((item) => ({ ...item, system: state.popup.system }));
+    const entries = withPageEntries(program, { window: this, control: id, kind });
+    if (entries.length === 0) return;
+    const chosen = await showMenu(entries, at.x, at.y, {
+      labelledBy: this.caption.id,
+      large: this.reflowed,
+    });
+    if (!chosen) return;
+    if (chosen.run) chosen.run();
+    else if (chosen.system) this.sysCommand(chosen.id);
+    else this.menuCommand(chosen.id);
+  }
+
+  menuCommand(id) {
+    return this.act(() => this.desktop.core.command(this.handle, id, this.typedTexts()));
   }
 
   announceResults() {
@@ -365,10 +434,33 @@ export class DialogWindow extends Window {
       .map(({ item, element }) => [item.id, element.value]);
   }
 
-  command(id) {
-    return this.act(() => this.desktop.core.command(this.handle, id, this.typedTexts()), {
-      announce: true,
-    });
+  async command(id) {
+    const state = await this.act(
+      () => this.desktop.core.command(this.handle, id, this.typedTexts()),
+      { announce: true },
+    );
+    if (state && !state.ended && this.isForm && id === this.constants.IDC_CALCULATE) {
+      this.desktop.calculated(this);
+    }
+    return state;
+  }
+
+  // A link's texts typed into the form's inputs, then "Calculate".
+  typeAndCalculate(texts) {
+    for (const [id, text] of texts) this.byId.get(id).value = text;
+    return this.command(this.constants.IDC_CALCULATE);
+  }
+
+  // The main window opens a form as the user does: its leaf selected in
+  // the tree, the branches above it opened, then the default button ("GO
+  // TO SELECTION").
+  openLeaf(form) {
+    const path = this.tree ? this.tree.pathTo(form) : [];
+    if (path.length === 0) return;
+    for (const branch of path.slice(0, -1)) this.treeExpand(branch, this.constants.TVE_EXPAND);
+    this.treeSelect(path.at(-1));
+    const button = this.defaultButton();
+    if (button) button.click();
   }
 
   sysCommand(id) {
@@ -418,16 +510,27 @@ export class DialogWindow extends Window {
       event.preventDefault();
     } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       this.tab(event);
-    } else if (
-      this.menu.length > 0 &&
-      ((event.key === ' ' && event.altKey) ||
-        (event.key === 'F10' && event.shiftKey) ||
-        event.key === 'ContextMenu')
-    ) {
+    } else if (this.menu.length > 0 && event.key === ' ' && event.altKey) {
       const box = this.frame.getBoundingClientRect();
       this.openMenu({ left: box.left, bottom: box.top + this.title.offsetHeight });
       event.preventDefault();
+    } else if ((event.key === 'F10' && event.shiftKey) || event.key === 'ContextMenu') {
+      // The menu of the focused edit or result, else of the window, below
+      // the focused control.
+      const focused = document.activeElement;
+      const control = focused && focused.matches('input[data-control]') ? focused : null;
+      const box = (this.client.contains(focused) ? focused : this.client).getBoundingClientRect();
+      this.contextMenu(control, { x: box.left, y: box.bottom });
+      event.preventDefault();
     }
+  }
+}
+
+// Puts a text on the clipboard; where the browser does not let the page,
+// nothing happens.
+export function copyText(text) {
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(text).catch(() => {});
   }
 }
 

@@ -1,16 +1,18 @@
-// A long press: a finger or pen held still on an element for a while opens
-// what a right click opens there (a context menu). The browser's own
-// context menu after it, and the click the touch would make, are kept off.
+// Where a context menu is asked for by pointer: a right click, or a long
+// press (a finger or pen held still on the element for a while). The
+// browser's own menu is kept off; after a long press, the browser's
+// context menu event and the click the touch would make do nothing more.
 
 const LONG_PRESS_MS = 500;
 const SLOP_PX = 10; // a finger that moves further scrolls instead
 
-// Calls `onLongPress(event)` with the pointerdown event of a long press on
-// `element`.
-export function listenForLongPress(element, onLongPress) {
+// Calls `open(target, {x, y})` for a context menu asked for on `element`:
+// `target` is the element pressed, (x, y) the point in the page.
+export function listenForContextMenu(element, open) {
   let timer = 0;
   let start = null;
-  let pressed = 0; // when the last long press fired
+  let pressed = -Infinity; // when the last long press opened the menu
+  const soon = () => performance.now() - pressed < 1000;
   const cancel = () => {
     clearTimeout(timer);
     start = null;
@@ -19,19 +21,21 @@ export function listenForLongPress(element, onLongPress) {
     if (event.pointerType === 'mouse' || !event.isPrimary) return;
     cancel();
     start = { x: event.clientX, y: event.clientY };
+    const target = event.target;
     timer = setTimeout(() => {
+      const at = start;
       start = null;
       pressed = performance.now();
-      onLongPress(event);
+      open(target, at);
     }, LONG_PRESS_MS);
   });
   element.addEventListener('pointermove', (event) => {
     if (start && Math.hypot(event.clientX - start.x, event.clientY - start.y) > SLOP_PX) cancel();
   });
   for (const type of ['pointerup', 'pointercancel']) element.addEventListener(type, cancel);
-  const soon = () => performance.now() - pressed < 1000;
   element.addEventListener('contextmenu', (event) => {
-    if (soon()) event.preventDefault();
+    event.preventDefault();
+    if (!soon()) open(event.target, { x: event.clientX, y: event.clientY });
   });
   element.addEventListener(
     'touchend',

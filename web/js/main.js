@@ -91,6 +91,8 @@ async function start() {
     // The tree is drawn and has the focus: the program can be used.
     performance.mark('kalvex-ready');
     document.documentElement.dataset.state = 'ready';
+    // A link to a calculation opens its form.
+    desktop.followLink(location.hash);
     await ended;
     document.documentElement.dataset.state = 'ended';
     // An installed app's window is the program's: it closes. A browser

@@ -57,6 +57,12 @@ export function entryTexts(entry) {
 }
 
 let menuCount = 0;
+let openMenus = 0;
+
+// Whether a menu is showing (one at a time).
+export function isMenuOpen() {
+  return openMenus > 0;
+}
 
 // One level of the menu: its element and its entries.
 class MenuLevel {
@@ -117,6 +123,7 @@ class MenuLevel {
 // what names it; `large`: for a window in one column, with entries a
 // finger can hit.
 export function showMenu(entries, x, y, { labelledBy = null, large = false } = {}) {
+  openMenus += 1;
   return new Promise((resolve) => {
     const previousFocus = document.activeElement;
     const levels = [];
@@ -168,6 +175,7 @@ export function showMenu(entries, x, y, { labelledBy = null, large = false } = {
       clearTimeout(hoverTimer);
       document.removeEventListener('pointerdown', outside, true);
       while (levels.length > 0) levels.pop().element.remove();
+      openMenus -= 1;
       if (previousFocus && previousFocus.isConnected) previousFocus.focus({ preventScroll: true });
       resolve(entry);
     }

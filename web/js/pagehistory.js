@@ -2,8 +2,10 @@
 // (a form, the About box) adds one entry while it is open, so that the
 // browser's Back closes it; closed another way, it takes its entry back.
 export class PageHistory {
-  // onBack(owner, url): Back left the entry of `owner`, at `url`.
-  constructor(onBack) {
+  // onBack(owner, url): Back left the entry of `owner`, at `url`;
+  // onArrive(): the browser came to an entry that is none of ours (Forward,
+  // or a new fragment typed into the address).
+  constructor(onBack, onArrive) {
     this.owners = []; // whose entries are ours, oldest first
     this.urls = []; // and their addresses
     this.ignored = 0; // our own steps back, whose popstate is no Back
@@ -17,6 +19,7 @@ export class PageHistory {
       const owner = this.owners.pop();
       const url = this.urls.pop();
       if (owner) onBack(owner, url);
+      else onArrive();
     });
   }
 
@@ -34,6 +37,11 @@ export class PageHistory {
     if (this.owners.at(-1) !== owner) return;
     this.urls[this.urls.length - 1] = url;
     this.change(() => history.replaceState(history.state, '', url));
+  }
+
+  // The address of the entry of `owner`; undefined for none.
+  urlOf(owner) {
+    return this.urls[this.owners.indexOf(owner)];
   }
 
   // A step back is asynchronous: what comes after it waits for it.

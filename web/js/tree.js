@@ -117,6 +117,19 @@ export class TreeControl {
     }
   }
 
+  // The items from the top level down to the leaf of a form; [] for none.
+  pathTo(form) {
+    for (const [number, { entry }] of this.items) {
+      if (entry.form !== form || entry.children.length > 0) continue;
+      const path = [number];
+      for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent) {
+        path.unshift(up);
+      }
+      return path;
+    }
+    return [];
+  }
+
   rowId(number) {
     return `${this.idPrefix}-item${number}`;
   }

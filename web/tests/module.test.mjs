@@ -279,11 +279,80 @@ describe('the catalogue and the main window', () => {
     core.release(again.dialog);
   });
 
+  test("context menus are the class library's, greyed as it greys them; their commands ask the page to edit and to copy", () => {
+    const shown = (state) =>
+      state.popup.items.map((item) =>
+        item.separator ? '-' : `${item.text}${item.grayed ? ' (greyed)' : ''}`,
+      );
+    const form = core.open(142);
+    const typed = [
+      [1017, '12.5'],
+      [1018, '3'],
+      [1019, ''],
+    ];
+    let state = core.contextMenu(form.dialog, 1017, typed, {
+      start: 0,
+      end: 0,
+      canUndo: false,
+      clipboard: false,
+    });
+    assert.equal(state.popup.system, false);
+    assert.deepEqual(shown(state), [
+      '&Undo\tCtrl+Z (greyed)',
+      '-',
+      'Cu&t\tCtrl+X (greyed)',
+      '&Copy\tCtrl+C (greyed)',
+      '&Paste\tCtrl+V (greyed)',
+      '&Delete\tDel (greyed)',
+      '-',
+      'Select &All\tCtrl+A',
+      '-',
+      'Copy &results (greyed)',
+    ]);
+    state = core.contextMenu(form.dialog, 1017, typed, {
+      start: 1,
+      end: 3,
+      canUndo: true,
+      clipboard: true,
+    });
+    assert.deepEqual(
+      shown(state).filter((text) => text.endsWith('(greyed)')),
+      ['Copy &results (greyed)'],
+    );
+    assert.deepEqual(core.command(form.dialog, 0xe122, typed).edits, [
+      { id: 1017, edit: 'copy', start: 0, end: 0 },
+    ]);
+    assert.deepEqual(core.command(form.dialog, 0xe12a, typed).edits, [
+      { id: 1017, edit: 'select', start: 0, end: -1 },
+    ]);
+    core.command(form.dialog, IDC_CALCULATE, typed);
+    state = core.contextMenu(form.dialog, 0, typed, { clipboard: true });
+    assert.deepEqual(shown(state), ['Copy &results']);
+    const results = core.command(form.dialog, 0xe12f, typed);
+    assert.equal(
+      results.clipboard,
+      `Inductance (nH)\t${results.texts.find(([id]) => id === 1020)[1]}\n`,
+    );
+    state = core.contextMenu(form.dialog, 1020, typed, { start: 0, end: 2 });
+    assert.deepEqual(shown(state), ['&Copy\tCtrl+C', '-', 'Select &All\tCtrl+A']);
+    core.release(form.dialog);
+    const main = core.open(102);
+    state = core.contextMenu(main.dialog, 0, [], {});
+    assert.deepEqual(
+      [state.popup.system, shown(state)],
+      [true, ['&Close\tAlt+F4', '-', '&About Kalvex...']],
+      'nothing of its own: the window menu',
+    );
+    core.release(main.dialog);
+    assert.throws(() => core.contextMenu(12345, 0, [], {}), CoreError);
+  });
+
   test("the codes the page takes from the module are the class library's", () => {
     assert.deepEqual(core.constants, {
       IDC_STATIC: -1,
       IDOK: 1,
       IDCANCEL: 2,
+      IDC_CALCULATE: 1022,
       SC_CLOSE: 0xf060,
       MB_ICONINFORMATION: 0x40,
       TVE_COLLAPSE: 1,

@@ -92,6 +92,17 @@ describe('offline', () => {
       assert.ok(responses.length > 0);
       for (const response of responses)
         assert.ok(response.fromServiceWorker(), `${response.url()} from the service worker`);
+      // A link to a calculation opens offline too.
+      await page.goto(`${site.url}#/179?fc=1000&fl=800&Z=50`);
+      await waitReady(page);
+      await page.waitForFunction(() => {
+        const field = document.querySelector('.window[data-template="179"] [data-control="1050"]');
+        return field && field.value !== '';
+      });
+      assert.equal(
+        await page.$eval('[data-control="1050"]', (field) => field.value),
+        runNative(179, ['fc', 'fl', 'Z'], [{ fc: '1000', fl: '800', Z: '50' }])[0].outputs.fu,
+      );
       assert.deepEqual(page.faults, []);
       await page.setOfflineMode(false);
       await page.close();

@@ -4,7 +4,7 @@
 // program ends.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { DESKTOP } from '../tools/browser.mjs';
+import { DESKTOP, PHONE } from '../tools/browser.mjs';
 import {
   activeControl,
   loadNodeCore,
@@ -521,6 +521,155 @@ describe('the end of the program', () => {
       }
       assert.deepEqual(page.faults, []);
       await page.close();
+    },
+  );
+});
+
+describe('context menus', () => {
+  // The entries as shown: text and shortcut, "(greyed)" for a greyed one.
+  const shownMenu = (page) =>
+    page.$$eval('.menu .menuitem, .menu .separator', (entries) =>
+      entries.map((entry) =>
+        entry.classList.contains('separator')
+          ? '-'
+          : `${entry.querySelector('.text').textContent}|${entry.querySelector('.shortcut').textContent}${entry.getAttribute('aria-disabled') ? ' (greyed)' : ''}`,
+      ),
+    );
+  const EDIT_MENU = (greyed) => [
+    `Undo|Ctrl+Z${greyed.undo ? ' (greyed)' : ''}`,
+    '-',
+    `Cut|Ctrl+X${greyed.selection ? ' (greyed)' : ''}`,
+    `Copy|Ctrl+C${greyed.selection ? ' (greyed)' : ''}`,
+    'Paste|Ctrl+V',
+    `Delete|Del${greyed.selection ? ' (greyed)' : ''}`,
+    '-',
+    `Select All|Ctrl+A${greyed.empty ? ' (greyed)' : ''}`,
+    '-',
+    `Copy results|${greyed.results ? ' (greyed)' : ''}`,
+    'Copy link|',
+  ];
+
+  test(
+    "an edit's, a result's and a form's, by right click, Shift+F10, the Menu key and a long press, as the desktop has them; their commands work",
+    LIMIT,
+    async () => {
+      const context = await site.browser.createBrowserContext();
+      await context.overridePermissions(site.url, [
+        'clipboard-read',
+        'clipboard-write',
+        'clipboard-sanitized-write',
+      ]);
+      const page = await context.newPage();
+      await page.setViewport(DESKTOP);
+      await page.goto(site.url);
+      await waitReady(page);
+      await openForm(page, 152);
+      const field = (id) => `.window[data-template="152"] [data-control="${id}"]`;
+      const value = (id) => page.$eval(field(id), (input) => input.value);
+      const choose = async (letter) => {
+        await page.keyboard.press(letter);
+        await page.waitForFunction(() => !document.querySelector('.menu'));
+      };
+
+      // A right click on an empty edit: nothing to undo, cut, copy or select.
+      await page.click(field(1018), { button: 'right' });
+      await page.waitForSelector('.menu');
+      assert.deepEqual(
+        await shownMenu(page),
+        EDIT_MENU({ undo: true, selection: true, empty: true, results: true }),
+      );
+      await page.keyboard.press('Escape');
+      await page.keyboard.type('100');
+      // Shift+F10: the focused edit's menu; Select All, then Copy, by keyboard.
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('F10');
+      await page.keyboard.up('Shift');
+      await page.waitForSelector('.menu');
+      assert.deepEqual(
+        await shownMenu(page),
+        EDIT_MENU({ undo: false, selection: true, empty: false, results: true }),
+      );
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowUp'); // over "Copy results", to "Select All"
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      assert.deepEqual(
+        await page.$eval(field(1018), (input) => [input.selectionStart, input.selectionEnd]),
+        [0, 3],
+      );
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await choose('c');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '100');
+      // Paste into the next edit, then Undo takes it back.
+      await page.click(field(1017));
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await choose('p');
+      await page.waitForFunction(
+        (selector) => document.querySelector(selector).value === '100',
+        {},
+        field(1017),
+      );
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await choose('u');
+      assert.equal(await value(1017), '');
+
+      // The form's face and a result, after a calculation.
+      await page.keyboard.type('2');
+      await page.click(field(1026));
+      await page.keyboard.type('5');
+      await page.keyboard.press('Enter');
+      const result = await value(1033);
+      const face = await (await page.$('.window[data-template="152"] .client')).boundingBox();
+      await page.mouse.click(face.x + face.width - 20, face.y + face.height - 8, {
+        button: 'right',
+      });
+      await page.waitForSelector('.menu');
+      assert.deepEqual(await shownMenu(page), ['Copy results|', 'Copy link|']);
+      await choose('r');
+      const label = core
+        .template(152)
+        .items.find(
+          (item) =>
+            item.kind === 'RTEXT' &&
+            item.y === core.template(152).items.find((entry) => entry.id === 1033).y,
+        );
+      assert.equal(
+        await page.evaluate(() => navigator.clipboard.readText()),
+        `${label.text.replace(/ :$/, '')}\t${result}\n`,
+      );
+      await page.click(field(1033), { button: 'right' });
+      await page.waitForSelector('.menu');
+      assert.deepEqual(await shownMenu(page), ['Copy|Ctrl+C (greyed)', '-', 'Select All|Ctrl+A']);
+      await choose('a');
+      assert.deepEqual(
+        await page.$eval(field(1033), (input) => [input.selectionStart, input.selectionEnd]),
+        [0, result.length],
+      );
+      await page.close();
+
+      // A long press on a phone, in the one-column layout: the same menu, large.
+      const phone = await context.newPage();
+      await phone.setViewport(PHONE);
+      await phone.goto(`${site.url}#/152?l=100&d=2&h=5`);
+      await phone.waitForSelector('.window[data-template="152"]');
+      const box = await (await phone.$(field(1018))).boundingBox();
+      const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      await phone.touchscreen.touchStart(at.x, at.y);
+      await sleep(800);
+      await phone.touchscreen.touchEnd();
+      await phone.waitForSelector('.menu.large');
+      assert.deepEqual(
+        await shownMenu(phone),
+        EDIT_MENU({ undo: true, selection: true, empty: false, results: false }),
+      );
+      const entry = await (await phone.$('.menu .menuitem')).boundingBox();
+      assert.ok(entry.height >= 44, `entries a finger can hit: ${entry.height} px`);
+      await phone.keyboard.press('Escape');
+      await context.close();
     },
   );
 });
