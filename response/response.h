@@ -25,7 +25,11 @@ inline constexpr int kDefaultResponsePoints = 1000;
 inline constexpr int kMaxResponsePoints = 1000000;
 
 // Frequencies evenly spaced on a log axis from `from` to `to` Hz, both
-// included. One point needs `from` equal to `to`; more need `from` below it.
+// included: point i of n is from * 10^(i D / (n - 1)), D = log10(to /
+// from), and a point whose logarithm is a whole number within rounding is
+// that power of ten, so that 1e3 to 1e6 in 4 points is 1000, 10000,
+// 100000, 1e6. One point needs `from` equal to `to`; more need `from` below
+// it.
 struct ResponseRange {
     double from;
     double to;

@@ -28,6 +28,16 @@ const FormRow& Row(unsigned form) {
     return EveryFormRows().front();
 }
 
+// An R-C lowpass of 1 Hz, unloaded.
+FilterCircuit RcLowpassOf1Hz() {
+    FilterCircuit circuit;
+    circuit.passband = Passband::Low;
+    circuit.arms = {
+        {ArmPlace::Series, ArmJoin::Series, {{ElementKind::Resistor, "R", 1}}},
+        {ArmPlace::Shunt, ArmJoin::Series, {{ElementKind::Capacitor, "C", 1 / (2 * std::numbers::pi)}}}};
+    return circuit;
+}
+
 TEST(Response, TheDefaultAxisRunsTwoDecadesBeyondTheFormsFrequenciesInEvenLogSteps) {
     for (const FormRow& row : EveryFormRows()) {
         SCOPED_TRACE(row.name);
@@ -52,6 +62,43 @@ TEST(Response, TheDefaultAxisRunsTwoDecadesBeyondTheFormsFrequenciesInEvenLogSte
             EXPECT_EQ(response.marks[i].label, built.marks[i].label);
             EXPECT_EQ(response.marks[i].controlId, built.marks[i].controlId);
             EXPECT_EQ(response.marks[i].point.frequency, built.marks[i].frequency);
+        }
+    }
+}
+
+// A point of the log axis a whole number of decades from a power of ten is
+// that power of ten, and the ends are the range's own.
+TEST(Response, ALogAxisHitsItsDecadesAndItsEndsExactly) {
+    const struct {
+        double from, to;
+        int points;
+        std::vector<std::pair<int, double>> exact;  // point index, frequency
+    } rows[] = {
+        {1e3, 1e6, 4, {{0, 1e3}, {1, 1e4}, {2, 1e5}, {3, 1e6}}},
+        {1, 1e6, 7, {{1, 10}, {2, 100}, {3, 1e3}, {4, 1e4}, {5, 1e5}, {6, 1e6}}},
+        {1e-3, 1e3, 13, {{0, 1e-3}, {2, 1e-2}, {4, 0.1}, {6, 1}, {8, 10}, {10, 100}, {12, 1e3}}},
+        {10, 1e5, 1001, {{250, 100}, {500, 1e3}, {750, 1e4}, {1000, 1e5}}},
+        {1e-300, 1e300, 601, {{0, 1e-300}, {1, 1e-299}, {300, 1}, {599, 1e299}, {600, 1e300}}},
+        {0.3, 7e4, 5, {{0, 0.3}, {4, 7e4}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.from) + " to " + std::to_string(row.to));
+        const FrequencyResponse response =
+            ComputeResponse(RcLowpassOf1Hz(), {}, ResponseRange{row.from, row.to, row.points});
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        ASSERT_EQ(response.points.size(), static_cast<std::size_t>(row.points));
+        for (const auto& [index, frequency] : row.exact) {
+            EXPECT_EQ(response.points[static_cast<std::size_t>(index)].frequency, frequency)
+                << index;
+        }
+        // Still evenly spaced on the log axis, and rising.
+        const double step = std::log10(row.to / row.from) / (row.points - 1);
+        for (std::size_t i = 1; i < response.points.size(); ++i) {
+            ASSERT_LT(response.points[i - 1].frequency, response.points[i].frequency) << i;
+            ASSERT_NEAR(std::log10(response.points[i].frequency) -
+                            std::log10(response.points[i - 1].frequency),
+                        step, 1e-12 * std::max(1.0, step))
+                << i;
         }
     }
 }
