@@ -32,9 +32,10 @@ const FormRow& Row(unsigned form) {
 FilterCircuit RcLowpassOf1Hz() {
     FilterCircuit circuit;
     circuit.passband = Passband::Low;
-    circuit.arms = {
-        {ArmPlace::Series, ArmJoin::Series, {{ElementKind::Resistor, "R", 1}}},
-        {ArmPlace::Shunt, ArmJoin::Series, {{ElementKind::Capacitor, "C", 1 / (2 * std::numbers::pi)}}}};
+    circuit.arms = {{ArmPlace::Series, ArmJoin::Series, {{ElementKind::Resistor, "R", 1}}},
+                    {ArmPlace::Shunt,
+                     ArmJoin::Series,
+                     {{ElementKind::Capacitor, "C", 1 / (2 * std::numbers::pi)}}}};
     return circuit;
 }
 
