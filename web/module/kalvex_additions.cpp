@@ -199,8 +199,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* kalvex_read_field(unsigned form, int id, const char* text,
                                                    std::size_t size) {
     const std::optional<std::string_view> label = LabelOf(form, id);
-    if (!label) return KalvexError("form " + std::to_string(form) + " has no field " +
-                                   std::to_string(id));
+    if (!label)
+        return KalvexError("form " + std::to_string(form) + " has no field " + std::to_string(id));
     const InputReading reading = ReadField(*label, TextOf(text, size));
     CJsonWriter json;
     json.BeginObject();
@@ -217,8 +217,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_read_field(unsigned form, int id, const 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_read_result(unsigned form, int id, const char* text,
                                                     std::size_t size) {
     const std::optional<std::string_view> label = LabelOf(form, id);
-    if (!label) return KalvexError("form " + std::to_string(form) + " has no field " +
-                                   std::to_string(id));
+    if (!label)
+        return KalvexError("form " + std::to_string(form) + " has no field " + std::to_string(id));
     const ResultReadout readout = ReadResult(*label, TextOf(text, size));
     CJsonWriter json;
     json.BeginObject();
@@ -233,8 +233,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_read_result(unsigned form, int id, const
 EMSCRIPTEN_KEEPALIVE const char* kalvex_standard_values(unsigned form, int id, const char* text,
                                                         std::size_t size) {
     const std::optional<std::string_view> label = LabelOf(form, id);
-    if (!label) return KalvexError("form " + std::to_string(form) + " has no field " +
-                                   std::to_string(id));
+    if (!label)
+        return KalvexError("form " + std::to_string(form) + " has no field " + std::to_string(id));
     const std::string_view shown = TextOf(text, size);
     const ResultReadout readout = ReadResult(*label, shown);
     CJsonWriter json;
@@ -264,8 +264,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_standard_values(unsigned form, int id, c
 EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned char* bytes,
                                                  std::size_t size, double from, double to,
                                                  int points) {
-    if (!HasFrequencyResponse(form)) return KalvexError("form " + std::to_string(form) +
-                                                        " has no response curve");
+    if (!HasFrequencyResponse(form))
+        return KalvexError("form " + std::to_string(form) + " has no response curve");
     const auto texts = KalvexReadTexts(bytes, size);
     if (!texts) return KalvexError("malformed texts");
     std::optional<ResponseRange> range;
@@ -283,10 +283,10 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned c
                 response.hasCurve ? std::string() : "No curve to draw: " + response.noCurveReason);
     std::string title = response.family;
     if (!title.empty() && response.hasCurve) {
-        title += response.circuit.portImpedance > 0
-                     ? ", source and load of " +
-                           ChartEngineering(response.circuit.portImpedance, kOhms)
-                     : std::string(", unloaded");
+        title +=
+            response.circuit.portImpedance > 0
+                ? ", source and load of " + ChartEngineering(response.circuit.portImpedance, kOhms)
+                : std::string(", unloaded");
     }
     json.String("title", title);
     if (response.hasCurve) {
@@ -307,7 +307,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned c
         json.EndArray();
         json.Key("marks");
         json.BeginArray();
-        for (const ResponseMark& mark : response.marks) WriteMark(json, MarkKind::FormFrequency, mark);
+        for (const ResponseMark& mark : response.marks)
+            WriteMark(json, MarkKind::FormFrequency, mark);
         for (const ResponseMark& mark : response.halfPowerPoints)
             WriteMark(json, MarkKind::HalfPower, mark);
         if (response.extremum) WriteMark(json, MarkKind::Extremum, *response.extremum);

@@ -62,11 +62,8 @@
 
 #include "forms/registry.h"
 #include "forms/runner.h"
-<<<<<<< HEAD
-#include "res/resource.h"
-=======
 #include "platform/web/webwindow.h"
->>>>>>> main
+#include "res/resource.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"
@@ -603,6 +600,15 @@ CWebTree* FindTree(int handle, int item, bool allowNone) {
 }
 
 }  // namespace
+
+// For the additions' calls (kalvex_additions.cpp): the same answer buffer
+// and the same reading of typed texts.
+const char* KalvexAnswer(const CJsonWriter& json) { return Answer(json); }
+const char* KalvexError(std::string_view what) { return Error(what); }
+std::optional<std::vector<std::pair<int, CString>>> KalvexReadTexts(const unsigned char* bytes,
+                                                                    std::size_t size) {
+    return ReadTexts(bytes, size);
+}
 
 extern "C" {
 
