@@ -6,6 +6,7 @@
 /* global createKalvexModule */
 import { loadCore } from './core.js';
 import { Desktop } from './desktop.js';
+import { installAdditions } from './additions/additions.js';
 
 const MAIN_WINDOW = 102;
 
@@ -86,6 +87,7 @@ async function start() {
     location.reload();
   });
   const desktop = new Desktop(desktopElement, core, document.getElementById('announcer'));
+  installAdditions(desktop);
   for (;;) {
     const ended = desktop.run(MAIN_WINDOW);
     // The tree is drawn and has the focus: the program can be used.

@@ -11,7 +11,7 @@
 //   kalvex_read_result(form, id, text, size)
 //       the readout of result `id` showing `text`: {"engineering":"1.508 mF",
 //       "copyCommand":"Copy as 1.508 mF","part":"capacitance",
-//       "hasStandardValues":true}
+//       "hasStandardValues":true,"standardValuesCommand":"Standard values…"}
 //   kalvex_standard_values(form, id, text, size)
 //       E6 to E192 for result `id`: {"name":"Capacitance","unit":"(F)",
 //       "engineering":"1.508 mF","lines":[{"series":"E6","text":"E6: ...",
@@ -226,6 +226,7 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_read_result(unsigned form, int id, const
     json.String("copyCommand", readout.copyCommand);
     json.String("part", PartName(readout.part));
     json.Bool("hasStandardValues", readout.hasStandardValues);
+    json.String("standardValuesCommand", kStandardValuesCommand);
     json.EndObject();
     return KalvexAnswer(json);
 }

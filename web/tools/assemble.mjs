@@ -64,7 +64,7 @@ function bundle(glue, entry) {
     const cuts = []; // [start, end] of what goes
     for (const node of tree.body) {
       if (node.type === 'ImportDeclaration') {
-        if (!node.source.value.startsWith('./'))
+        if (!/^\.\.?\//.test(node.source.value))
           throw new Error(`${basename(file)} imports ${node.source.value}`);
         visit(resolve(dirname(file), node.source.value));
         cuts.push([node.start, node.end]);
@@ -150,7 +150,7 @@ write(
   'index.html',
   page(
     bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')),
-    readFileSync(join(web, 'kalvex.css'), 'utf8'),
+    ['kalvex.css', 'additions.css'].map((name) => readFileSync(join(web, name), 'utf8')).join('\n'),
   ),
 );
 copies.unshift([null, 'index.html']);

@@ -2,11 +2,11 @@
 // of web/module): how an input reads, a result's readout, its standard
 // values, the response curve of a filter or band form. The page shows what
 // they answer and computes none of it.
-const encoder = new TextEncoder();
+const additionEncoder = new TextEncoder();
 
 // Calls `call(pointer, size)` with `text` as UTF-8 bytes in the module's memory.
 function withText(core, text, call) {
-  const bytes = encoder.encode(String(text));
+  const bytes = additionEncoder.encode(String(text));
   const pointer = core.module._malloc(Math.max(bytes.length, 1));
   try {
     core.module.HEAPU8.set(bytes, pointer);
@@ -107,8 +107,8 @@ export class AdditionCalls {
 }
 
 // One set of calls per core.
-const calls = new WeakMap();
+const additionCalls = new WeakMap();
 export function additionsOf(core) {
-  if (!calls.has(core)) calls.set(core, new AdditionCalls(core));
-  return calls.get(core);
+  if (!additionCalls.has(core)) additionCalls.set(core, new AdditionCalls(core));
+  return additionCalls.get(core);
 }
