@@ -310,10 +310,15 @@ describe('security', () => {
       assert.match(directives['script-src'][2], hash);
       assert.equal(directives['style-src'].length, 2);
       assert.match(directives['style-src'][1], hash);
+      // Pictures also from blob: URLs, which the response chart's PNG
+      // export draws its drawing from; nothing else.
+      assert.deepEqual(directives['img-src'], ["'self'", 'blob:']);
       for (const [name, values] of Object.entries(directives)) {
         for (const value of values)
           assert.ok(
-            ["'self'", "'none'", "'wasm-unsafe-eval'"].includes(value) || hash.test(value),
+            ["'self'", "'none'", "'wasm-unsafe-eval'"].includes(value) ||
+              hash.test(value) ||
+              (name === 'img-src' && value === 'blob:'),
             `${name} ${value}`,
           );
       }

@@ -4,6 +4,7 @@
 // program ends.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { additionsOf } from '../js/additions/corecalls.js';
 import { DESKTOP, PHONE } from '../tools/browser.mjs';
 import {
   activeControl,
@@ -546,6 +547,7 @@ describe('context menus', () => {
     `Select All|Ctrl+A${greyed.empty ? ' (greyed)' : ''}`,
     '-',
     `Copy results|${greyed.results ? ' (greyed)' : ''}`,
+    `Standard values\u2026|${greyed.results ? ' (greyed)' : ''}`,
     'Copy link|',
   ];
 
@@ -590,7 +592,9 @@ describe('context menus', () => {
         EDIT_MENU({ undo: false, selection: true, empty: false, results: true }),
       );
       await page.keyboard.press('End');
-      await page.keyboard.press('ArrowUp'); // over "Copy results", to "Select All"
+      // over "Standard values…" and "Copy results", to "Select All"
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => !document.querySelector('.menu'));
@@ -628,7 +632,11 @@ describe('context menus', () => {
         button: 'right',
       });
       await page.waitForSelector('.menu');
-      assert.deepEqual(await shownMenu(page), ['Copy results|', 'Copy link|']);
+      assert.deepEqual(await shownMenu(page), [
+        'Copy results|',
+        'Standard values\u2026|',
+        'Copy link|',
+      ]);
       await choose('r');
       const label = core
         .template(152)
@@ -643,7 +651,15 @@ describe('context menus', () => {
       );
       await page.click(field(1033), { button: 'right' });
       await page.waitForSelector('.menu');
-      assert.deepEqual(await shownMenu(page), ['Copy|Ctrl+C (greyed)', '-', 'Select All|Ctrl+A']);
+      const readout = additionsOf(core).readResult(152, 1033, result);
+      assert.deepEqual(await shownMenu(page), [
+        'Copy|Ctrl+C (greyed)',
+        `${readout.copyCommand}|`,
+        '-',
+        'Select All|Ctrl+A',
+        '-',
+        'Standard values\u2026|',
+      ]);
       await choose('a');
       assert.deepEqual(
         await page.$eval(field(1033), (input) => [input.selectionStart, input.selectionEnd]),

@@ -84,8 +84,12 @@ function formEntries(window) {
   const parts = partResults(window);
   if (parts.length > 0) {
     const any = parts.find(({ readout }) => readout.hasStandardValues);
-    entries.push(standardValuesEntry(window, any ? any.id : parts[0].id, !any));
-    entries.at(-1).run = () => openStandardValues(window, 0);
+    // Just after the program's "Copy results", as on the desktop.
+    entries.push({
+      ...standardValuesEntry(window, any ? any.id : parts[0].id, !any),
+      after: window.desktop.core.constants.ID_EDIT_COPY_RESULTS,
+      run: () => openStandardValues(window, 0),
+    });
   }
   return entries;
 }
