@@ -62,11 +62,8 @@
 
 #include "forms/registry.h"
 #include "forms/runner.h"
-<<<<<<< HEAD
-#include "res/resource.h"
-=======
 #include "platform/web/webwindow.h"
->>>>>>> main
+#include "res/resource.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"
