@@ -92,7 +92,8 @@ describe('offline', () => {
       assert.ok(responses.length > 0);
       for (const response of responses)
         assert.ok(response.fromServiceWorker(), `${response.url()} from the service worker`);
-      // A link to a calculation opens offline too.
+      // A link to a calculation opens offline too, in a new visit.
+      await page.goto('about:blank');
       await page.goto(`${site.url}#/179?fc=1000&fl=800&Z=50`);
       await waitReady(page);
       await page.waitForFunction(() => {
