@@ -49,8 +49,8 @@ export function contentSecurityPolicy(site) {
 }
 
 // Serves `site` on 127.0.0.1; resolves with the server once it listens.
-// `log(path, encoding)`, if given, hears of each file sent (encoding: 'br',
-// 'gzip' or null).
+// `log(path, encoding, bytes)`, if given, hears of each file sent
+// (encoding: 'br', 'gzip' or null; bytes: as sent).
 export function startServer(site, port = 0, { log = null } = {}) {
   const root = resolve(site);
   const policy = contentSecurityPolicy(root);
@@ -96,7 +96,7 @@ export function startServer(site, port = 0, { log = null } = {}) {
       Vary: 'Accept-Encoding',
       ...(encoding ? { 'Content-Encoding': encoding } : {}),
     });
-    if (log) log(path, encoding);
+    if (log) log(path, encoding, encoding ? statSync(sent).size : stat.size);
     if (request.method === 'HEAD') response.end();
     else createReadStream(sent).pipe(response);
   });
