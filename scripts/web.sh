@@ -7,7 +7,9 @@
 #   scripts/web.sh test          build (and the native kalvex-calc), check the page's
 #                                code with eslint and its layout with prettier, then
 #                                test the module in node and the page in headless
-#                                Chromium, both against kalvex-calc
+#                                Chromium, both against kalvex-calc, with axe-core
+#                                in every window at three sizes and Lighthouse
+#                                (100 in accessibility, best practices and SEO)
 #   scripts/web.sh bench [RUNS]  build, then measure sizes, start and Calculate
 #                                in headless Chromium (web/bench/README.md)
 #   scripts/web.sh screenshots [DIR]  build, then draw the README's pictures of the

@@ -8,7 +8,7 @@ export default [
   { ignores: ['node_modules/'] },
   js.configs.recommended,
   {
-    files: ['js/**/*.js'],
+    files: ['js/**/*.js', 'tests/pages/*.js'],
     languageOptions: { globals: globals.browser },
   },
   {

@@ -23,6 +23,7 @@ import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { DESKTOP, launchBrowser } from '../tools/browser.mjs';
+import { audit } from '../tools/lighthouse.mjs';
 import { startServer } from '../tools/serve.mjs';
 import { MODULE_DIR, openForm, SITE_DIR } from '../tests/support.mjs';
 
@@ -49,7 +50,10 @@ function sizes() {
     bytes: statSync(file).size,
     gzip: gzipSync(readFileSync(file), { level: 9 }).length,
   });
-  const all = files(SITE_DIR).map((file) => measure(file, relative(SITE_DIR, file)));
+  // Each file once: not the compressed copies the server sends instead.
+  const all = files(SITE_DIR)
+    .filter((file) => !/\.(gz|br)$/.test(file))
+    .map((file) => measure(file, relative(SITE_DIR, file)));
   const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
   const pick = (test) => all.filter((file) => test(file.name));
   return {
@@ -80,6 +84,29 @@ async function firstVisit(browser, url, blank) {
         .then((handle) => handle.jsonValue());
   await context.close();
   return time;
+}
+
+// What a first visit is sent, by a server of its own: until the tree can
+// be used, and in all once the service worker has kept every file.
+async function firstVisitBytes(browser) {
+  const sent = [];
+  const counting = await startServer(SITE_DIR, 0, {
+    log: (path, encoding, bytes) => sent.push({ path, encoding, bytes }),
+  });
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(DESKTOP);
+  await page.goto(`http://127.0.0.1:${counting.address().port}/`);
+  await page.waitForFunction(() => document.documentElement.dataset.state === 'ready');
+  const sum = () => sent.reduce((total, entry) => total + entry.bytes, 0);
+  const beforeReady = sum();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const requests = sent.length;
+  const paths = new Set(sent.map((entry) => entry.path)).size;
+  await context.close();
+  counting.close();
+  return { beforeReady, all: sum(), requests, paths };
 }
 
 async function laterVisits(browser, url, runs) {
@@ -194,6 +221,10 @@ try {
   }
   const later = await laterVisits(browser, url, RUNS);
   const { module, pressed } = await calculateTimes(browser, url);
+  const bytes = await firstVisitBytes(browser);
+  const lighthouse = {};
+  for (const preset of ['mobile', 'desktop'])
+    lighthouse[preset] = (await audit(browser, url, preset, ['performance'])).scores.performance;
 
   console.log(
     `Kalvex on the web: ${await browser.version()}, headless, local server, median of ${RUNS} runs`,
@@ -225,6 +256,15 @@ try {
   times('the tree can be used, first visit', first);
   times('the tree can be used, later visit (offline cache)', later);
   console.log(`first visit / blank page: ${(median(first) / median(blank)).toFixed(2)}`);
+  console.log(`later visit / blank page: ${(median(later) / median(blank)).toFixed(2)}`);
+  console.log('');
+  const siteGzip = site.sum(site.all, 'gzip');
+  console.log(
+    `a first visit is sent (brotli where the server has it): ${kB(bytes.beforeReady)} until the tree can be used, ` +
+      `${kB(bytes.all)} in all with the service worker's copies (${bytes.requests} requests for ${bytes.paths} files), ` +
+      `${(bytes.all / siteGzip).toFixed(2)} x the site's gzip size (${kB(siteGzip)})`,
+  );
+  console.log(`Lighthouse performance: mobile ${lighthouse.mobile}, desktop ${lighthouse.desktop}`);
   console.log('');
   console.log(
     `one Calculate (form 179, its six results), mean of ${CALCULATIONS} and of 500 in a row`,

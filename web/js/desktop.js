@@ -84,6 +84,19 @@ export class Desktop {
     return dialog.ended;
   }
 
+  // A panel (panel.js) over its form, with a history entry that the
+  // browser's Back takes.
+  openPanel(panel) {
+    this.add(panel);
+    this.history.push(panel);
+    const first = panel.tabStops()[0];
+    if (first) first.focus();
+    else {
+      panel.frame.tabIndex = -1;
+      panel.frame.focus();
+    }
+  }
+
   // The message box: its text, its caption, one OK button. Answers when
   // it is closed.
   messageBox(message, owner) {
@@ -162,13 +175,14 @@ export class Desktop {
     frame.classList.remove('reflowed');
     frame.style.transform = '';
     const overOneColumn = Boolean(shown.owner && shown.owner.reflowed);
+    const laidOutByRule = Boolean(shown.hasTemplate || shown.reflowable);
     shown.reflowed =
       overOneColumn ||
-      (shown.hasTemplate &&
+      (laidOutByRule &&
         (frame.offsetWidth > innerWidth - 2 * FIT_MARGIN ||
           frame.offsetHeight > innerHeight - 2 * FIT_MARGIN));
     frame.classList.toggle('reflowed', shown.reflowed);
-    if (shown.reflowed && shown.hasTemplate) {
+    if (shown.reflowed && laidOutByRule) {
       // The whole page; the texts wrap instead of being condensed.
       for (const text of frame.querySelectorAll('.static > span')) {
         text.style.width = '';
@@ -177,10 +191,11 @@ export class Desktop {
       frame.style.left = '';
       frame.style.top = '';
       shown.scale = 1;
-      return;
+    } else {
+      fitTexts(frame);
+      this.place(shown);
     }
-    fitTexts(frame);
-    this.place(shown);
+    if (shown.onArranged) shown.onArranged();
   }
 
   layout() {
@@ -258,7 +273,8 @@ export class Desktop {
       this.history.push(owner, url);
       return;
     }
-    owner.command(this.core.constants.IDCANCEL);
+    if (owner.back) owner.back();
+    else owner.command(this.core.constants.IDCANCEL);
   }
 
   // The module has failed (it cannot go on after that): every window goes,

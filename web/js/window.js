@@ -33,6 +33,7 @@ export class Window {
     this.position = null; // set once the user moves it
     this.lastFocus = null;
     this.hasTemplate = false; // a dialog's window is drawn from its template
+    this.reflowable = false; // a panel: in one column where it does not fit (panel.js)
     this.reflowed = false; // laid out in one column (Desktop.arrange)
   }
 

@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE } from '../tools/browser.mjs';
+import { chooseEncoding, startServer } from '../tools/serve.mjs';
 import {
   activeControl,
   openForm,
@@ -92,7 +93,8 @@ describe('offline', () => {
       assert.ok(responses.length > 0);
       for (const response of responses)
         assert.ok(response.fromServiceWorker(), `${response.url()} from the service worker`);
-      // A link to a calculation opens offline too.
+      // A link to a calculation opens offline too, in a new visit.
+      await page.goto('about:blank');
       await page.goto(`${site.url}#/179?fc=1000&fl=800&Z=50`);
       await waitReady(page);
       await page.waitForFunction(() => {
@@ -108,6 +110,72 @@ describe('offline', () => {
       await page.close();
     },
   );
+});
+
+describe('a first visit', () => {
+  test(
+    'loads each file once, compressed, and the service worker keeps what the page loaded without loading it again',
+    LIMIT,
+    async () => {
+      const sent = [];
+      const server = await startServer(SITE_DIR, 0, {
+        log: (path, encoding) => sent.push({ path, encoding }),
+      });
+      const url = `http://127.0.0.1:${server.address().port}/`;
+      const context = await site.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(DESKTOP);
+      await page.goto(url);
+      await waitReady(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const worker = readFileSync(join(SITE_DIR, 'sw.js'), 'utf8');
+      const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
+      const kept = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((name) => name.startsWith('kalvex-')));
+        return (await cache.keys()).map((request) => new URL(request.url).pathname);
+      });
+      assert.deepEqual(
+        kept.sort(),
+        files.map((file) => new URL(file, url).pathname).sort(),
+        'the service worker keeps every file',
+      );
+      const times = new Map();
+      for (const { path } of sent) times.set(path, (times.get(path) || 0) + 1);
+      assert.deepEqual(
+        [...times].filter(([, count]) => count > 1),
+        [],
+        'no file is sent twice',
+      );
+      for (const path of ['/index.html', '/kalvex.wasm', '/sw.js', '/pictures/218.svg']) {
+        assert.equal(
+          sent.find((entry) => entry.path === path)?.encoding,
+          'br',
+          `${path} is sent compressed`,
+        );
+      }
+      await context.close();
+      await new Promise((done) => server.close(done));
+    },
+  );
+});
+
+test('the server sends what the browser takes: brotli, else gzip, else the file itself', () => {
+  const page = join(SITE_DIR, 'index.html');
+  const icon = join(SITE_DIR, 'icons', '141-16.png');
+  for (const [accepted, file, expected] of [
+    ['gzip, deflate, br, zstd', page, 'br'],
+    ['gzip, deflate', page, 'gzip'],
+    ['br;q=0, gzip;q=0.5', page, 'gzip'],
+    ['BR', page, 'br'],
+    ['*', page, 'br'],
+    ['*;q=0', page, null],
+    ['identity', page, null],
+    ['', page, null],
+    ['gzip, br', icon, null], // a PNG is compressed already
+  ]) {
+    assert.equal(chooseEncoding(accepted, file), expected, `${accepted}: ${file}`);
+  }
 });
 
 describe('installable', () => {
@@ -355,7 +423,7 @@ describe('security', () => {
     const files = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1]);
     for (const file of files) assert.ok(file === './' || !/^[a-z]+:|^\/\//i.test(file), file);
     for (const needed of [
-      'index.html',
+      './',
       'kalvex.wasm',
       'images/information.svg',
       'pictures/218.svg',

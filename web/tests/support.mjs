@@ -120,9 +120,29 @@ export function topicPath(form) {
 
 // --- the page in Chromium ----------------------------------------------------
 
-// A server for the assembled page and a browser; close() ends both.
-export async function servePage() {
-  const server = await startServer(SITE_DIR, 0);
+// The page assembled from another entry module (tests/pages/NAME.js, which
+// imports main.js) into a folder of its own; answers that folder.
+export function assembleTestPage(name) {
+  const out = join(WEB_BUILD_DIR, 'web', `site-${name}`);
+  const run = spawnSync(
+    process.execPath,
+    [
+      fromSource('web/tools/assemble.mjs'),
+      SOURCE_DIR,
+      MODULE_DIR,
+      out,
+      fromSource(`web/tests/pages/${name}.js`),
+    ],
+    { encoding: 'utf8' },
+  );
+  if (run.status !== 0) throw new Error(`assembling ${name}: ${run.stderr}`);
+  return out;
+}
+
+// A server for the assembled page (or the site in `siteDir`) and a
+// browser; close() ends both.
+export async function servePage(siteDir = SITE_DIR) {
+  const server = await startServer(siteDir, 0);
   const browser = await launchBrowser();
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {

@@ -12,17 +12,20 @@
 // script and the style sheet go into index.html itself, and its
 // Content-Security-Policy allows exactly them, by their SHA-256 hashes:
 // the page's first load is its HTML and the module, nothing else first.
-//   node web/tools/assemble.mjs SOURCE_DIR MODULE_DIR OUT_DIR
+//   node web/tools/assemble.mjs SOURCE_DIR MODULE_DIR OUT_DIR [ENTRY]
 // SOURCE_DIR is the project's folder, MODULE_DIR holds kalvex.js and
-// kalvex.wasm. OUT_DIR is emptied first.
+// kalvex.wasm. OUT_DIR is emptied first. ENTRY is the module the script
+// starts from, web/js/main.js unless given (a test's page gives its own,
+// which imports main.js).
 import { createHash } from 'node:crypto';
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { basename, dirname, join, resolve } from 'node:path';
 
-const [source, moduleDir, out] = process.argv.slice(2);
+const [source, moduleDir, out, entryArgument] = process.argv.slice(2);
 if (!source || !moduleDir || !out) {
-  console.error('usage: node assemble.mjs SOURCE_DIR MODULE_DIR OUT_DIR');
+  console.error('usage: node assemble.mjs SOURCE_DIR MODULE_DIR OUT_DIR [ENTRY]');
   process.exit(2);
 }
 
@@ -149,17 +152,52 @@ for (const [from, to] of copies) write(to, readFileSync(from));
 write(
   'index.html',
   page(
-    bundle(join(moduleDir, 'kalvex.js'), join(web, 'js', 'main.js')),
+    bundle(join(moduleDir, 'kalvex.js'), resolve(entryArgument || join(web, 'js', 'main.js'))),
     ['kalvex.css', 'additions.css'].map((name) => readFileSync(join(web, name), 'utf8')).join('\n'),
   ),
 );
-copies.unshift([null, 'index.html']);
 const worker = readFileSync(join(web, 'sw.js'), 'utf8');
 hash.update(worker);
 const version = hash.digest('hex').slice(0, 16);
+// The service worker keeps the page as './' (where it is loaded from) and
+// every other file once, each with the SHA-256 of its contents, by which it
+// knows a copy of this version.
 const files = ['./', ...copies.map(([, to]) => to)];
+const digest = (to) =>
+  createHash('sha256')
+    .update(readFileSync(join(out, to === './' ? 'index.html' : to)))
+    .digest('base64');
+const digests = Object.fromEntries(files.map((to) => [to, digest(to)]));
 writeFileSync(
   join(out, 'sw.js'),
-  `const VERSION = ${JSON.stringify(version)};\nconst FILES = ${JSON.stringify(files, null, 1)};\n${worker}`,
+  `const VERSION = ${JSON.stringify(version)};\nconst FILES = ${JSON.stringify(files, null, 1)};\n` +
+    `const DIGESTS = ${JSON.stringify(digests, null, 1)};\n${worker}`,
 );
-console.log(`assembled ${copies.length + 1} files in ${out} (version ${version})`);
+
+// Each text file also compressed, as FILE.gz and FILE.br, for a server
+// that sends a compressed copy to a browser that takes one
+// (tools/serve.mjs); a copy that saves nothing is left out.
+const COMPRESSIBLE = /\.(html|js|css|svg|wasm|webmanifest|json)$/;
+let compressed = 0;
+for (const to of ['index.html', 'sw.js', ...copies.map(([, name]) => name)]) {
+  if (!COMPRESSIBLE.test(to)) continue;
+  const content = readFileSync(join(out, to));
+  const gzip = gzipSync(content, { level: 9 });
+  const brotli = brotliCompressSync(content, {
+    params: {
+      [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+      [zlib.BROTLI_PARAM_SIZE_HINT]: content.length,
+    },
+  });
+  for (const [suffix, bytes] of [
+    ['.gz', gzip],
+    ['.br', brotli],
+  ]) {
+    if (bytes.length >= content.length) continue;
+    writeFileSync(join(out, to + suffix), bytes);
+    compressed += 1;
+  }
+}
+console.log(
+  `assembled ${files.length} files in ${out} (version ${version}), ${compressed} compressed copies`,
+);

@@ -1,63 +1,23 @@
 // A window of the additions over a form (the standard values, the response
-// curve): a title bar with a close box, its own contents, and Escape, the
-// close box, its Close button or the browser's Back to close it. It lays
-// itself out as a template does: where it fits it keeps its size, over its
-// form; on a small screen it takes the whole page (kalvex.css), as its form
-// does.
-import { Window, makeFrame } from '../window.js';
+// curve): the page's Panel (panel.js), which gives it the frame, the close
+// box, Escape and the browser's Back, and its layout (over its form where
+// it fits, in one column where it does not), with the form it is for.
+import { Panel } from '../panel.js';
 
-export class AdditionPanel extends Window {
+export class AdditionPanel extends Panel {
   constructor(form, className, caption) {
-    super(form.desktop, form);
+    super(form, caption, { className });
     this.form = form;
-    this.busy = false;
-    this.hasTemplate = true; // laid out in one column where it does not fit
-    Object.assign(this, makeFrame(`panel ${className}`, caption));
-    this.frame.setAttribute('role', 'dialog');
-    this.frame.setAttribute('aria-modal', 'true');
-    this.makeMovable(this.title);
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'closebox';
-    close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
-    close.addEventListener('mousedown', (event) => event.preventDefault());
-    close.addEventListener('click', () => this.close());
-    this.title.append(close);
-    this.frame.addEventListener('keydown', (event) => this.onKeyDown(event));
   }
 
-  // Shown over its form, with an entry in the browser's history that Back
-  // takes.
+  // Shows it over its form; the focus goes where focusFirst() puts it.
   show() {
-    const desktop = this.desktop;
-    desktop.add(this);
-    desktop.history.push(this, desktop.history.urlOf(this.form));
+    this.open();
     this.focusFirst();
   }
 
   focusFirst() {
     this.focusFirstTabStop();
-  }
-
-  onKeyDown(event) {
-    if (event.isComposing) return;
-    if (event.key === 'Escape' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      this.close();
-      event.preventDefault();
-    } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      this.tab(event);
-    }
-  }
-
-  // The desktop's Back sends IDCANCEL, as to a dialog.
-  command(id) {
-    if (id === this.desktop.core.constants.IDCANCEL) this.close();
-  }
-
-  close() {
-    if (!this.frame.isConnected) return;
-    this.desktop.remove(this);
   }
 }
 

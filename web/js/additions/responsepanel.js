@@ -63,8 +63,6 @@ class ResponsePanel extends AdditionPanel {
     spacer.className = 'spacer';
     buttons.append(...this.exports, spacer, close);
     this.client.append(this.chartBox, this.readout, buttons, this.status);
-    this.resized = () => this.render();
-    addEventListener('resize', this.resized);
     this.refresh();
   }
 
@@ -255,9 +253,9 @@ class ResponsePanel extends AdditionPanel {
     }
   }
 
-  close() {
-    removeEventListener('resize', this.resized);
-    super.close();
+  // The chart is drawn to the size the layout gives it.
+  onArranged() {
+    if (this.curve) this.render();
   }
 
   focusFirst() {
