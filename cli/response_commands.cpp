@@ -130,14 +130,20 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
     const std::string noCurve = "form " + std::to_string(info.number) + " has no curve: ";
     const FormCircuit circuit = BuildFormCircuit(info.number, texts);
     if (!circuit.valid) throw UsageError{noCurve + circuit.reason};
-    const FrequencyResponse response =
-        ComputeResponse(circuit.circuit, circuit.marks, CallRange(call, circuit));
+    const ResponseRange range = CallRange(call, circuit);
+    // A netlist holds no curve: the curve of its range at the default
+    // count of points says whether there is one, however many it asks for.
+    ResponseRange computed = range;
+    if (call.netlist && range.points > kDefaultResponsePoints && range.from < range.to) {
+        computed.points = kDefaultResponsePoints;
+    }
+    const FrequencyResponse response = ComputeResponse(circuit.circuit, circuit.marks, computed);
     if (!response.hasCurve) throw UsageError{noCurve + response.noCurveReason};
 
     if (call.netlist) {
         const std::string title = "Kalvex form " + std::to_string(info.number) + ": " +
                                   AfxFindDialogTemplate(info.number)->caption;
-        out << SpiceNetlist(response.circuit, response.range, title);
+        out << SpiceNetlist(response.circuit, range, title);
     } else if (call.marks) {
         WriteMarksCsv(response, out);
     } else {

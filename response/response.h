@@ -36,6 +36,10 @@ struct ResponseRange {
     int points = kDefaultResponsePoints;
 };
 
+// Point `index` of the range's log axis, 0 to range.points - 1: the first
+// is `from` and the last `to`, as the curve's points are.
+double ResponseFrequency(const ResponseRange& range, int index);
+
 // 10 log10 2: a -3 dB point lies this far below the pass band level.
 inline constexpr double kHalfPowerDb = 3.0102999566398120;
 

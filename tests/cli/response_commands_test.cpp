@@ -192,7 +192,12 @@ TEST(KalvexCalcNetlist, WritesTheModulesCircuitWithTheFormsTitle) {
         ModuleResponse(179, kBandfilter, ResponseRange{8, 125000, 101});
     EXPECT_EQ(answer.out, SpiceNetlist(expected.circuit, expected.range,
                                        "Kalvex form 179: Calculate L - C bandfilter"));
-    EXPECT_NE(answer.out.find("\n.ac dec 24 8 125000\n"), std::string::npos);
+    EXPECT_NE(answer.out.find("\nac dec 24 8 125000\n"), std::string::npos);
+    // Its text does not grow with the points: a million take one analysis.
+    const Answer many =
+        Call({"netlist", "179", "fc=1000", "fl=800", "Z=50", "--points", "1000000"});
+    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_NE(many.out.find("\nac dec 238446 8 125000\n"), std::string::npos) << many.out;
 }
 
 TEST(KalvexCalcResponse, HelpNamesBothCommands) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -125,9 +126,9 @@ TEST(Response, HalfPowerPointsAreRefinedToTheLastBits) {
 }
 
 // A −3 dB point is one of two neighbouring doubles between which the level
-// crosses the pass band level less 10 log10 2. Rounding makes the level
-// wander by an ulp or so, so that a bisection of its own from a wider
-// bracket may end at another such pair close by.
+// crosses the pass band level less 10 log10 2: within 1 ulp of a crossing.
+// Rounding makes the level wander by an ulp or so, so that a bisection of
+// its own from a wider bracket may end at another such pair close by.
 TEST(Response, HalfPowerPointsLieWithinOneUlpOfTheCrossing) {
     std::size_t checked = 0;
     for (const FormRow& row : EveryFormRows()) {
@@ -148,11 +149,45 @@ TEST(Response, HalfPowerPointsLieWithinOneUlpOfTheCrossing) {
                 const double middle = low + (high - low) / 2;
                 (below(middle) == below(low) ? low : high) = middle;
             }
-            EXPECT_NEAR(f / low, 1, 1e-14) << std::setprecision(17) << f << " against " << low;
+            // `low` and `high` are adjacent doubles. Where the level wanders
+            // across the line within a few ulps (at 983.63 Hz on the row
+            // "184 R-C bandfilter fc", 4 ulps), that bisection ends at
+            // another such pair: never more than 8 ulps off.
+            const double ulp = std::nextafter(f, HUGE_VAL) - f;
+            EXPECT_LE(std::min(std::abs(f - low), std::abs(f - high)), 8 * ulp)
+                << std::setprecision(17) << f << " against " << low << " and " << high;
             ++checked;
         }
     }
     EXPECT_GT(checked, 40u);
+}
+
+// A −3 dB point just inside either end of the range lies in the scan's
+// first or last interval, and is found there as anywhere else.
+TEST(Response, HalfPowerPointsInTheFirstAndLastIntervalOfTheScanAreFound) {
+    std::size_t checked = 0;
+    for (const FormRow& row : EveryFormRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = RowResponse(row);
+        ASSERT_TRUE(response.hasCurve);
+        for (const ResponseMark& mark : response.halfPowerPoints) {
+            const double f = mark.point.frequency;
+            for (const ResponseRange range : {ResponseRange{f / 10, f * (1 + 1e-9), 50},
+                                              ResponseRange{f * (1 - 1e-9), f * 10, 50}}) {
+                const FrequencyResponse near = RowResponse(row, range);
+                ASSERT_TRUE(near.hasCurve);
+                const bool found =
+                    std::any_of(near.halfPowerPoints.begin(), near.halfPowerPoints.end(),
+                                [f](const ResponseMark& m) {
+                                    return std::abs(m.point.frequency / f - 1) < 1e-12;
+                                });
+                EXPECT_TRUE(found)
+                    << std::setprecision(17) << f << " in " << range.from << " to " << range.to;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 80u);
 }
 
 TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {
