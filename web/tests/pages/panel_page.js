@@ -33,7 +33,5 @@ class TestPanel extends Panel {
 }
 
 addMenuEntries(({ window }) =>
-  window.isForm
-    ? [{ text: 'Test &panel', run: () => new TestPanel(window).open() }]
-    : [],
+  window.isForm ? [{ text: 'Test &panel', run: () => new TestPanel(window).open() }] : [],
 );
