@@ -1,5 +1,7 @@
 #include "response/circuit.h"
 
+#include "numbers/elementary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -9,6 +11,16 @@
 namespace {
 
 using Complex = std::complex<double>;
+
+// a / b written out, for mantissas of Scaled (the larger part of b in
+// [1, 2)): (ac + bd + (bc - ad) i) / (c² + d²), the same operations in the
+// same order on every platform, where the standard library's complex
+// division differs from one library to the next.
+Complex Quotient(const Complex& a, const Complex& b) {
+    const double denominator = b.real() * b.real() + b.imag() * b.imag();
+    return {(a.real() * b.real() + a.imag() * b.imag()) / denominator,
+            (a.imag() * b.real() - a.real() * b.imag()) / denominator};
+}
 
 // A complex number as m * 2^e, its mantissa m scaled by a power of two so
 // that its larger part lies in [1, 2): no sum, product or quotient of the
@@ -51,7 +63,7 @@ public:
     }
     // The caller guarantees b is not zero.
     friend Scaled operator/(const Scaled& a, const Scaled& b) {
-        return Scaled(a.m_mantissa / b.m_mantissa, a.m_exponent - b.m_exponent);
+        return Scaled(Quotient(a.m_mantissa, b.m_mantissa), a.m_exponent - b.m_exponent);
     }
     friend Scaled operator+(const Scaled& a, const Scaled& b) {
         if (a.IsZero()) return b;
@@ -175,14 +187,15 @@ double MatchedGain(const FilterCircuit& circuit) { return circuit.portImpedance 
 // 20 log10 |h|: on the double where it holds h, else from the mantissa and
 // the exponent, so that no level reads as 0 or as -infinity.
 double Decibels(const Scaled& h) {
-    if (h.FitsADouble()) return 20.0 * std::log10(std::abs(h.Value()));
-    return 20.0 * (std::log10(std::abs(h.Mantissa())) + h.Exponent() * std::log10(2.0));
+    const auto magnitude = [](const Complex& z) { return NearestHypot(z.real(), z.imag()); };
+    if (h.FitsADouble()) return 20.0 * NearestLog10(magnitude(h.Value()));
+    return 20.0 * (NearestLog10(magnitude(h.Mantissa())) + h.Exponent() * NearestLog10(2.0));
 }
 
 // arg h in degrees, in (-180, 180].
 double Degrees(const Scaled& h) {
-    double degrees =
-        std::arg(h.FitsADouble() ? h.Value() : h.Mantissa()) * (180.0 / std::numbers::pi);
+    const Complex& z = h.FitsADouble() ? h.Value() : h.Mantissa();
+    double degrees = NearestAtan2(z.imag(), z.real()) * (180.0 / std::numbers::pi);
     if (degrees <= -180.0) degrees += 360.0;
     return degrees;
 }

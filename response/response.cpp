@@ -1,6 +1,7 @@
 #include "response/response.h"
 
 #include "forms/registry.h"
+#include "numbers/elementary.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ struct Sample {
 // others is still seen), lowest first.
 std::vector<Sample> Scan(const FilterCircuit& circuit, double from, double to, int atLeast,
                          std::span<const double> extra) {
-    const double decades = std::log10(to / from);
+    const double decades = NearestLog10(to / from);
     const double wanted = std::ceil(decades * kScanPointsPerDecade) + 1;
     const int points =
         std::max(atLeast, static_cast<int>(std::min(wanted, double{kMaxResponsePoints})));
@@ -192,8 +193,8 @@ std::optional<PassbandLevel> FindPassbandLevel(const FilterCircuit& circuit,
     PassbandLevel level{0.0, std::nullopt};
     switch (circuit.passband) {
     case Passband::Low:
-    case Passband::Stop: level.referenceDb = 20.0 * std::log10(LimitGain(circuit, false)); break;
-    case Passband::High: level.referenceDb = 20.0 * std::log10(LimitGain(circuit, true)); break;
+    case Passband::Stop: level.referenceDb = 20.0 * NearestLog10(LimitGain(circuit, false)); break;
+    case Passband::High: level.referenceDb = 20.0 * NearestLog10(LimitGain(circuit, true)); break;
     case Passband::Peak: {
         double from = range.from;
         double to = range.to;
@@ -272,9 +273,9 @@ double ResponseFrequency(const ResponseRange& range, int index) {
     // is a double, which is exact for whole decades.
     const double ratio = range.to / range.from;
     const double decades = std::isfinite(ratio) && ratio >= std::numeric_limits<double>::min()
-                               ? std::log10(ratio)
-                               : std::log10(range.to) - std::log10(range.from);
-    const double start = std::log10(range.from);
+                               ? NearestLog10(ratio)
+                               : NearestLog10(range.to) - NearestLog10(range.from);
+    const double start = NearestLog10(range.from);
     // How far the logarithm of a point may lie from its true value.
     const double slack =
         8 * std::numeric_limits<double>::epsilon() * (std::abs(start) + std::abs(decades) + 1);
@@ -283,7 +284,7 @@ double ResponseFrequency(const ResponseRange& range, int index) {
     const double logarithm = start + exponent;
     const double power = std::round(logarithm);
     return std::abs(logarithm - power) <= slack ? PowerOfTen(static_cast<int>(power))
-                                                : range.from * std::pow(10.0, exponent);
+                                                : range.from * NearestExp10(exponent);
 }
 
 std::optional<ResponseRange> DefaultRange(std::span<const MarkedFrequency> marks, int points) {

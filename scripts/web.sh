@@ -4,9 +4,12 @@
 #                                emscripten and assemble the page in build-web/web/site
 #   scripts/web.sh serve [PORT]  build, then serve the page at http://127.0.0.1:PORT/
 #                                (8000 unless given)
-#   scripts/web.sh test          build (and the native kalvex-calc), then test the
-#                                module in node and the page in headless Chromium,
-#                                both against kalvex-calc
+#   scripts/web.sh test          build (and the native kalvex-calc), check the page's
+#                                code with eslint and its layout with prettier, then
+#                                test the module in node and the page in headless
+#                                Chromium, both against kalvex-calc, with axe-core
+#                                in every window at three sizes and Lighthouse
+#                                (100 in accessibility, best practices and SEO)
 #   scripts/web.sh bench [RUNS]  build, then measure sizes, start and Calculate
 #                                in headless Chromium (web/bench/README.md)
 #   scripts/web.sh screenshots [DIR]  build, then draw the README's pictures of the
@@ -39,13 +42,13 @@ build_web() {
     cmake --build "$WEB_BUILD_DIR" -j"$JOBS" --target kalvex-site
 }
 
-# The test and benchmark tools (puppeteer-core, as pinned in the lockfile),
-# installed again when the lockfile changes; it drives Debian's Chromium and
-# downloads no browser.
+# The test and benchmark tools (puppeteer-core, axe-core, Lighthouse, eslint
+# and prettier, as pinned in the lockfile), installed again when the lockfile
+# changes; they drive Debian's Chromium and download no browser.
 node_modules() {
     if [ ! -f web/node_modules/.package-lock.json ] ||
        [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-        (cd web && npm ci --no-audit --no-fund --loglevel=error)
+        (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
     fi
 }
 
@@ -73,6 +76,8 @@ test)
     node_modules
     export KALVEX_BUILD_DIR=$BUILD_DIR KALVEX_WEB_BUILD_DIR=$WEB_BUILD_DIR
     status=0
+    echo "== eslint and prettier"
+    (cd web && node_modules/.bin/eslint . && node_modules/.bin/prettier --check --log-level=warn .) || status=1
     for suite in web/tests/*.test.mjs; do
         echo "== $suite"
         node "$suite" || status=1

@@ -11,22 +11,19 @@ const decoder = new TextDecoder();
 
 export class CoreError extends Error {}
 
-// Control ids and codes of the class library that the page sends.
-export const IDOK = 1;
-export const IDCANCEL = 2;
-export const TVE_COLLAPSE = 1;
-export const TVE_EXPAND = 2;
-export const TVE_TOGGLE = 3;
-
 export class Core {
   constructor(module) {
     this.module = module;
+    // The class library's control ids and codes that the page sends and
+    // reads, by name: {IDOK: 1, IDCANCEL: 2, MB_ICONINFORMATION: 64, ...}.
+    this.constants = Object.freeze(this.answer(this.module._kalvex_constants()));
   }
 
   answer(pointer) {
     const size = this.module._kalvex_answer_size();
     const result = JSON.parse(decoder.decode(this.module.HEAPU8.subarray(pointer, pointer + size)));
-    if (result && typeof result === 'object' && 'error' in result) throw new CoreError(result.error);
+    if (result && typeof result === 'object' && 'error' in result)
+      throw new CoreError(result.error);
     return result;
   }
 
@@ -53,28 +50,67 @@ export class Core {
   }
 
   // The topic catalogue in display order: {kind, label, form, level}.
-  catalogue() { return this.answer(this.module._kalvex_catalogue()); }
+  catalogue() {
+    return this.answer(this.module._kalvex_catalogue());
+  }
   // Every form: {form, caption, inputs: [{id, name}], outputs: [...]}.
-  forms() { return this.answer(this.module._kalvex_forms()); }
+  forms() {
+    return this.answer(this.module._kalvex_forms());
+  }
   // A dialog template, controls in template order.
-  template(id) { return this.answer(this.module._kalvex_template(id)); }
+  template(id) {
+    return this.answer(this.module._kalvex_template(id));
+  }
 
   // kalvex-calc's calculation: a fresh form, texts ([id, text] pairs)
   // typed, "Calculate" pressed. {outputs: [...], warnings: [...]}
   calculate(form, texts) {
-    return this.withTexts(texts, (pointer, size) => this.module._kalvex_calculate(form, pointer, size));
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_calculate(form, pointer, size),
+    );
   }
 
   // The dialogs the page shows; each call answers the dialog's state.
-  open(templateId) { return this.answer(this.module._kalvex_open(templateId)); }
-  command(dialog, id, texts = []) {
-    return this.withTexts(texts, (pointer, size) => this.module._kalvex_command(dialog, id, pointer, size));
+  open(templateId) {
+    return this.answer(this.module._kalvex_open(templateId));
   }
-  sysCommand(dialog, id) { return this.answer(this.module._kalvex_sys_command(dialog, id)); }
-  treeSelect(dialog, item) { return this.answer(this.module._kalvex_tree_select(dialog, item)); }
-  treeExpand(dialog, item, code) { return this.answer(this.module._kalvex_tree_expand(dialog, item, code)); }
-  treeDoubleClick(dialog) { return this.answer(this.module._kalvex_tree_double_click(dialog)); }
-  release(dialog) { return this.answer(this.module._kalvex_release(dialog)); }
+  command(dialog, id, texts = []) {
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_command(dialog, id, pointer, size),
+    );
+  }
+  // The context menu of control `control` (0: the dialog), after the texts
+  // typed; `edit` tells of that control: its selection {start, end},
+  // whether it can undo, whether the clipboard may hold a text.
+  contextMenu(dialog, control, texts, { start = 0, end = 0, canUndo = false, clipboard = false }) {
+    return this.withTexts(texts, (pointer, size) =>
+      this.module._kalvex_context_menu(
+        dialog,
+        control,
+        pointer,
+        size,
+        start,
+        end,
+        canUndo ? 1 : 0,
+        clipboard ? 1 : 0,
+      ),
+    );
+  }
+  sysCommand(dialog, id) {
+    return this.answer(this.module._kalvex_sys_command(dialog, id));
+  }
+  treeSelect(dialog, item) {
+    return this.answer(this.module._kalvex_tree_select(dialog, item));
+  }
+  treeExpand(dialog, item, code) {
+    return this.answer(this.module._kalvex_tree_expand(dialog, item, code));
+  }
+  treeDoubleClick(dialog) {
+    return this.answer(this.module._kalvex_tree_double_click(dialog));
+  }
+  release(dialog) {
+    return this.answer(this.module._kalvex_release(dialog));
+  }
 }
 
 // `factory` is the module's createKalvexModule; `options` go to it (where

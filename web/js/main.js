@@ -5,14 +5,17 @@
 // createKalvexModule, ahead of this.
 /* global createKalvexModule */
 import { loadCore } from './core.js';
-import { Desktop } from './dialog.js';
+import { Desktop } from './desktop.js';
+import { installAdditions } from './additions/additions.js';
 
 const MAIN_WINDOW = 102;
 
-function showNote(text, action) {
+// A note in the middle of the page, in plain words, with a button when
+// there is something to do; answers when the button is pressed.
+function showNote(text, action, role = 'status') {
   const note = document.createElement('div');
   note.className = 'note';
-  note.setAttribute('role', 'status');
+  note.setAttribute('role', role);
   const paragraph = document.createElement('p');
   paragraph.textContent = text;
   note.append(paragraph);
@@ -24,33 +27,74 @@ function showNote(text, action) {
   button.textContent = action;
   note.append(button);
   button.focus();
-  return new Promise((resolve) => button.addEventListener('click', () => {
-    note.remove();
-    resolve();
-  }));
+  return new Promise((resolve) =>
+    button.addEventListener('click', () => {
+      note.remove();
+      resolve();
+    }),
+  );
+}
+
+// Why Kalvex cannot start here, in the words of someone who is not its
+// developer; the details go to the console.
+function startFailure() {
+  if (location.protocol === 'file:') {
+    return {
+      text:
+        'Kalvex cannot start from a file: a browser loads its program only from a web server. ' +
+        'Serve the folder over http, for example with "bash scripts/web.sh serve", and open ' +
+        'the address it shows.',
+    };
+  }
+  if (typeof WebAssembly !== 'object') {
+    return {
+      text: 'Kalvex cannot start in this browser: it does not run WebAssembly, which Kalvex needs.',
+    };
+  }
+  return {
+    text: 'Kalvex could not load its program. Check the connection, then try again.',
+    action: 'Try again',
+  };
 }
 
 async function start() {
   let core;
   try {
+    if (location.protocol === 'file:' || typeof WebAssembly !== 'object') {
+      throw new Error(`no WebAssembly from ${location.protocol}`);
+    }
     core = await loadCore(createKalvexModule);
   } catch (error) {
-    await showNote(`Kalvex could not start in this browser: ${error && error.message ? error.message : error}`);
+    console.warn('Kalvex did not start:', error);
+    document.documentElement.dataset.state = 'failed';
+    const failure = startFailure();
+    const shown = showNote(failure.text, failure.action, 'alert');
+    if (failure.action) {
+      await shown;
+      location.reload();
+    }
     return;
   }
   const desktopElement = document.getElementById('desktop');
   desktopElement.addEventListener('kalvex-failed', async (event) => {
-    const reason = event.detail && event.detail.message ? event.detail.message : String(event.detail);
+    console.warn('Kalvex has stopped:', event.detail);
     document.documentElement.dataset.state = 'failed';
-    await showNote(`Kalvex has stopped: ${reason}`, 'Start Kalvex again');
+    await showNote(
+      'Kalvex has stopped after a fault of its own. Start it again to go on.',
+      'Start Kalvex again',
+      'alert',
+    );
     location.reload();
   });
   const desktop = new Desktop(desktopElement, core, document.getElementById('announcer'));
+  installAdditions(desktop);
   for (;;) {
     const ended = desktop.run(MAIN_WINDOW);
     // The tree is drawn and has the focus: the program can be used.
     performance.mark('kalvex-ready');
     document.documentElement.dataset.state = 'ready';
+    // A link to a calculation opens its form.
+    desktop.followLink(location.hash);
     await ended;
     document.documentElement.dataset.state = 'ended';
     // An installed app's window is the program's: it closes. A browser

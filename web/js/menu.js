@@ -1,9 +1,23 @@
-// A pop-up menu as the class library shows a window's menu: items in
-// order, separators, the "&" of an item's text underlines its mnemonic and
-// a tab puts a shortcut text on the right. Up, Down, Home and End move,
-// Enter or Space chooses, the mnemonic letter chooses at once, Escape,
-// Tab or a click elsewhere closes it. It answers the chosen item's id, or
-// null when nothing was chosen.
+// A pop-up menu as the class library shows one: entries in order,
+// separators, greyed entries, submenus; the "&" of an entry's text
+// underlines its mnemonic and a tab puts its shortcut on the right. Up,
+// Down, Home and End move (over greyed entries too, which cannot be
+// chosen), Enter or Space chooses, Right opens a submenu and Left closes
+// it, the mnemonic letter chooses at once, Escape closes one level, Tab or
+// a press elsewhere closes the whole menu. A pointer chooses by a click (or
+// a tap) and opens a submenu by resting on its entry.
+//
+// The entries are data, whoever gives them (the module's menus, the
+// page's own entries):
+//   {separator: true}
+//   {text: '&Copy\tCtrl+C', grayed: false, ...}   anything else is the caller's
+//   {text: 'Copy &as', submenu: [entries]}
+// showMenu answers the chosen entry, or null when nothing was chosen.
+
+// Shortcuts that a page never gets, as the browser or the system keeps them
+// for itself: a menu of the page does not offer them.
+const KEYS_THE_BROWSER_KEEPS = new Set(['Alt+F4']);
+const SUBMENU_DELAY_MS = 300;
 
 // "&About Kalvex..." -> the text shown, and the mnemonic letter ("a").
 export function splitMnemonic(text) {
@@ -18,7 +32,7 @@ export function splitMnemonic(text) {
         underlined = shown.length;
       }
     } else if (text[i] === '&') {
-      continue;  // a final "&" shows nothing
+      continue; // a final "&" shows nothing
     }
     shown += text[i];
   }
@@ -36,83 +50,227 @@ function renderMnemonic(element, text) {
   element.append(shown.slice(0, underlined), letter, shown.slice(underlined + 1));
 }
 
-// Shows the menu at (x, y) in the page; `items` as the module gives them:
-// [{separator, id, text}].
-export function showMenu(items, x, y, labelledBy) {
-  return new Promise((resolve) => {
-    const previousFocus = document.activeElement;
-    const menu = document.createElement('div');
-    menu.className = 'menu';
-    menu.setAttribute('role', 'menu');
-    if (labelledBy) menu.setAttribute('aria-labelledby', labelledBy);
-    const entries = [];
-    for (const item of items) {
-      if (item.separator) {
+// An entry's text and shortcut, as shown.
+export function entryTexts(entry) {
+  const [label, shortcut = ''] = entry.text.split('\t');
+  return { label, shortcut: KEYS_THE_BROWSER_KEEPS.has(shortcut) ? '' : shortcut };
+}
+
+let menuCount = 0;
+let openMenus = 0;
+
+// Whether a menu is showing (one at a time).
+export function isMenuOpen() {
+  return openMenus > 0;
+}
+
+// One level of the menu: its element and its entries.
+class MenuLevel {
+  constructor(entries, parent, labelledBy) {
+    this.parent = parent;
+    this.child = null;
+    this.element = document.createElement('div');
+    this.element.className = 'menu';
+    this.element.id = `menu${++menuCount}`;
+    this.element.setAttribute('role', 'menu');
+    if (labelledBy) this.element.setAttribute('aria-labelledby', labelledBy);
+    this.items = []; // {entry, element, mnemonic}
+    for (const entry of entries) {
+      if (entry.separator) {
         const separator = document.createElement('div');
         separator.className = 'separator';
         separator.setAttribute('role', 'separator');
-        menu.append(separator);
+        this.element.append(separator);
         continue;
       }
-      const [label, shortcut = ''] = item.text.split('\t');
-      const entry = document.createElement('div');
-      entry.className = 'menuitem';
-      entry.setAttribute('role', 'menuitem');
-      entry.tabIndex = -1;
+      const { label, shortcut } = entryTexts(entry);
+      const element = document.createElement('div');
+      element.className = 'menuitem';
+      element.setAttribute('role', 'menuitem');
+      element.tabIndex = -1;
+      if (entry.grayed) element.setAttribute('aria-disabled', 'true');
       const text = document.createElement('span');
       text.className = 'text';
       renderMnemonic(text, label);
       const keys = document.createElement('span');
       keys.className = 'shortcut';
       keys.textContent = shortcut;
-      entry.append(text, keys);
-      entry.addEventListener('click', () => finish(item.id));
-      entry.addEventListener('pointermove', () => entry.focus());
-      menu.append(entry);
-      entries.push({ element: entry, id: item.id, mnemonic: splitMnemonic(label).mnemonic });
+      element.append(text, keys);
+      if (entry.submenu) {
+        element.classList.add('submenu');
+        element.setAttribute('aria-haspopup', 'menu');
+        element.setAttribute('aria-expanded', 'false');
+      }
+      const item = { entry, element, mnemonic: splitMnemonic(label).mnemonic };
+      this.items.push(item);
+      this.element.append(element);
+    }
+  }
+
+  indexOf(element) {
+    return this.items.findIndex((item) => item.element === element);
+  }
+
+  focusAt(index) {
+    if (this.items.length === 0) return;
+    const at = (index + this.items.length) % this.items.length;
+    this.items[at].element.focus();
+  }
+}
+
+// Shows the menu with its top left corner at (x, y) in the page (kept on
+// the page) and answers the chosen entry, or null. `labelledBy`: the id of
+// what names it; `large`: for a window in one column, with entries a
+// finger can hit.
+export function showMenu(entries, x, y, { labelledBy = null, large = false } = {}) {
+  openMenus += 1;
+  return new Promise((resolve) => {
+    const previousFocus = document.activeElement;
+    const levels = [];
+    let hoverTimer = 0;
+
+    const place = (level, left, top, alternativeLeft) => {
+      const element = level.element;
+      document.body.append(element);
+      const width = element.offsetWidth;
+      const height = element.offsetHeight;
+      let shownLeft = left;
+      if (left + width > innerWidth && alternativeLeft !== undefined)
+        shownLeft = alternativeLeft - width;
+      element.style.left = `${Math.max(0, Math.min(shownLeft, innerWidth - width))}px`;
+      element.style.top = `${Math.max(0, Math.min(top, innerHeight - height))}px`;
+    };
+
+    const closeFrom = (level) => {
+      while (levels.length > 0 && levels.at(-1) !== level) {
+        const closed = levels.pop();
+        closed.element.remove();
+        if (closed.parent) closed.parent.opener.setAttribute('aria-expanded', 'false');
+      }
+      level.element.remove();
+      levels.pop();
+      if (level.parent) level.parent.opener.setAttribute('aria-expanded', 'false');
+    };
+
+    const open = (submenuEntries, parent, opener) => {
+      const level = new MenuLevel(
+        submenuEntries,
+        parent ? { level: parent, opener } : null,
+        labelledBy,
+      );
+      level.element.classList.toggle('large', large);
+      levels.push(level);
+      wire(level);
+      if (parent) {
+        opener.setAttribute('aria-expanded', 'true');
+        const box = opener.getBoundingClientRect();
+        place(level, box.right - 2, box.top - 2, box.left + 2);
+      } else {
+        place(level, x, y);
+      }
+      return level;
+    };
+
+    function finish(entry) {
+      clearTimeout(hoverTimer);
+      document.removeEventListener('pointerdown', outside, true);
+      while (levels.length > 0) levels.pop().element.remove();
+      openMenus -= 1;
+      if (previousFocus && previousFocus.isConnected) previousFocus.focus({ preventScroll: true });
+      resolve(entry);
+    }
+
+    const openSubmenu = (level, item, focusFirst) => {
+      if (level.child && level.child.opener === item.element) {
+        if (focusFirst) level.child.level.focusAt(0);
+        return;
+      }
+      if (level.child) closeFrom(level.child.level);
+      const child = open(item.entry.submenu, level, item.element);
+      level.child = { level: child, opener: item.element };
+      if (focusFirst) child.focusAt(0);
+    };
+
+    const choose = (level, item) => {
+      if (item.entry.grayed) return;
+      if (item.entry.submenu) openSubmenu(level, item, true);
+      else finish(item.entry);
+    };
+
+    function wire(level) {
+      level.element.addEventListener('click', (event) => {
+        const at = level.indexOf(event.target.closest('.menuitem'));
+        if (at >= 0) choose(level, level.items[at]);
+      });
+      level.element.addEventListener('pointermove', (event) => {
+        const element = event.target.closest('.menuitem');
+        const at = level.indexOf(element);
+        if (at < 0 || document.activeElement === element) return;
+        element.focus({ preventScroll: true });
+        clearTimeout(hoverTimer);
+        hoverTimer = setTimeout(() => {
+          const item = level.items[at];
+          if (item.entry.submenu && !item.entry.grayed) openSubmenu(level, item, false);
+          else if (level.child) {
+            closeFrom(level.child.level);
+            level.child = null;
+          }
+        }, SUBMENU_DELAY_MS);
+      });
+      level.element.addEventListener('keydown', (event) => {
+        const at = level.indexOf(document.activeElement);
+        event.stopPropagation();
+        event.preventDefault();
+        const item = at >= 0 ? level.items[at] : null;
+        switch (event.key) {
+          case 'ArrowDown':
+            level.focusAt(at + 1);
+            return;
+          case 'ArrowUp':
+            level.focusAt(at < 0 ? -1 : at - 1);
+            return;
+          case 'Home':
+            level.focusAt(0);
+            return;
+          case 'End':
+            level.focusAt(-1);
+            return;
+          case 'ArrowRight':
+            if (item && item.entry.submenu && !item.entry.grayed) openSubmenu(level, item, true);
+            return;
+          case 'ArrowLeft':
+          case 'Escape':
+            if (level.parent) {
+              const opener = level.parent.opener;
+              level.parent.level.child = null;
+              closeFrom(level);
+              opener.focus();
+            } else if (event.key === 'Escape') {
+              finish(null);
+            }
+            return;
+          case 'Enter':
+          case ' ':
+            if (item) choose(level, item);
+            return;
+          case 'Tab':
+            finish(null);
+            return;
+          default: {
+            const letter = event.key.toLowerCase();
+            const chosen = level.items.find((entry) => entry.mnemonic === letter);
+            if (chosen) choose(level, chosen);
+          }
+        }
+      });
     }
 
     const outside = (event) => {
-      if (!menu.contains(event.target)) finish(null);
+      if (!levels.some((level) => level.element.contains(event.target))) finish(null);
     };
-    function finish(id) {
-      document.removeEventListener('pointerdown', outside, true);
-      menu.remove();
-      if (previousFocus && previousFocus.isConnected) previousFocus.focus();
-      resolve(id);
-    }
 
-    menu.addEventListener('keydown', (event) => {
-      const at = entries.findIndex((entry) => entry.element === document.activeElement);
-      const focusAt = (index) => entries[(index + entries.length) % entries.length].element.focus();
-      event.stopPropagation();
-      event.preventDefault();
-      switch (event.key) {
-        case 'ArrowDown': focusAt(at + 1); return;
-        case 'ArrowUp': focusAt(at < 0 ? -1 : at - 1); return;
-        case 'Home': focusAt(0); return;
-        case 'End': focusAt(-1); return;
-        case 'Enter':
-        case ' ':
-          if (at >= 0) finish(entries[at].id);
-          return;
-        case 'Escape':
-        case 'Tab':
-          finish(null);
-          return;
-        default: {
-          const chosen = entries.find((entry) => entry.mnemonic === event.key.toLowerCase());
-          if (chosen) finish(chosen.id);
-        }
-      }
-    });
-
-    document.body.append(menu);
-    const width = menu.offsetWidth;
-    const height = menu.offsetHeight;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - height))}px`;
+    const top = open(entries, null, null);
     document.addEventListener('pointerdown', outside, true);
-    if (entries.length > 0) entries[0].element.focus();
+    top.focusAt(0);
   });
 }

@@ -10,10 +10,13 @@
 //   Right and Left (open, into, close, out), + and - of the keypad,
 //   Backspace (to the parent) and typing the start of a label;
 // - Enter is the dialog's (its default button);
-// - nothing is selected until the user selects an item, and the selection
-//   is shown only while the tree has the focus.
+// - in a window laid out in one column (a phone), a tree is a list: a tap
+//   or click on a branch opens or closes it, and the second tap or click of
+//   a double one does nothing more; a double tap or click on a leaf still
+//   opens its form, and its tap goes no further (not into the form);
+// - nothing is selected until the tree gets the focus, which selects its
+//   first item; the selection is shown only while the tree has the focus.
 // It is one ARIA tree, its items named by their labels.
-import { TVE_COLLAPSE, TVE_EXPAND, TVE_TOGGLE } from './core.js';
 
 const DOUBLE_TAP_MS = 500;
 const TYPE_AHEAD_MS = 1000;
@@ -30,21 +33,36 @@ export class TreeControl {
   // and takes back the dialog's state.
   constructor(host, item, idPrefix) {
     this.host = host;
+    this.codes = host.constants; // TVE_EXPAND, TVE_COLLAPSE, TVE_TOGGLE
     this.idPrefix = idPrefix;
     this.element = document.createElement('div');
     this.element.className = 'tree';
     this.element.setAttribute('role', 'tree');
     this.element.tabIndex = item.style.includes('WS_TABSTOP') ? 0 : -1;
-    this.items = new Map();  // item number -> {item, parent, level, siblings, index}
-    this.rows = [];          // shown item numbers, top to bottom
+    this.items = new Map(); // item number -> {item, parent, level, siblings, index}
+    this.rows = []; // shown item numbers, top to bottom
     this.caret = -1;
     this.lastTap = { item: -1, time: 0 };
     this.typed = { text: '', time: 0 };
 
     this.element.addEventListener('keydown', (event) => this.onKeyDown(event));
+    this.element.addEventListener('focus', () => this.onFocus());
     this.element.addEventListener('mousedown', (event) => this.onMouseDown(event));
     this.element.addEventListener('dblclick', (event) => this.onDoubleClick(event));
     this.element.addEventListener('pointerup', (event) => this.onPointerUp(event));
+    this.element.addEventListener('click', (event) => this.onClick(event));
+    // The touch that made a double tap ends here: no mouse events and no
+    // click follow it (to the tree, or to a form that opened under it).
+    this.swallowTouch = false;
+    this.element.addEventListener(
+      'touchend',
+      (event) => {
+        if (!this.swallowTouch) return;
+        this.swallowTouch = false;
+        event.preventDefault();
+      },
+      { passive: false },
+    );
   }
 
   // The tree as the module holds it: {caret, items: [{item, text, bold,
@@ -88,7 +106,8 @@ export class TreeControl {
         row.setAttribute('aria-selected', caret ? 'true' : 'false');
         const icon = caret ? entry.selectedImage : entry.image;
         const image = row.querySelector('.image');
-        if (icon >= 0 && image.getAttribute('src') !== `icons/${icon}-16.png`) iconSource(icon, image);
+        if (icon >= 0 && image.getAttribute('src') !== `icons/${icon}-16.png`)
+          iconSource(icon, image);
       }
     }
     if (this.caret >= 0 && this.rows.includes(this.caret)) {
@@ -98,7 +117,22 @@ export class TreeControl {
     }
   }
 
-  rowId(number) { return `${this.idPrefix}-item${number}`; }
+  // The items from the top level down to the leaf of a form; [] for none.
+  pathTo(form) {
+    for (const [number, { entry }] of this.items) {
+      if (entry.form !== form || entry.children.length > 0) continue;
+      const path = [number];
+      for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent) {
+        path.unshift(up);
+      }
+      return path;
+    }
+    return [];
+  }
+
+  rowId(number) {
+    return `${this.idPrefix}-item${number}`;
+  }
 
   hasNextSibling(number) {
     const { siblings, index } = this.items.get(number);
@@ -122,7 +156,8 @@ export class TreeControl {
     // Lines: one column per ancestor, continued where that ancestor has a
     // sibling below; then the item's own joint and, if it has one, its button.
     const ancestors = [];
-    for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent) ancestors.unshift(up);
+    for (let up = this.items.get(number).parent; up >= 0; up = this.items.get(up).parent)
+      ancestors.unshift(up);
     for (const ancestor of ancestors) {
       const column = document.createElement('span');
       column.className = this.hasNextSibling(ancestor) ? 'indent line' : 'indent';
@@ -166,9 +201,11 @@ export class TreeControl {
 
   expand(number, code) {
     const { entry } = this.items.get(number);
-    const collapsing = code === TVE_COLLAPSE || (code === TVE_TOGGLE && entry.expanded);
+    const collapsing =
+      code === this.codes.TVE_COLLAPSE || (code === this.codes.TVE_TOGGLE && entry.expanded);
     // An item closed over the selection takes the selection, as in the tree view.
-    if (collapsing && this.caret >= 0 && this.isBelow(this.caret, number)) this.host.treeSelect(number);
+    if (collapsing && this.caret >= 0 && this.isBelow(this.caret, number))
+      this.host.treeSelect(number);
     this.host.treeExpand(number, code);
   }
 
@@ -182,13 +219,15 @@ export class TreeControl {
   // The selected row is scrolled into view, up or down only: a long label
   // does not push the tree sideways.
   scrollToCaret() {
-    const row = this.caret >= 0 ? this.element.querySelector(`#${CSS.escape(this.rowId(this.caret))}`) : null;
+    const row =
+      this.caret >= 0 ? this.element.querySelector(`#${CSS.escape(this.rowId(this.caret))}`) : null;
     if (!row) return;
     const top = row.offsetTop - this.element.clientTop;
     const bottom = top + row.offsetHeight;
     const view = this.element;
     if (top < view.scrollTop) view.scrollTop = top;
-    else if (bottom > view.scrollTop + view.clientHeight) view.scrollTop = bottom - view.clientHeight;
+    else if (bottom > view.scrollTop + view.clientHeight)
+      view.scrollTop = bottom - view.clientHeight;
   }
 
   async doubleClick(number) {
@@ -196,8 +235,13 @@ export class TreeControl {
     const lresult = await this.host.treeDoubleClick();
     // The dialog has had its say (a whole form may have run meanwhile).
     const target = number >= 0 ? number : this.caret;
-    if (lresult === 0 && target >= 0 && this.items.has(target) && this.items.get(target).entry.button) {
-      this.expand(target, TVE_TOGGLE);
+    if (
+      lresult === 0 &&
+      target >= 0 &&
+      this.items.has(target) &&
+      this.items.get(target).entry.button
+    ) {
+      this.expand(target, this.codes.TVE_TOGGLE);
     }
   }
 
@@ -208,33 +252,54 @@ export class TreeControl {
     return row && this.element.contains(row) ? Number(row.dataset.item) : -1;
   }
 
+  // A tree that gets the focus with nothing selected selects its first
+  // shown item, as the tree view does: the focus is always on an item.
+  onFocus() {
+    if (this.caret < 0 && this.rows.length > 0) this.select(this.rows[0]);
+  }
+
   onMouseDown(event) {
     if (event.button !== 0) return;
     const number = this.rowOf(event);
-    if (number < 0) return;  // blank space keeps the selection
+    if (number < 0) return; // blank space keeps the selection
     if (event.target.closest('.expander')) {
-      event.preventDefault();  // the button works without taking the focus away
+      event.preventDefault(); // the button works without taking the focus away
       this.element.focus();
-      this.expand(number, TVE_TOGGLE);
+      this.expand(number, this.codes.TVE_TOGGLE);
       return;
     }
     this.select(number);
   }
 
-  onDoubleClick(event) {
-    if (event.button !== 0 || event.target.closest('.expander')) return;
-    this.doubleClick(this.rowOf(event));
+  isBranch(number) {
+    return number >= 0 && Boolean(this.items.get(number).entry.button);
   }
 
-  // Touch screens send no double-click: two taps on one item serve.
+  onDoubleClick(event) {
+    if (event.button !== 0 || event.target.closest('.expander')) return;
+    const number = this.rowOf(event);
+    // A list's branch was opened or closed by the first click already.
+    if (this.host.reflowed && this.isBranch(number)) return;
+    this.doubleClick(number);
+  }
+
+  // A list's branch opens and closes by a click or tap on it.
+  onClick(event) {
+    if (!this.host.reflowed || event.detail > 1 || event.target.closest('.expander')) return;
+    const number = this.rowOf(event);
+    if (this.isBranch(number)) this.expand(number, this.codes.TVE_TOGGLE);
+  }
+
+  // Touch screens send their own double-click, or none: two taps on one
+  // item are one double tap, whatever the browser makes of them.
   onPointerUp(event) {
     if (event.pointerType === 'mouse' || event.target.closest('.expander')) return;
     const number = this.rowOf(event);
     const now = event.timeStamp;
     if (number >= 0 && number === this.lastTap.item && now - this.lastTap.time < DOUBLE_TAP_MS) {
       this.lastTap = { item: -1, time: 0 };
-      event.preventDefault();
-      this.doubleClick(number);
+      this.swallowTouch = true;
+      if (!(this.host.reflowed && this.isBranch(number))) this.doubleClick(number);
       return;
     }
     this.lastTap = { item: number, time: now };
@@ -243,27 +308,51 @@ export class TreeControl {
   onKeyDown(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const at = this.rows.indexOf(this.caret);
-    const pageRows = Math.max(1, Math.floor(this.element.clientHeight / (this.element.firstElementChild?.offsetHeight || 18)) - 1);
+    const pageRows = Math.max(
+      1,
+      Math.floor(this.element.clientHeight / (this.element.firstElementChild?.offsetHeight || 18)) -
+        1,
+    );
     const moveTo = (index) => {
       const clamped = Math.min(Math.max(index, 0), this.rows.length - 1);
       if (this.rows.length > 0) this.select(this.rows[clamped]);
     };
     const current = at >= 0 ? this.items.get(this.caret) : null;
     switch (event.key) {
-      case 'ArrowDown': moveTo(at < 0 ? 0 : at + 1); break;
-      case 'ArrowUp': moveTo(at < 0 ? 0 : at - 1); break;
-      case 'Home': moveTo(0); break;
-      case 'End': moveTo(this.rows.length - 1); break;
-      case 'PageDown': moveTo(at < 0 ? 0 : at + pageRows); break;
-      case 'PageUp': moveTo(at < 0 ? 0 : at - pageRows); break;
+      case 'ArrowDown':
+        moveTo(at < 0 ? 0 : at + 1);
+        break;
+      case 'ArrowUp':
+        moveTo(at < 0 ? 0 : at - 1);
+        break;
+      case 'Home':
+        moveTo(0);
+        break;
+      case 'End':
+        moveTo(this.rows.length - 1);
+        break;
+      case 'PageDown':
+        moveTo(at < 0 ? 0 : at + pageRows);
+        break;
+      case 'PageUp':
+        moveTo(at < 0 ? 0 : at - pageRows);
+        break;
       case 'ArrowRight':
-        if (!current) { moveTo(0); break; }
-        if (current.entry.button && !current.entry.expanded) this.expand(this.caret, TVE_EXPAND);
-        else if (current.entry.expanded && current.entry.children.length > 0) this.select(current.entry.children[0].item);
+        if (!current) {
+          moveTo(0);
+          break;
+        }
+        if (current.entry.button && !current.entry.expanded)
+          this.expand(this.caret, this.codes.TVE_EXPAND);
+        else if (current.entry.expanded && current.entry.children.length > 0)
+          this.select(current.entry.children[0].item);
         break;
       case 'ArrowLeft':
-        if (!current) { moveTo(0); break; }
-        if (current.entry.expanded) this.expand(this.caret, TVE_COLLAPSE);
+        if (!current) {
+          moveTo(0);
+          break;
+        }
+        if (current.entry.expanded) this.expand(this.caret, this.codes.TVE_COLLAPSE);
         else if (current.parent >= 0) this.select(current.parent);
         break;
       case 'Backspace':
@@ -272,10 +361,13 @@ export class TreeControl {
       case '+':
       case '-':
         if (!current || !current.entry.button) return;
-        this.expand(this.caret, event.key === '+' ? TVE_EXPAND : TVE_COLLAPSE);
+        this.expand(
+          this.caret,
+          event.key === '+' ? this.codes.TVE_EXPAND : this.codes.TVE_COLLAPSE,
+        );
         break;
       default:
-        if (event.key.length !== 1 || event.key === ' ' && this.typed.text === '') return;
+        if (event.key.length !== 1 || (event.key === ' ' && this.typed.text === '')) return;
         this.typeAhead(event.key, event.timeStamp);
     }
     event.preventDefault();

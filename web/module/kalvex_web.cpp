@@ -11,6 +11,8 @@
 // (32-bit signed) and a byte length (32-bit unsigned), both little-endian,
 // followed by that many bytes of text.
 //
+//   kalvex_constants()       the class library's codes that the page sends and reads:
+//                            {"IDOK":1,"IDCANCEL":2,"MB_ICONINFORMATION":64,...}
 //   kalvex_catalogue()       the topic catalogue in display order:
 //                            [{"kind":"category","label":"B A N D F I L T E R
 //                            S","form":0,"level":0},...]
@@ -35,10 +37,23 @@
 //                                          message boxes shown meanwhile, in order
 //    "run":[179],                          dialogs the program asked to run modally
 //    "lresult":0,                          a notification's answer
-//    "icons":[128,128],"menu":[...],"tree":{...}}   for a window with those
+//    "icons":[128,128],"menu":[...],"tree":{...},   for a window with those
+//    "popup":{"system":false,"items":[{"separator":false,"id":57634,
+//             "text":"&Copy\tCtrl+C","grayed":true},...]},
+//                                          a context menu the program showed
+//    "edits":[{"id":1017,"edit":"copy","start":0,"end":-1}],
+//                                          editing the program asked of a control
+//                                          (undo, cut, copy, paste, clear, select)
+//    "clipboard":"..."}                    a text the program put on the clipboard
 //   kalvex_command(dialog, id, texts, size)   the texts typed into the controls,
 //                                             then button or command `id`
 //   kalvex_sys_command(dialog, id)            a window menu command
+//   kalvex_context_menu(dialog, control, texts, size, start, end, canUndo, clipboard)
+//                                             the texts typed, then the context menu
+//                                             of control `control` (0: the dialog),
+//                                             its selection being start..end, whether
+//                                             it can undo, and whether the clipboard
+//                                             may hold a text
 //   kalvex_tree_select(dialog, item)          the tree's selection (-1: none)
 //   kalvex_tree_expand(dialog, item, code)    TVE_EXPAND, TVE_COLLAPSE, TVE_TOGGLE
 //   kalvex_tree_double_click(dialog)          a double-click on the selection
@@ -48,6 +63,7 @@
 #include "forms/registry.h"
 #include "forms/runner.h"
 #include "platform/web/webwindow.h"
+#include "res/resource.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"
@@ -67,11 +83,134 @@
 
 namespace {
 
+// ---------------------------------------------------------------------------
+// The page's window system: the web window system's modal dialogs and
+// message boxes, and what only the page can do, kept for it: the context
+// menu the program shows (its choice comes back as a command) and the
+// clipboard's text.
+
+class CPageWindowSystem final : public CWindowSystem {
+public:
+    CPageWindowSystem() { AfxSetWindowSystem(this); }
+    ~CPageWindowSystem() override {
+        if (AfxGetWindowSystem() == this) AfxSetWindowSystem(nullptr);
+    }
+    CPageWindowSystem(const CPageWindowSystem&) = delete;
+    CPageWindowSystem& operator=(const CPageWindowSystem&) = delete;
+
+    INT_PTR RunModalDialog(CDialog& dialog, CWnd* owner) override {
+        return m_web.RunModalDialog(dialog, owner);
+    }
+    int MessageBox(const CString& text, const CString& caption, UINT type) override {
+        return m_web.MessageBox(text, caption, type);
+    }
+    // Noted for the page, which shows it; nothing is chosen now.
+    UINT TrackPopupMenu(const CMenu& menu, CPoint, CWnd*) override {
+        m_menu = menu.GetItems();
+        m_menuIsSystem = menu.IsSystemMenu();
+        m_menuShown = true;
+        return 0;
+    }
+    void SetClipboardText(const CString& text) override { m_clipboard = text; }
+    bool HasClipboardText() const override { return m_pageHasClipboard; }
+
+    CWebWindowSystem& Web() { return m_web; }
+    // Whether the page may read a text from the clipboard (the browser
+    // asks the user): the page says so with each context menu.
+    void SetPageHasClipboard(bool has) { m_pageHasClipboard = has; }
+
+    struct ShownMenu {
+        std::vector<CMenu::Item> items;
+        bool system;
+    };
+    std::optional<ShownMenu> TakeMenu() {
+        if (!std::exchange(m_menuShown, false)) return std::nullopt;
+        return ShownMenu{std::exchange(m_menu, {}), m_menuIsSystem};
+    }
+    std::optional<CString> TakeClipboard() { return std::exchange(m_clipboard, std::nullopt); }
+
+private:
+    CWebWindowSystem m_web;
+    std::vector<CMenu::Item> m_menu;
+    bool m_menuIsSystem = false;
+    bool m_menuShown = false;
+    std::optional<CString> m_clipboard;
+    bool m_pageHasClipboard = false;
+};
+
+// What the page does to an edit or a result for the program.
+struct EditRequest {
+    int id;
+    const char* edit;  // "undo", "cut", "copy", "paste", "clear", "select"
+    long long start = 0;
+    long long end = 0;
+};
+
+// The window of a dialog on the page: the web window's texts, tree and
+// icons, and what the page says of its controls when it asks for a context
+// menu (the focus, a control's selection and undo), so that the menu's
+// entries are greyed as the program greys them. The editing the program
+// asks of a control is noted for the page, which does it.
+class CPageWindow final : public CWindowImpl {
+public:
+    explicit CPageWindow(const DLGTEMPLATEDATA& dialogTemplate) : m_window(dialogTemplate) {}
+
+    bool HasItem(int id) const override { return m_window.HasItem(id); }
+    CString GetItemText(int id) const override { return m_window.GetItemText(id); }
+    void SetItemText(int id, const CString& text) override { m_window.SetItemText(id, text); }
+    void EndModalLoop(int result) override { m_window.EndModalLoop(result); }
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        return m_window.DefWindowProc(message, wParam, lParam);
+    }
+    CControlImpl* GetItemImpl(int id) const override { return m_window.GetItemImpl(id); }
+    void SetIcon(HICON icon, BOOL bigIcon) override { m_window.SetIcon(icon, bigIcon); }
+    int GetFocusItemId() const override { return m_focus; }
+
+    LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) override {
+        const bool known = id == m_focus;
+        switch (message) {
+        case EM_GETSEL: return known ? MAKELRESULT(m_start, m_end) : 0;
+        case EM_CANUNDO: return known && m_canUndo ? TRUE : FALSE;
+        case WM_UNDO:
+        case EM_UNDO: m_edits.push_back({id, "undo"}); return TRUE;
+        case WM_CUT: m_edits.push_back({id, "cut"}); return 0;
+        case WM_COPY: m_edits.push_back({id, "copy"}); return 0;
+        case WM_PASTE: m_edits.push_back({id, "paste"}); return 0;
+        case WM_CLEAR: m_edits.push_back({id, "clear"}); return 0;
+        case EM_SETSEL:
+            m_edits.push_back(
+                {id, "select", static_cast<long long>(wParam), static_cast<long long>(lParam)});
+            return 0;
+        default: return 0;
+        }
+    }
+
+    CWebWindow& Web() { return m_window; }
+    const CWebWindow& Web() const { return m_window; }
+    // The control the page's request is about, which has the focus, its
+    // selection and whether it can undo.
+    void SetFocusState(int id, int start, int end, bool canUndo) {
+        m_focus = id;
+        m_start = start;
+        m_end = end;
+        m_canUndo = canUndo;
+    }
+    std::vector<EditRequest> TakeEdits() { return std::exchange(m_edits, {}); }
+
+private:
+    CWebWindow m_window;
+    int m_focus = 0;
+    int m_start = 0;
+    int m_end = 0;
+    bool m_canUndo = false;
+    std::vector<EditRequest> m_edits;
+};
+
 // The application object, as in the program: its name, taken from the
 // program file (there is none in a browser: "kalvex"), captions the
 // message boxes.
 CCalcApp theApp;
-CWebWindowSystem theWindowSystem;
+CPageWindowSystem theWindowSystem;
 
 std::string g_answer;
 
@@ -114,6 +253,32 @@ std::optional<TypedTexts> ReadTexts(const unsigned char* bytes, std::size_t size
     }
     return texts;
 }
+
+// ---------------------------------------------------------------------------
+// The class library's codes the page uses, by their names
+
+struct NamedConstant {
+    const char* name;
+    long long value;
+};
+
+// clang-format off
+constexpr NamedConstant kConstants[] = {
+    {"IDC_STATIC", IDC_STATIC},
+    {"IDOK", IDOK},
+    {"IDCANCEL", IDCANCEL},
+    {"IDC_CALCULATE", IDC_CALCULATE},
+    {"ID_EDIT_COPY", ID_EDIT_COPY},
+    {"ID_EDIT_COPY_RESULTS", ID_EDIT_COPY_RESULTS},
+    {"ID_EDIT_SELECT_ALL", ID_EDIT_SELECT_ALL},
+    {"ID_EDIT_UNDO", ID_EDIT_UNDO},
+    {"SC_CLOSE", SC_CLOSE},
+    {"MB_ICONINFORMATION", MB_ICONINFORMATION},
+    {"TVE_COLLAPSE", TVE_COLLAPSE},
+    {"TVE_EXPAND", TVE_EXPAND},
+    {"TVE_TOGGLE", TVE_TOGGLE},
+};
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Templates
@@ -252,8 +417,8 @@ void WriteCatalogue(CJsonWriter& json, const Topic* parent, int level) {
 
 struct OpenDialog {
     std::unique_ptr<CDialog> dialog;
-    std::unique_ptr<CWebWindow> window;  // only for a dialog that needs one
-    BOOL focus = TRUE;                   // what OnInitDialog answered
+    std::unique_ptr<CPageWindow> window;
+    BOOL focus = TRUE;  // what OnInitDialog answered
     LRESULT lresult = 0;
 };
 
@@ -269,11 +434,17 @@ std::unique_ptr<CDialog> MakeDialog(unsigned id) {
     return nullptr;
 }
 
-bool NeedsWindow(const DLGTEMPLATEDATA& data) {
-    for (const DLGITEM& item : data.items) {
-        if (item.kind == DlgItemKind::TreeView) return true;
+void WriteMenuItems(CJsonWriter& json, const std::vector<CMenu::Item>& items) {
+    json.BeginArray();
+    for (const CMenu::Item& item : items) {
+        json.BeginObject();
+        json.Bool("separator", item.flags == MF_SEPARATOR);
+        json.Number("id", static_cast<long long>(item.id));
+        json.String("text", item.text.View());
+        json.Bool("grayed", (item.flags & MF_GRAYED) != 0);
+        json.EndObject();
     }
-    return (data.style & WS_SYSMENU) != 0;
+    json.EndArray();
 }
 
 void WriteTree(CJsonWriter& json, const CWebTree& tree, const CMainDlg* mainDlg,
@@ -335,7 +506,7 @@ const char* DialogState(int handle) {
 
     json.Key("messages");
     json.BeginArray();
-    for (const CWebWindowSystem::Message& message : theWindowSystem.TakeMessages()) {
+    for (const CWebWindowSystem::Message& message : theWindowSystem.Web().TakeMessages()) {
         json.BeginObject();
         json.String("text", message.text.View());
         json.String("caption", message.caption.View());
@@ -345,10 +516,10 @@ const char* DialogState(int handle) {
     json.EndArray();
     json.Key("run");
     json.BeginArray();
-    for (const unsigned id : theWindowSystem.TakeDialogRequests()) json.Number(id);
+    for (const unsigned id : theWindowSystem.Web().TakeDialogRequests()) json.Number(id);
     json.EndArray();
 
-    if (const CWebWindow* window = open.window.get()) {
+    if (const CWebWindow* window = &open.window->Web()) {
         json.Key("icons");
         json.BeginArray();
         json.Number(window->BigIcon());
@@ -356,15 +527,7 @@ const char* DialogState(int handle) {
         json.EndArray();
         if (const CMenu* menu = dialog.GetSystemMenu(FALSE)) {
             json.Key("menu");
-            json.BeginArray();
-            for (const CMenu::Item& item : menu->GetItems()) {
-                json.BeginObject();
-                json.Bool("separator", item.flags == MF_SEPARATOR);
-                json.Number("id", static_cast<long long>(item.id));
-                json.String("text", item.text.View());
-                json.EndObject();
-            }
-            json.EndArray();
+            WriteMenuItems(json, menu->GetItems());
         }
         if (const CWebTree* tree = window->Tree()) {
             json.Key("tree");
@@ -378,8 +541,50 @@ const char* DialogState(int handle) {
             json.EndObject();
         }
     }
+
+    if (const std::optional<CPageWindowSystem::ShownMenu> popup = theWindowSystem.TakeMenu()) {
+        json.Key("popup");
+        json.BeginObject();
+        json.Bool("system", popup->system);
+        json.Key("items");
+        WriteMenuItems(json, popup->items);
+        json.EndObject();
+    }
+    json.Key("edits");
+    json.BeginArray();
+    for (const EditRequest& edit : open.window->TakeEdits()) {
+        json.BeginObject();
+        json.Number("id", edit.id);
+        json.String("edit", edit.edit);
+        json.Number("start", edit.start);
+        json.Number("end", edit.end);
+        json.EndObject();
+    }
+    json.EndArray();
+    if (const std::optional<CString> clipboard = theWindowSystem.TakeClipboard()) {
+        json.String("clipboard", clipboard->View());
+    }
     json.EndObject();
     return Answer(json);
+}
+
+// The texts typed into the dialog's edits; the answer to give instead when
+// the block is malformed or names a control that is no edit, nullptr when
+// they are in.
+const char* TypeTexts(OpenDialog& open, const unsigned char* bytes, std::size_t size) {
+    const std::optional<TypedTexts> texts = ReadTexts(bytes, size);
+    if (!texts) return Error("malformed texts");
+    const DLGTEMPLATEDATA& data = open.dialog->GetTemplate();
+    for (const auto& [controlId, text] : *texts) {
+        bool edit = false;
+        for (const DLGITEM& item : data.items)
+            edit = edit || (item.id == controlId && item.kind == DlgItemKind::EditText);
+        if (!edit)
+            return Error("dialog " + std::to_string(data.id) + " has no edit " +
+                         std::to_string(controlId));
+    }
+    for (const auto& [controlId, text] : *texts) open.dialog->SetDlgItemText(controlId, text);
+    return nullptr;
 }
 
 OpenDialog* FindOpen(int handle) {
@@ -391,7 +596,7 @@ OpenDialog* FindOpen(int handle) {
 // when `allowNone`); nullptr when either is not there.
 CWebTree* FindTree(int handle, int item, bool allowNone) {
     OpenDialog* open = FindOpen(handle);
-    CWebTree* tree = open && open->window ? open->window->Tree() : nullptr;
+    CWebTree* tree = open != nullptr ? open->window->Web().Tree() : nullptr;
     if (tree == nullptr) return nullptr;
     const bool valid =
         (allowNone && item == -1) || (item >= 0 && static_cast<UINT>(item) < tree->GetCount());
@@ -400,9 +605,26 @@ CWebTree* FindTree(int handle, int item, bool allowNone) {
 
 }  // namespace
 
+// For the additions' calls (kalvex_additions.cpp): the same answer buffer
+// and the same reading of typed texts.
+const char* KalvexAnswer(const CJsonWriter& json) { return Answer(json); }
+const char* KalvexError(std::string_view what) { return Error(what); }
+std::optional<std::vector<std::pair<int, CString>>> KalvexReadTexts(const unsigned char* bytes,
+                                                                    std::size_t size) {
+    return ReadTexts(bytes, size);
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE std::size_t kalvex_answer_size() { return g_answer.size(); }
+
+EMSCRIPTEN_KEEPALIVE const char* kalvex_constants() {
+    CJsonWriter json;
+    json.BeginObject();
+    for (const NamedConstant& constant : kConstants) json.Number(constant.name, constant.value);
+    json.EndObject();
+    return Answer(json);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_catalogue() {
     CJsonWriter json;
@@ -478,10 +700,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_open(unsigned id) {
     OpenDialog& open = g_dialogs[handle];
     open.dialog = std::move(dialog);
     const DLGTEMPLATEDATA& data = open.dialog->GetTemplate();
-    if (NeedsWindow(data)) {
-        open.window = std::make_unique<CWebWindow>(data);
-        open.dialog->AttachWindow(open.window.get());
-    }
+    open.window = std::make_unique<CPageWindow>(data);
+    open.dialog->AttachWindow(open.window.get());
     if (id == IDD_KALVEX_DIALOG) {
         theApp.m_pMainWnd =
             open.dialog.get();  // the owner of the forms, and where "EXIT PROGRAM" goes
@@ -494,18 +714,7 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_command(int handle, unsigned id, const u
                                                 std::size_t size) {
     OpenDialog* open = FindOpen(handle);
     if (open == nullptr) return Error("no open dialog " + std::to_string(handle));
-    const std::optional<TypedTexts> texts = ReadTexts(bytes, size);
-    if (!texts) return Error("malformed texts");
-    const DLGTEMPLATEDATA& data = open->dialog->GetTemplate();
-    for (const auto& [controlId, text] : *texts) {
-        bool edit = false;
-        for (const DLGITEM& item : data.items)
-            edit = edit || (item.id == controlId && item.kind == DlgItemKind::EditText);
-        if (!edit)
-            return Error("dialog " + std::to_string(data.id) + " has no edit " +
-                         std::to_string(controlId));
-    }
-    for (const auto& [controlId, text] : *texts) open->dialog->SetDlgItemText(controlId, text);
+    if (const char* refused = TypeTexts(*open, bytes, size)) return refused;
     open->lresult = 0;
     open->dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED));
     return DialogState(handle);
@@ -516,6 +725,22 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_sys_command(int handle, unsigned id) {
     if (open == nullptr) return Error("no open dialog " + std::to_string(handle));
     open->lresult = 0;
     open->dialog->SendMessage(WM_SYSCOMMAND, id);
+    return DialogState(handle);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kalvex_context_menu(int handle, int control,
+                                                     const unsigned char* bytes, std::size_t size,
+                                                     int start, int end, int canUndo,
+                                                     int clipboard) {
+    OpenDialog* open = FindOpen(handle);
+    if (open == nullptr) return Error("no open dialog " + std::to_string(handle));
+    CWnd* target = control == 0 ? open->dialog.get() : open->dialog->GetDlgItem(control);
+    if (target == nullptr) return Error("no control " + std::to_string(control));
+    if (const char* refused = TypeTexts(*open, bytes, size)) return refused;
+    open->window->SetFocusState(control, start, end, canUndo != 0);
+    theWindowSystem.SetPageHasClipboard(clipboard != 0);
+    open->lresult = 0;
+    open->dialog->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), 0);
     return DialogState(handle);
 }
 
@@ -537,9 +762,8 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_tree_expand(int handle, int item, unsign
 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_tree_double_click(int handle) {
     OpenDialog* open = FindOpen(handle);
-    if (open == nullptr || !open->window || open->window->Tree() == nullptr)
-        return Error("no tree");
-    const int id = open->window->TreeId();
+    if (open == nullptr || open->window->Web().Tree() == nullptr) return Error("no tree");
+    const int id = open->window->Web().TreeId();
     // As the tree view sends it; hwndFrom stays empty, the program knows its
     // controls by their ids.
     NMHDR header{nullptr, static_cast<UINT_PTR>(id), NM_DBLCLK};
@@ -552,7 +776,7 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_release(int handle) {
     OpenDialog* open = FindOpen(handle);
     if (open == nullptr) return Error("no open dialog " + std::to_string(handle));
     if (theApp.m_pMainWnd == open->dialog.get()) theApp.m_pMainWnd = nullptr;
-    if (open->window) open->dialog->DetachWindow();
+    open->dialog->DetachWindow();
     g_dialogs.erase(handle);
     CJsonWriter json;
     json.BeginObject();

@@ -5,11 +5,12 @@
 // desktop shows them; and requests the module must refuse without harm.
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { CoreError, IDCANCEL } from '../js/core.js';
+import { CoreError } from '../js/core.js';
 import { loadNodeCore, runNative, topicDisplayOrder } from './support.mjs';
 
 const ROWS_PER_FORM = Number(process.env.KALVEX_ROWS_PER_FORM || 360);
 const IDC_CALCULATE = 1022;
+const IDCANCEL = 2;
 
 // A small deterministic generator (xorshift32), so that a failing row can
 // be found again by its seed.
@@ -30,22 +31,58 @@ function generator(seed) {
 // Texts a user might type: plain and odd numbers of every size, what
 // TextToNumber reads only in part or not at all, and other scripts.
 function randomText(random) {
-  const digits = (count) => Array.from({ length: count }, () => Math.floor(random.next() * 10)).join('');
+  const digits = (count) =>
+    Array.from({ length: count }, () => Math.floor(random.next() * 10)).join('');
   const number = () => {
     const sign = random.pick(['', '', '', '-', '+']);
     const whole = digits(1 + Math.floor(random.next() * 6));
     const fraction = random.next() < 0.6 ? `.${digits(1 + Math.floor(random.next() * 12))}` : '';
-    const exponent = random.next() < 0.3
-      ? `${random.pick(['e', 'E', 'd', 'D'])}${random.pick(['', '-', '+'])}${Math.floor(random.next() * 40)}` : '';
+    const exponent =
+      random.next() < 0.3
+        ? `${random.pick(['e', 'E', 'd', 'D'])}${random.pick(['', '-', '+'])}${Math.floor(random.next() * 40)}`
+        : '';
     return `${sign}${whole}${fraction}${exponent}`;
   };
   switch (Math.floor(random.next() * 10)) {
-    case 0: return '';
-    case 1: return random.pick(['0', '-0', '1', '2.5', '1000', '50', '1e308', '1e400', '-1e400', '1e-320', '4.9e-324']);
-    case 2: return random.pick(['12,5', '  7.5', '7.5  ', '\t-3e2', 'abc', '-', '.', '+.', '0x1A', 'inf', 'nan', '1 000',
-      '1e', '1e+x', '3.3.3', '12.5 mH']);
-    case 3: return random.pick(['5µ', '１２', '4.7 kΩ', '€2', '𝄞9', 'é1', '2\u00003', '1\r\n2']);
-    default: return number();
+    case 0:
+      return '';
+    case 1:
+      return random.pick([
+        '0',
+        '-0',
+        '1',
+        '2.5',
+        '1000',
+        '50',
+        '1e308',
+        '1e400',
+        '-1e400',
+        '1e-320',
+        '4.9e-324',
+      ]);
+    case 2:
+      return random.pick([
+        '12,5',
+        '  7.5',
+        '7.5  ',
+        '\t-3e2',
+        'abc',
+        '-',
+        '.',
+        '+.',
+        '0x1A',
+        'inf',
+        'nan',
+        '1 000',
+        '1e',
+        '1e+x',
+        '3.3.3',
+        '12.5 mH',
+      ]);
+    case 3:
+      return random.pick(['5µ', '１２', '4.7 kΩ', '€2', '𝄞9', 'é1', '2\u00003', '1\r\n2']);
+    default:
+      return number();
   }
 }
 
@@ -69,7 +106,10 @@ before(async () => {
 
 describe('every form against the native kalvex-calc on random rows', () => {
   test('57 forms, 142 to 198', () => {
-    assert.deepEqual(forms.map((form) => form.form), Array.from({ length: 57 }, (_, i) => 142 + i));
+    assert.deepEqual(
+      forms.map((form) => form.form),
+      Array.from({ length: 57 }, (_, i) => 142 + i),
+    );
   });
 
   // One test per form, so that a failure names its form; the seed is the
@@ -86,21 +126,39 @@ describe('every form against the native kalvex-calc on random rows', () => {
         const texts = form.inputs.map((input) => [input.id, row[input.name]]);
         const expected = native[i];
         const where = `row ${i}: ${JSON.stringify(row)}`;
-        assert.deepEqual(expected.inputs, names.map((name) => row[name]), `kalvex-calc echoes the typed texts, ${where}`);
+        assert.deepEqual(
+          expected.inputs,
+          names.map((name) => row[name]),
+          `kalvex-calc echoes the typed texts, ${where}`,
+        );
 
         const calculated = core.calculate(number, texts);
-        assert.deepEqual(calculated.outputs, form.outputs.map((output) => expected.outputs[output.name]), where);
+        assert.deepEqual(
+          calculated.outputs,
+          form.outputs.map((output) => expected.outputs[output.name]),
+          where,
+        );
         assert.equal(calculated.warnings.join('\n'), expected.warning, where);
 
         // The dialog of the page, as the user presses "Calculate" in it.
         const state = core.command(dialog.dialog, IDC_CALCULATE, texts);
         const shown = new Map(state.texts);
-        for (const output of form.outputs) assert.equal(shown.get(output.id), expected.outputs[output.name], `${output.name}, ${where}`);
-        for (const [id, text] of texts) assert.equal(shown.get(id), text, `input ${id} keeps its text, ${where}`);
-        assert.equal(state.messages.map((message) => message.text).join('\n'), expected.warning, where);
+        for (const output of form.outputs)
+          assert.equal(
+            shown.get(output.id),
+            expected.outputs[output.name],
+            `${output.name}, ${where}`,
+          );
+        for (const [id, text] of texts)
+          assert.equal(shown.get(id), text, `input ${id} keeps its text, ${where}`);
+        assert.equal(
+          state.messages.map((message) => message.text).join('\n'),
+          expected.warning,
+          where,
+        );
         for (const message of state.messages) {
           assert.equal(message.caption, 'kalvex');
-          assert.equal(message.type, 0x40);  // MB_OK | MB_ICONINFORMATION
+          assert.equal(message.type, 0x40); // MB_OK | MB_ICONINFORMATION
         }
         assert.equal(state.ended, false);
       });
@@ -126,7 +184,11 @@ describe('typed texts cross the module byte for byte', () => {
   for (const [name, text] of texts) {
     test(name, () => {
       const dialog = core.open(142);
-      const state = core.command(dialog.dialog, IDC_CALCULATE, [[1017, text], [1018, text], [1019, '1']]);
+      const state = core.command(dialog.dialog, IDC_CALCULATE, [
+        [1017, text],
+        [1018, text],
+        [1019, '1'],
+      ]);
       const shown = new Map(state.texts);
       assert.equal(shown.get(1017), text);
       assert.equal(shown.get(1018), text);
@@ -135,7 +197,14 @@ describe('typed texts cross the module byte for byte', () => {
       const native = runNative(142, ['D', 'l', 'N'], [{ D: text, l: text, N: '1' }])[0];
       assert.equal(native.inputs[0], text);
       assert.equal(shown.get(1020), native.outputs.L);
-      assert.deepEqual(core.calculate(142, [[1017, text], [1018, text], [1019, '1']]).outputs, [native.outputs.L]);
+      assert.deepEqual(
+        core.calculate(142, [
+          [1017, text],
+          [1018, text],
+          [1019, '1'],
+        ]).outputs,
+        [native.outputs.L],
+      );
     });
   }
 });
@@ -144,16 +213,27 @@ describe('the catalogue and the main window', () => {
   test('the catalogue walk is the tree as the desktop shows it', () => {
     const expected = topicDisplayOrder();
     const walk = core.catalogue();
-    assert.deepEqual(walk.map(({ level, label, form }) => ({ level, label, form })), expected);
-    for (const entry of walk) assert.equal(entry.kind, entry.form ? 'leaf' : entry.level === 0 ? 'category' : 'group');
+    assert.deepEqual(
+      walk.map(({ level, label, form }) => ({ level, label, form })),
+      expected,
+    );
+    for (const entry of walk)
+      assert.equal(entry.kind, entry.form ? 'leaf' : entry.level === 0 ? 'category' : 'group');
   });
 
   test('the main window builds its tree from the catalogue, with bold branches and the images of their kinds', () => {
     const main = core.open(102);
     const shown = [];
-    const walk = (items) => items.forEach((item) => { shown.push(item); walk(item.children); });
+    const walk = (items) =>
+      items.forEach((item) => {
+        shown.push(item);
+        walk(item.children);
+      });
     walk(main.tree.items);
-    assert.deepEqual(shown.map(({ level, text, form }) => ({ level, label: text, form })), topicDisplayOrder());
+    assert.deepEqual(
+      shown.map(({ level, text, form }) => ({ level, label: text, form })),
+      topicDisplayOrder(),
+    );
     for (const item of shown) {
       const kind = item.form ? 'leaf' : item.level === 0 ? 'category' : 'group';
       const image = { category: 139, group: 140, leaf: 141 }[kind];
@@ -163,10 +243,12 @@ describe('the catalogue and the main window', () => {
       assert.equal(item.image, image, item.text);
       assert.equal(item.selectedImage, image, item.text);
     }
-    assert.equal(main.tree.caret, -1);  // nothing selected
+    assert.equal(main.tree.caret, -1); // nothing selected
     assert.deepEqual(main.icons, [128, 128]);
-    assert.deepEqual(main.menu.map((item) => item.separator ? '-' : `${item.id}:${item.text}`),
-      ['61536:&Close\tAlt+F4', '-', '16:&About Kalvex...']);
+    assert.deepEqual(
+      main.menu.map((item) => (item.separator ? '-' : `${item.id}:${item.text}`)),
+      ['61536:&Close\tAlt+F4', '-', '16:&About Kalvex...'],
+    );
     core.release(main.dialog);
   });
 
@@ -197,6 +279,92 @@ describe('the catalogue and the main window', () => {
     core.release(again.dialog);
   });
 
+  test("context menus are the class library's, greyed as it greys them; their commands ask the page to edit and to copy", () => {
+    const shown = (state) =>
+      state.popup.items.map((item) =>
+        item.separator ? '-' : `${item.text}${item.grayed ? ' (greyed)' : ''}`,
+      );
+    const form = core.open(142);
+    const typed = [
+      [1017, '12.5'],
+      [1018, '3'],
+      [1019, ''],
+    ];
+    let state = core.contextMenu(form.dialog, 1017, typed, {
+      start: 0,
+      end: 0,
+      canUndo: false,
+      clipboard: false,
+    });
+    assert.equal(state.popup.system, false);
+    assert.deepEqual(shown(state), [
+      '&Undo\tCtrl+Z (greyed)',
+      '-',
+      'Cu&t\tCtrl+X (greyed)',
+      '&Copy\tCtrl+C (greyed)',
+      '&Paste\tCtrl+V (greyed)',
+      '&Delete\tDel (greyed)',
+      '-',
+      'Select &All\tCtrl+A',
+      '-',
+      'Copy &results (greyed)',
+    ]);
+    state = core.contextMenu(form.dialog, 1017, typed, {
+      start: 1,
+      end: 3,
+      canUndo: true,
+      clipboard: true,
+    });
+    assert.deepEqual(
+      shown(state).filter((text) => text.endsWith('(greyed)')),
+      ['Copy &results (greyed)'],
+    );
+    assert.deepEqual(core.command(form.dialog, 0xe122, typed).edits, [
+      { id: 1017, edit: 'copy', start: 0, end: 0 },
+    ]);
+    assert.deepEqual(core.command(form.dialog, 0xe12a, typed).edits, [
+      { id: 1017, edit: 'select', start: 0, end: -1 },
+    ]);
+    core.command(form.dialog, IDC_CALCULATE, typed);
+    state = core.contextMenu(form.dialog, 0, typed, { clipboard: true });
+    assert.deepEqual(shown(state), ['Copy &results']);
+    const results = core.command(form.dialog, 0xe12f, typed);
+    assert.equal(
+      results.clipboard,
+      `Inductance (nH)\t${results.texts.find(([id]) => id === 1020)[1]}\n`,
+    );
+    state = core.contextMenu(form.dialog, 1020, typed, { start: 0, end: 2 });
+    assert.deepEqual(shown(state), ['&Copy\tCtrl+C', '-', 'Select &All\tCtrl+A']);
+    core.release(form.dialog);
+    const main = core.open(102);
+    state = core.contextMenu(main.dialog, 0, [], {});
+    assert.deepEqual(
+      [state.popup.system, shown(state)],
+      [true, ['&Close\tAlt+F4', '-', '&About Kalvex...']],
+      'nothing of its own: the window menu',
+    );
+    core.release(main.dialog);
+    assert.throws(() => core.contextMenu(12345, 0, [], {}), CoreError);
+  });
+
+  test("the codes the page takes from the module are the class library's", () => {
+    assert.deepEqual(core.constants, {
+      IDC_STATIC: -1,
+      IDOK: 1,
+      IDCANCEL: 2,
+      IDC_CALCULATE: 1022,
+      ID_EDIT_COPY: 0xe122,
+      ID_EDIT_COPY_RESULTS: 0xe12f,
+      ID_EDIT_SELECT_ALL: 0xe12a,
+      ID_EDIT_UNDO: 0xe12b,
+      SC_CLOSE: 0xf060,
+      MB_ICONINFORMATION: 0x40,
+      TVE_COLLAPSE: 1,
+      TVE_EXPAND: 2,
+      TVE_TOGGLE: 3,
+    });
+  });
+
   test('the About box ends with OK and with Escape', () => {
     for (const id of [1, IDCANCEL]) {
       const about = core.open(100);
@@ -212,21 +380,82 @@ describe('requests the module refuses, and works on after', () => {
   const refusals = [
     ['an unknown form', () => core.calculate(141, [])],
     ['a text for an output', () => core.calculate(142, [[1020, '1']])],
-    ['one input twice', () => core.calculate(142, [[1017, '1'], [1017, '2']])],
+    [
+      'one input twice',
+      () =>
+        core.calculate(142, [
+          [1017, '1'],
+          [1017, '2'],
+        ]),
+    ],
     ['an unknown template', () => core.template(99)],
-    ['an unknown dialog to open', () => core.open(forms.at(-1).form + 1)],  // one past the last form
+    // one past the last form
+    ['an unknown dialog to open', () => core.open(forms.at(-1).form + 1)],
     ['a dialog that is not open', () => core.command(12345, 1)],
-    ['a text for a control that is no edit', () => { const d = core.open(142); try { core.command(d.dialog, 1022, [[1020, 'x']]); } finally { core.release(d.dialog); } }],
-    ['a tree where there is none', () => { const d = core.open(142); try { core.treeSelect(d.dialog, 0); } finally { core.release(d.dialog); } }],
-    ['a tree item that is none', () => { const d = core.open(102); try { core.treeSelect(d.dialog, core.catalogue().length); } finally { core.release(d.dialog); } }],
-    ['an expand code that is none', () => { const d = core.open(102); try { core.treeExpand(d.dialog, 0, 7); } finally { core.release(d.dialog); } }],
-    ['releasing twice', () => { const d = core.open(100); core.release(d.dialog); core.release(d.dialog); }],
+    [
+      'a text for a control that is no edit',
+      () => {
+        const d = core.open(142);
+        try {
+          core.command(d.dialog, 1022, [[1020, 'x']]);
+        } finally {
+          core.release(d.dialog);
+        }
+      },
+    ],
+    [
+      'a tree where there is none',
+      () => {
+        const d = core.open(142);
+        try {
+          core.treeSelect(d.dialog, 0);
+        } finally {
+          core.release(d.dialog);
+        }
+      },
+    ],
+    [
+      'a tree item that is none',
+      () => {
+        const d = core.open(102);
+        try {
+          core.treeSelect(d.dialog, core.catalogue().length);
+        } finally {
+          core.release(d.dialog);
+        }
+      },
+    ],
+    [
+      'an expand code that is none',
+      () => {
+        const d = core.open(102);
+        try {
+          core.treeExpand(d.dialog, 0, 7);
+        } finally {
+          core.release(d.dialog);
+        }
+      },
+    ],
+    [
+      'releasing twice',
+      () => {
+        const d = core.open(100);
+        core.release(d.dialog);
+        core.release(d.dialog);
+      },
+    ],
   ];
   for (const [name, request] of refusals) {
     test(name, () => {
       assert.throws(request, CoreError);
-      assert.deepEqual(core.calculate(142, [[1017, '1'], [1018, '2'], [1019, '10']]).outputs,
-        [runNative(142, ['D', 'l', 'N'], [{ D: '1', l: '2', N: '10' }])[0].outputs.L]);
+      assert.deepEqual(
+        core.calculate(142, [
+          [1017, '1'],
+          [1018, '2'],
+          [1019, '10'],
+        ]).outputs,
+        [runNative(142, ['D', 'l', 'N'], [{ D: '1', l: '2', N: '10' }])[0].outputs.L],
+      );
     });
   }
 
@@ -236,8 +465,11 @@ describe('requests the module refuses, and works on after', () => {
       const pointer = module._malloc(32);
       module.HEAPU8.fill(0, pointer, pointer + 32);
       new DataView(module.HEAPU8.buffer, pointer, 32).setInt32(0, 1017, true);
-      new DataView(module.HEAPU8.buffer, pointer, 32).setUint32(4, 100, true);  // longer than the block
-      assert.throws(() => core.answer(module._kalvex_calculate(142, pointer, size)), /malformed texts/);
+      new DataView(module.HEAPU8.buffer, pointer, 32).setUint32(4, 100, true); // longer than the block
+      assert.throws(
+        () => core.answer(module._kalvex_calculate(142, pointer, size)),
+        /malformed texts/,
+      );
       module._free(pointer);
     }
   });

@@ -16,12 +16,17 @@ const fromSource = (path) => resolve(SOURCE_DIR, path);
 export const WEB_BUILD_DIR = fromSource(process.env.KALVEX_WEB_BUILD_DIR || 'build-web');
 export const SITE_DIR = join(WEB_BUILD_DIR, 'web', 'site');
 export const MODULE_DIR = join(WEB_BUILD_DIR, 'web', 'module');
-export const KALVEX_CALC = fromSource(process.env.KALVEX_CALC || join(process.env.KALVEX_BUILD_DIR || 'build', 'cli', 'kalvex-calc'));
+export const KALVEX_CALC = fromSource(
+  process.env.KALVEX_CALC || join(process.env.KALVEX_BUILD_DIR || 'build', 'cli', 'kalvex-calc'),
+);
 
 // The module in node, given its bytes, so that it fetches nothing.
 export async function loadNodeCore() {
   const factory = createRequire(import.meta.url)(join(MODULE_DIR, 'kalvex.js'));
-  return loadCore(factory, { wasmBinary: readFileSync(join(MODULE_DIR, 'kalvex.wasm')), printErr: () => {} });
+  return loadCore(factory, {
+    wasmBinary: readFileSync(join(MODULE_DIR, 'kalvex.wasm')),
+    printErr: () => {},
+  });
 }
 
 // --- CSV (RFC 4180), as kalvex-calc reads and writes it -------------------
@@ -39,8 +44,10 @@ export function parseCsv(text) {
   for (let i = 0; i < text.length; i++) {
     const c = text[i];
     if (quoted) {
-      if (c === '"' && text[i + 1] === '"') { fieldText += '"'; i++; }
-      else if (c === '"') quoted = false;
+      if (c === '"' && text[i + 1] === '"') {
+        fieldText += '"';
+        i++;
+      } else if (c === '"') quoted = false;
       else fieldText += c;
     } else if (c === '"') {
       quoted = true;
@@ -66,9 +73,13 @@ export function parseCsv(text) {
 // other with a line break between them, '' for none.
 export function runNative(form, names, rows) {
   const csv = toCsv([names, ...rows.map((row) => names.map((name) => row[name] ?? ''))]);
-  const run = spawnSync(KALVEX_CALC, [String(form), '--csv'], { input: Buffer.from(csv, 'utf8'), maxBuffer: 1 << 28 });
+  const run = spawnSync(KALVEX_CALC, [String(form), '--csv'], {
+    input: Buffer.from(csv, 'utf8'),
+    maxBuffer: 1 << 28,
+  });
   if (run.error) throw run.error;
-  if (run.status !== 0) throw new Error(`kalvex-calc ${form} --csv: status ${run.status}: ${run.stderr}`);
+  if (run.status !== 0)
+    throw new Error(`kalvex-calc ${form} --csv: status ${run.status}: ${run.stderr}`);
   const [header, ...answers] = parseCsv(run.stdout.toString('utf8'));
   const outputNames = header.slice(names.length, -1);
   return answers.map((answer) => ({
@@ -84,12 +95,16 @@ export function runNative(form, names, rows) {
 export function topicDisplayOrder() {
   const header = readFileSync(join(SOURCE_DIR, 'tests', 'shell', 'topic_display_order.h'), 'utf8');
   const text = header.slice(header.indexOf('R"(') + 3, header.lastIndexOf(')"'));
-  return text.split('\n').filter((line) => line !== '').map((line) => {
-    const level = (line.length - line.trimStart().length) / 2;
-    const leaf = line.lastIndexOf(' -> ');
-    return leaf < 0 ? { level, label: line.trimStart(), form: 0 }
-      : { level, label: line.slice(level * 2, leaf), form: Number(line.slice(leaf + 4)) };
-  });
+  return text
+    .split('\n')
+    .filter((line) => line !== '')
+    .map((line) => {
+      const level = (line.length - line.trimStart().length) / 2;
+      const leaf = line.lastIndexOf(' -> ');
+      return leaf < 0
+        ? { level, label: line.trimStart(), form: 0 }
+        : { level, label: line.slice(level * 2, leaf), form: Number(line.slice(leaf + 4)) };
+    });
 }
 
 // The labels from the top level down to the leaf of a form.
@@ -105,9 +120,29 @@ export function topicPath(form) {
 
 // --- the page in Chromium ----------------------------------------------------
 
-// A server for the assembled page and a browser; close() ends both.
-export async function servePage() {
-  const server = await startServer(SITE_DIR, 0);
+// The page assembled from another entry module (tests/pages/NAME.js, which
+// imports main.js) into a folder of its own; answers that folder.
+export function assembleTestPage(name) {
+  const out = join(WEB_BUILD_DIR, 'web', `site-${name}`);
+  const run = spawnSync(
+    process.execPath,
+    [
+      fromSource('web/tools/assemble.mjs'),
+      SOURCE_DIR,
+      MODULE_DIR,
+      out,
+      fromSource(`web/tests/pages/${name}.js`),
+    ],
+    { encoding: 'utf8' },
+  );
+  if (run.status !== 0) throw new Error(`assembling ${name}: ${run.stderr}`);
+  return out;
+}
+
+// A server for the assembled page (or the site in `siteDir`) and a
+// browser; close() ends both.
+export async function servePage(siteDir = SITE_DIR) {
+  const server = await startServer(siteDir, 0);
   const browser = await launchBrowser();
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
@@ -140,30 +175,38 @@ export async function openPage(site, viewport) {
 }
 
 export function waitReady(page) {
-  return page.waitForFunction(() => document.documentElement.dataset.state === 'ready', { timeout: 20000 });
+  return page.waitForFunction(() => document.documentElement.dataset.state === 'ready', {
+    timeout: 20000,
+  });
 }
 
 // --- driving the page as a user does ---------------------------------------
 
 // The windows open on the page, bottom first: {template, caption, role}.
 export function openWindows(page) {
-  return page.$$eval('.window', (frames) => frames.map((frame) => ({
-    template: frame.dataset.template ? Number(frame.dataset.template) : null,
-    caption: frame.querySelector('.titlebar .caption').textContent,
-    role: frame.getAttribute('role'),
-  })));
+  return page.$$eval('.window', (frames) =>
+    frames.map((frame) => ({
+      template: frame.dataset.template ? Number(frame.dataset.template) : null,
+      caption: frame.querySelector('.titlebar .caption').textContent,
+      role: frame.getAttribute('role'),
+    })),
+  );
 }
 
 // The tree's rows as shown: {level, label, expanded, selected}.
 export function treeRows(page) {
-  return page.$$eval('.tree .row', (rows) => rows.map((row) => ({
-    level: Number(row.getAttribute('aria-level')) - 1,
-    label: row.querySelector('.label').textContent,
-    expanded: row.hasAttribute('aria-expanded') ? row.getAttribute('aria-expanded') === 'true' : null,
-    selected: row.getAttribute('aria-selected') === 'true',
-    bold: row.querySelector('.label').classList.contains('bold'),
-    image: row.querySelector('.image').getAttribute('src'),
-  })));
+  return page.$$eval('.tree .row', (rows) =>
+    rows.map((row) => ({
+      level: Number(row.getAttribute('aria-level')) - 1,
+      label: row.querySelector('.label').textContent,
+      expanded: row.hasAttribute('aria-expanded')
+        ? row.getAttribute('aria-expanded') === 'true'
+        : null,
+      selected: row.getAttribute('aria-selected') === 'true',
+      bold: row.querySelector('.label').classList.contains('bold'),
+      image: row.querySelector('.image').getAttribute('src'),
+    })),
+  );
 }
 
 // The row of the tree for a path of labels, opening the items above it
@@ -172,12 +215,23 @@ export async function showTopic(page, path) {
   let from = 0;
   for (let level = 0; level < path.length; level++) {
     const rows = await treeRows(page);
-    const index = rows.findIndex((row, i) => i >= from && row.level === level && row.label === path[level]);
+    const index = rows.findIndex(
+      (row, i) => i >= from && row.level === level && row.label === path[level],
+    );
     if (index < 0) throw new Error(`no tree row ${JSON.stringify(path[level])} at level ${level}`);
     if (level + 1 < path.length && rows[index].expanded === false) {
-      await (await page.$$('.tree .row'))[index].$eval('.expander', (button) => {
+      await (
+        await page.$$('.tree .row')
+      )[index].$eval('.expander', (button) => {
         const box = button.getBoundingClientRect();
-        button.dispatchEvent(new MouseEvent('mousedown', { bubbles: true, button: 0, clientX: box.x + 4, clientY: box.y + 4 }));
+        button.dispatchEvent(
+          new MouseEvent('mousedown', {
+            bubbles: true,
+            button: 0,
+            clientX: box.x + 4,
+            clientY: box.y + 4,
+          }),
+        );
       });
     }
     from = index + 1;

@@ -10,8 +10,14 @@ import puppeteer from 'puppeteer-core';
 
 // KALVEX_CHROMIUM, else /usr/bin/chromium, else chromium on the PATH.
 export function chromiumPath() {
-  const candidates = [process.env.KALVEX_CHROMIUM, '/usr/bin/chromium',
-    ...(process.env.PATH || '').split(delimiter).filter(Boolean).map((dir) => join(dir, 'chromium'))];
+  const candidates = [
+    process.env.KALVEX_CHROMIUM,
+    '/usr/bin/chromium',
+    ...(process.env.PATH || '')
+      .split(delimiter)
+      .filter(Boolean)
+      .map((dir) => join(dir, 'chromium')),
+  ];
   for (const candidate of candidates) {
     if (!candidate) continue;
     try {
@@ -31,14 +37,29 @@ export function chromiumVersion() {
 // A fresh browser with a profile of its own, removed again by close().
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'kalvex-chromium-'));
-  const args = ['--headless=new', '--disable-gpu', '--no-first-run', '--no-default-browser-check',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-default-apps', '--disable-extensions', '--metrics-recording-only',
-    '--password-store=basic', `--user-data-dir=${profile}`];
+  const args = [
+    '--headless=new',
+    '--disable-gpu',
+    '--no-first-run',
+    '--no-default-browser-check',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-default-apps',
+    '--disable-extensions',
+    '--metrics-recording-only',
+    '--password-store=basic',
+    `--user-data-dir=${profile}`,
+  ];
   // The sandbox needs user namespaces, which root does not get.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    userDataDir: profile, ignoreDefaultArgs: ['--hide-scrollbars'] });
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args,
+    userDataDir: profile,
+    ignoreDefaultArgs: ['--hide-scrollbars'],
+  });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {
@@ -50,5 +71,13 @@ export async function launchBrowser() {
   return browser;
 }
 
-export const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
-export const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const DESKTOP = { width: 1366, height: 768, deviceScaleFactor: 1 };
+export const PHONE = {
+  width: 390,
+  height: 844,
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+// The same phone on its side.
+export const PHONE_ON_ITS_SIDE = { ...PHONE, width: 844, height: 390 };

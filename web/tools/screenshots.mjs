@@ -15,7 +15,11 @@ if (!out) {
 }
 
 const shots = [
-  { file: 'web-desktop.png', viewport: { ...DESKTOP, width: 1280, height: 640 }, move: { x: 330, y: 20 } },
+  {
+    file: 'web-desktop.png',
+    viewport: { ...DESKTOP, width: 1280, height: 640 },
+    move: { x: 330, y: 20 },
+  },
   { file: 'web-phone.png', viewport: PHONE },
 ];
 
@@ -24,7 +28,11 @@ try {
   for (const shot of shots) {
     const page = await openPage(site, shot.viewport);
     await openForm(page, 179);
-    for (const [id, text] of [[1048, '1000'], [1049, '800'], [1024, '50']]) {
+    for (const [id, text] of [
+      [1048, '1000'],
+      [1049, '800'],
+      [1024, '50'],
+    ]) {
       await page.click(`.window[data-template="179"] [data-control="${id}"]`);
       await page.keyboard.type(text);
     }
@@ -34,12 +42,16 @@ try {
       const title = await (await page.$('.window[data-template="179"] .titlebar')).boundingBox();
       await page.mouse.move(title.x + 100, title.y + 8);
       await page.mouse.down();
-      await page.mouse.move(title.x + 100 + shot.move.x, title.y + 8 + shot.move.y, { steps: 5 });
+      await page.mouse.move(title.x + 100 + shot.move.x, title.y + 8 + shot.move.y, {
+        steps: 5,
+      });
       await page.mouse.up();
     }
     const path = join(out, shot.file);
     await page.screenshot({ path });
-    console.log(`wrote ${path} (${shot.viewport.width} x ${shot.viewport.height} px at ${shot.viewport.deviceScaleFactor}x)`);
+    console.log(
+      `wrote ${path} (${shot.viewport.width} x ${shot.viewport.height} px at ${shot.viewport.deviceScaleFactor}x)`,
+    );
     await page.close();
   }
 } finally {

@@ -2,9 +2,11 @@
 // host should send: the page's own Content-Security-Policy (taken from its
 // index.html) plus frame-ancestors, the right types (kalvex.wasm as
 // application/wasm, which streaming compilation needs), and revalidation
-// so that a new build is seen at once.
+// so that a new build is seen at once. A file the assembly also wrote
+// compressed (FILE.br, FILE.gz) goes out compressed to a browser that
+// takes it: brotli first, then gzip.
 //   node web/tools/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port)
-import { createReadStream, readFileSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -21,6 +23,24 @@ const TYPES = {
   '.png': 'image/png',
 };
 
+const ENCODINGS = { br: '.br', gzip: '.gz' };
+
+// The compression to send `file` in: one the request accepts (q above 0)
+// and the assembly wrote a copy in; null for none.
+export function chooseEncoding(acceptEncoding, file) {
+  const accepted = new Map();
+  for (const part of acceptEncoding.split(',')) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(';');
+    const q = parameters.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    accepted.set(name, q ? Number(q.slice(2)) : 1);
+  }
+  for (const encoding of Object.keys(ENCODINGS)) {
+    const q = accepted.has(encoding) ? accepted.get(encoding) : (accepted.get('*') ?? 0);
+    if (q > 0 && existsSync(file + ENCODINGS[encoding])) return encoding;
+  }
+  return null;
+}
+
 export function contentSecurityPolicy(site) {
   const page = readFileSync(join(site, 'index.html'), 'utf8');
   const meta = page.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/);
@@ -29,7 +49,9 @@ export function contentSecurityPolicy(site) {
 }
 
 // Serves `site` on 127.0.0.1; resolves with the server once it listens.
-export function startServer(site, port = 0) {
+// `log(path, encoding, bytes)`, if given, hears of each file sent
+// (encoding: 'br', 'gzip' or null; bytes: as sent).
+export function startServer(site, port = 0, { log = null } = {}) {
   const root = resolve(site);
   const policy = contentSecurityPolicy(root);
   const server = createServer((request, response) => {
@@ -60,16 +82,23 @@ export function startServer(site, port = 0) {
       stat = null;
     }
     if (!stat || !stat.isFile()) {
-      response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found\n');
+      response
+        .writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' })
+        .end('Not found\n');
       return;
     }
+    const encoding = chooseEncoding(request.headers['accept-encoding'] || '', file);
+    const sent = encoding ? file + ENCODINGS[encoding] : file;
     response.writeHead(200, {
       ...headers,
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': stat.size,
+      'Content-Length': encoding ? statSync(sent).size : stat.size,
+      Vary: 'Accept-Encoding',
+      ...(encoding ? { 'Content-Encoding': encoding } : {}),
     });
+    if (log) log(path, encoding, encoding ? statSync(sent).size : stat.size);
     if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(sent).pipe(response);
   });
   return new Promise((done, fail) => {
     server.once('error', fail);
