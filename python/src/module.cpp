@@ -167,7 +167,7 @@ Other Python threads run while the curve is computed.
 >>> curve.frequency
 array([   1000.,   10000.,  100000., 1000000.])
 >>> curve.db[0]
--1.692165932436619e-05
+-1.6921659324366194e-05
 >>> curve.marks[0].label, curve.marks[0].frequency
 ('Frequency', 15915.494249566)
 )";
