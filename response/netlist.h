@@ -11,6 +11,7 @@
 #include "response/circuit.h"
 #include "response/response.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,11 @@
 // (control characters in it become blanks, so it stays one line).
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title);
+
+// The same, and with `corners` (CornerCircuits of tolerance.h) an ngspice
+// .control block that alters every part to its value at each corner in
+// turn, runs the analysis and prints V(out) in dB: "echo corner I of N",
+// then a table per corner. Losses are resistors in series with their part
+// (named RLOSS and the part's name), the terminations RS and RL.
+std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
+                         std::string_view title, std::span<const FilterCircuit> corners);
