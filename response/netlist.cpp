@@ -170,6 +170,9 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
         netlist.Line("set numdgt=15");
         netlist.Line("set width=200");
         netlist.Line("set height=10000000");
+        netlist.Line("echo circuit as written");
+        netlist.Line(analysis);
+        netlist.Line("print vdb(out)");
         for (std::size_t c = 0; c < corners.size(); ++c) {
             netlist.Line("echo corner " + std::to_string(c + 1) + " of " +
                          std::to_string(corners.size()));
@@ -183,6 +186,9 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
             netlist.Line(analysis);
             netlist.Line("print vdb(out)");
         }
+        // Done: the analysis line above is not run once more on the last
+        // corner's values.
+        netlist.Line("quit 0");
         netlist.Line(".endc");
     }
     netlist.Line(".end");

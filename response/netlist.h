@@ -21,9 +21,10 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
                          std::string_view title);
 
 // The same, and with `corners` (CornerCircuits of tolerance.h) an ngspice
-// .control block that alters every part to its value at each corner in
-// turn, runs the analysis and prints V(out) in dB: "echo corner I of N",
-// then a table per corner. Losses are resistors in series with their part
+// .control block that runs the analysis on the circuit as written and
+// prints V(out) in dB ("echo circuit as written", then its table), then
+// alters every part to its value at each corner in turn and does the same
+// ("echo corner I of N", then its table). Losses are resistors in series with their part
 // (named RLOSS and the part's name), the terminations RS and RL.
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title, std::span<const FilterCircuit> corners);
