@@ -87,8 +87,9 @@ Tolerances ParseTolerances(std::string_view text) {
         const auto [end, error] =
             std::from_chars(number.data(), number.data() + number.size(), percent);
         if (error != std::errc{} || end != number.data() + number.size() ||
-            !std::isfinite(percent) || !(percent > 0) || percent > 100) {
-            throw UsageError{"--tolerance takes per cents above 0 and at most 100, got " +
+            !std::isfinite(percent) || !(percent > 0) || !(percent < 100)) {
+            // At 100 % a corner would have a part of 0.
+            throw UsageError{"--tolerance takes per cents above 0 and below 100, got " +
                              Quoted(item)};
         }
         (kind == ElementKind::Inductor    ? tolerances.inductor

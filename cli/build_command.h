@@ -16,7 +16,8 @@
 // kinds named; the others keep their default). Throws UsageError.
 PartSeries ParseSeries(std::string_view text);
 
-// --tolerance R=1%,C=5%,L=10%: each kind above 0 and at most 100 %.
+// --tolerance R=1%,C=5%,L=10%: each kind above 0 and below 100 % (a
+// part of 0 at a corner is no circuit).
 Tolerances ParseTolerances(std::string_view text);
 
 // A number option: finite, and above 0 or (with `zero`) 0 and above.
