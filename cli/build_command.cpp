@@ -25,7 +25,8 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> items;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
-        items.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        items.push_back(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

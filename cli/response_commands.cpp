@@ -190,8 +190,9 @@ std::string ToleranceCsv(const ResponseCall& call, const FrequencyResponse& resp
             if (i == 0) {
                 line += ",corner_min_hz,corner_max_hz,corner_min_db,corner_max_db";
                 if (count > 0) {
-                    line += ",mc_min_hz,mc_p5_hz,mc_p95_hz,mc_max_hz,mc_min_db,mc_p5_db,mc_p95_db,"
-                            "mc_max_db";
+                    line +=
+                        ",mc_min_hz,mc_p5_hz,mc_p95_hz,mc_max_hz,mc_min_db,mc_p5_db,mc_p95_db,"
+                        "mc_max_db";
                 }
             } else if (i - 1 < spreads.size()) {
                 const MarkSpread& spread = spreads[i - 1];
@@ -289,8 +290,14 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
         call.real.load) {
         nominal = WithRealParts(nominal, LossReferenceFrequency(circuit), call.real);
     }
-    const FrequencyResponse response =
-        ComputeResponse(nominal, circuit.marks, CallRange(call, circuit));
+    const ResponseRange range = CallRange(call, circuit);
+    // A netlist holds no curve: the curve of its range at the default
+    // count of points says whether there is one, however many it asks for.
+    ResponseRange computed = range;
+    if (call.netlist && range.points > kDefaultResponsePoints && range.from < range.to) {
+        computed.points = kDefaultResponsePoints;
+    }
+    const FrequencyResponse response = ComputeResponse(nominal, circuit.marks, computed);
     if (!response.hasCurve) throw UsageError{noCurve + response.noCurveReason};
 
     if (call.netlist) {
@@ -298,7 +305,7 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
                                   AfxFindDialogTemplate(info.number)->caption;
         std::vector<FilterCircuit> corners;
         if (call.tolerances) corners = CornerCircuits(response.circuit, *call.tolerances);
-        out << SpiceNetlist(response.circuit, response.range, title, corners);
+        out << SpiceNetlist(response.circuit, range, title, corners);
     } else if (call.tolerances) {
         out << ToleranceCsv(call, response, circuit);
     } else if (call.marks) {

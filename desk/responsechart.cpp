@@ -4,6 +4,7 @@
 #include "values/engineering.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
@@ -109,6 +111,22 @@ Qt::PenStyle MarkLine(MarkKind kind) {
 // Marks, in the order the chart prefers them where they share a frequency.
 int KindOrder(MarkKind kind) { return static_cast<int>(kind); }
 
+// The line above the chart: the family, and what the circuit is connected
+// to where it is known.
+QString ChartTitle(const FrequencyResponse& response) {
+    if (response.family == nullptr || *response.family == '\0') return {};
+    QString title = FromUtf8(response.family);
+    if (!response.hasCurve) {
+        // The circuit is not known well enough to say more.
+    } else if (response.circuit.portImpedance > 0) {
+        title += QStringLiteral(", source and load of ") +
+                 EngineeringQText(response.circuit.portImpedance, kOhms);
+    } else {
+        title += QStringLiteral(", unloaded");
+    }
+    return title;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -118,32 +136,31 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
     : m_response(response), m_area(area), m_font(font) {
     const QFontMetricsF metrics(font);
     m_lineHeight = metrics.height();
-    const double margin = m_lineHeight * 0.75;
-
-    if (response.family != nullptr && *response.family != '\0') {
-        m_title = FromUtf8(response.family);
-        if (!response.hasCurve) {
-            // The circuit is not known well enough to say more.
-        } else if (response.circuit.portImpedance > 0) {
-            m_title += QStringLiteral(", source and load of ") +
-                       EngineeringQText(response.circuit.portImpedance, kOhms);
-        } else {
-            m_title += QStringLiteral(", unloaded");
-        }
-    }
+    m_title = ChartTitle(response);
     if (!response.hasCurve || response.points.empty()) {
         m_noCurveText = QStringLiteral("No curve to draw: ") + FromUtf8(response.noCurveReason);
         return;
     }
+    placeScales();
+    placeValueAxis(metrics);
+    placeTicks(metrics);
+    double top = area.top() + margin();
+    if (!m_title.isEmpty()) top += m_lineHeight * 1.5;
+    top = placeMarks(metrics, top);
+    placePlots(top);
+}
 
-    // The value scales first, from the plots' heights as they will roughly
-    // be: their labels decide how much room the left axis takes.
-    const double roughHeight = std::max(area.height() - 7 * m_lineHeight, 4 * m_lineHeight);
-    double dbHigh = response.referenceDb;
-    double dbLow = response.referenceDb;
+double CResponseLayout::margin() const { return m_lineHeight * 0.75; }
+
+// The value scales first, from the plots' heights as they will roughly be:
+// their labels decide how much room the left axis takes.
+void CResponseLayout::placeScales() {
+    const double roughHeight = std::max(m_area.height() - 7 * m_lineHeight, 4 * m_lineHeight);
+    double dbHigh = m_response.referenceDb;
+    double dbLow = m_response.referenceDb;
     double degreesHigh = -std::numeric_limits<double>::infinity();
     double degreesLow = std::numeric_limits<double>::infinity();
-    for (const ResponsePoint& point : response.points) {
+    for (const ResponsePoint& point : m_response.points) {
         if (std::isfinite(point.magnitudeDb)) {
             dbHigh = std::max(dbHigh, point.magnitudeDb);
             dbLow = std::min(dbLow, point.magnitudeDb);
@@ -168,7 +185,12 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
     m_phaseScale =
         NiceScale(degreesLow, degreesHigh, std::max(2.0, roughHeight * 0.4 / (2 * m_lineHeight)),
                   {5, 10, 15, 30, 45, 90}, 180);
+}
 
+// The plots' left edge right of the widest value label and the axis
+// titles, turned upright, left of the values; the right edge leaves half
+// a frequency label of room.
+void CResponseLayout::placeValueAxis(const QFontMetricsF& metrics) {
     double axisWidth = 0;
     for (double db = m_magnitudeScale.low; db <= m_magnitudeScale.high + 1e-9;
          db += m_magnitudeScale.step) {
@@ -180,17 +202,15 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
         axisWidth = std::max(
             axisWidth, metrics.horizontalAdvance(SignedText(degrees, 0) + QStringLiteral("°")));
     }
-    // The axis titles, turned upright, left of the values.
-    m_left = area.left() + margin + m_lineHeight * 1.3 + axisWidth + m_lineHeight * 0.4;
-    m_right = area.right() - margin - metrics.horizontalAdvance(QStringLiteral("500 MHz")) / 2;
+    m_left = m_area.left() + margin() + m_lineHeight * 1.3 + axisWidth + m_lineHeight * 0.4;
+    m_right = m_area.right() - margin() - metrics.horizontalAdvance(QStringLiteral("500 MHz")) / 2;
     if (m_right - m_left < 4 * m_lineHeight) m_right = m_left + 4 * m_lineHeight;
-    placeTicks(metrics);
+}
 
-    double top = area.top() + margin;
-    if (!m_title.isEmpty()) top += m_lineHeight * 1.5;
-    top = placeMarks(metrics, top);
-
-    const double bottom = area.bottom() - margin - m_lineHeight * 1.2;
+// The magnitude plot above the phase plot, from `top` down to the
+// frequency labels.
+void CResponseLayout::placePlots(double top) {
+    const double bottom = m_area.bottom() - margin() - m_lineHeight * 1.2;
     const double gap = m_lineHeight * 1.5;
     const double plots = std::max(bottom - top - gap, 4 * m_lineHeight);
     const double magnitudeHeight = plots * 0.6;
@@ -226,6 +246,22 @@ void CResponseLayout::placeTicks(const QFontMetricsF& metrics) {
 }
 
 double CResponseLayout::placeMarks(const QFontMetricsF& metrics, double top) {
+    collectMarks(metrics);
+    if (m_marks.empty()) {
+        m_leaderTop = top;
+        return top;
+    }
+    const std::size_t rows = labelRows();
+    const double rowHeight = m_lineHeight * 2.3;
+    for (std::size_t row = 0; row < rows; ++row) {
+        placeLabelRow(row, rows, top + static_cast<double>(rows - 1 - row) * rowHeight);
+    }
+    m_leaderTop = top + static_cast<double>(rows) * rowHeight;
+    return m_leaderTop + m_lineHeight * 1.2;
+}
+
+// Every mark with its label's size, left to right as their frequencies.
+void CResponseLayout::collectMarks(const QFontMetricsF& metrics) {
     auto add = [this, &metrics](MarkKind kind, const ResponseMark& mark) {
         ChartMark chartMark{kind,
                             &mark,
@@ -248,19 +284,16 @@ double CResponseLayout::placeMarks(const QFontMetricsF& metrics, double top) {
         }
         return KindOrder(a.kind) < KindOrder(b.kind);
     });
-    if (m_marks.empty()) {
-        m_leaderTop = top;
-        return top;
-    }
+}
 
-    // The labels in as few rows as let each row hold its labels side by
-    // side, left to right as their frequencies: mark i in row i mod rows.
-    // In a row each label sits as near above its frequency as the others
-    // let it, kept on the chart; the leaders from the labels down to the
-    // marks' lines then never cross.
-    const double gap = m_lineHeight * 0.6;
-    const double left = m_area.left() + m_lineHeight * 0.5;
-    const double right = m_area.right() - m_lineHeight * 0.5;
+double CResponseLayout::labelGap() const { return m_lineHeight * 0.6; }
+double CResponseLayout::labelsLeft() const { return m_area.left() + m_lineHeight * 0.5; }
+double CResponseLayout::labelsRight() const { return m_area.right() - m_lineHeight * 0.5; }
+
+// The labels in as few rows as let each row hold its labels side by side,
+// left to right as their frequencies: mark i in row i mod rows.
+std::size_t CResponseLayout::labelRows() const {
+    const double gap = labelGap();
     const std::size_t count = m_marks.size();
     std::size_t rows = 1;
     for (; rows < count; ++rows) {
@@ -269,38 +302,41 @@ double CResponseLayout::placeMarks(const QFontMetricsF& metrics, double top) {
             double width = -gap;
             for (std::size_t i = row; i < count; i += rows)
                 width += m_marks[i].labelBox.width() + gap;
-            fits = width <= right - left;
+            fits = width <= labelsRight() - labelsLeft();
         }
         if (fits) break;
     }
-    const double rowHeight = m_lineHeight * 2.3;
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::vector<QRectF*> boxes;
-        for (std::size_t i = row; i < count; i += rows) {
-            QRectF& box = m_marks[i].labelBox;
-            box.moveCenter(
-                QPointF(m_marks[i].x,
-                        top + static_cast<double>(rows - 1 - row) * rowHeight + box.height() / 2));
-            boxes.push_back(&box);
-        }
-        // Pushed right past the one before, then back left within the
-        // chart and before the one after, then right again onto the chart.
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            double least = left;
-            if (i > 0) least = std::max(least, boxes[i - 1]->right() + gap);
-            if (boxes[i]->left() < least) boxes[i]->moveLeft(least);
-        }
-        for (std::size_t i = boxes.size(); i-- > 0;) {
-            double most = right;
-            if (i + 1 < boxes.size()) most = std::min(most, boxes[i + 1]->left() - gap);
-            if (boxes[i]->right() > most) boxes[i]->moveRight(most);
-        }
-        for (QRectF* box : boxes) {
-            if (box->left() < left) box->moveLeft(left);
-        }
+    return rows;
+}
+
+// In a row each label sits as near above its frequency as the others let
+// it, kept on the chart; the leaders from the labels down to the marks'
+// lines then never cross.
+void CResponseLayout::placeLabelRow(std::size_t row, std::size_t rows, double top) {
+    const double gap = labelGap();
+    const double left = labelsLeft();
+    const double right = labelsRight();
+    std::vector<QRectF*> boxes;
+    for (std::size_t i = row; i < m_marks.size(); i += rows) {
+        QRectF& box = m_marks[i].labelBox;
+        box.moveCenter(QPointF(m_marks[i].x, top + box.height() / 2));
+        boxes.push_back(&box);
     }
-    m_leaderTop = top + static_cast<double>(rows) * rowHeight;
-    return m_leaderTop + m_lineHeight * 1.2;
+    // Pushed right past the one before, then back left within the chart
+    // and before the one after, then right again onto the chart.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        double least = left;
+        if (i > 0) least = std::max(least, boxes[i - 1]->right() + gap);
+        if (boxes[i]->left() < least) boxes[i]->moveLeft(least);
+    }
+    for (std::size_t i = boxes.size(); i-- > 0;) {
+        double most = right;
+        if (i + 1 < boxes.size()) most = std::min(most, boxes[i + 1]->left() - gap);
+        if (boxes[i]->right() > most) boxes[i]->moveRight(most);
+    }
+    for (QRectF* box : boxes) {
+        if (box->left() < left) box->moveLeft(left);
+    }
 }
 
 double CResponseLayout::xOf(double frequency) const {
@@ -342,8 +378,37 @@ QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
+// A text of the chart as it is drawn: where, how aligned, in what pen and
+// font, under what transform.
+struct ChartText {
+    QTransform transform;
+    QRectF box;
+    int flags;
+    QString text;
+    QColor colour;
+    QFont font;
+};
+
+// The chart's texts go to the painter, or where `texts` is given there, to
+// be written whole: an SVG text element per label, not one per script.
+class ChartTexts {
+public:
+    explicit ChartTexts(std::vector<ChartText>* texts) : m_texts(texts) {}
+    void draw(QPainter& painter, const QRectF& box, int flags, const QString& text) const {
+        if (m_texts == nullptr) {
+            painter.drawText(box, flags, text);
+        } else {
+            m_texts->push_back({painter.worldTransform(), box, flags, text, painter.pen().color(),
+                                painter.font()});
+        }
+    }
+
+private:
+    std::vector<ChartText>* m_texts;
+};
+
 void DrawGrid(QPainter& painter, const CResponseLayout& layout, const QRectF& plot,
-              const ChartScale& scale, const QString& unit) {
+              const ChartScale& scale, const QString& unit, const ChartTexts& texts) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const ChartTick& tick : layout.ticks()) {
         painter.setPen(Pen(tick.major ? kMajorGrid : kMinorGrid, 1));
@@ -359,7 +424,7 @@ void DrawGrid(QPainter& painter, const CResponseLayout& layout, const QRectF& pl
         painter.setPen(kInk);
         const QRectF box(layout.area().left(), y - height / 2,
                          plot.left() - layout.area().left() - height * 0.4, height);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, SignedText(value, 0) + unit);
+        texts.draw(painter, box, Qt::AlignRight | Qt::AlignVCenter, SignedText(value, 0) + unit);
     }
 }
 
@@ -405,51 +470,53 @@ void DrawDot(QPainter& painter, const QRectF& plot, const QPointF& at, const QCo
     painter.setBrush(Qt::NoBrush);
 }
 
+void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<double> cursor,
+               const ChartTexts& texts);
+
 }  // namespace
 
 void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
                        std::optional<double> cursor) {
-    painter.save();
+    DrawChart(painter, layout, cursor, ChartTexts(nullptr));
+}
+
+namespace {
+
+// The chart's area within its margins.
+QRectF Inner(const CResponseLayout& layout) {
+    const double margin = layout.lineHeight() * 0.75;
+    return layout.area().adjusted(margin, margin, -margin, -margin);
+}
+
+void DrawTitle(QPainter& painter, const CResponseLayout& layout, const ChartTexts& texts) {
+    const QRectF inner = Inner(layout);
+    QFont bold = layout.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(kInk);
+    texts.draw(painter, QRectF(inner.left(), inner.top(), inner.width(), layout.lineHeight()),
+               Qt::AlignLeft | Qt::AlignVCenter, layout.title());
     painter.setFont(layout.font());
-    painter.fillRect(layout.area(), kSheet);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+// The frequencies under the phase plot.
+void DrawFrequencyLabels(QPainter& painter, const CResponseLayout& layout,
+                         const ChartTexts& texts) {
     const double height = layout.lineHeight();
-    const double margin = height * 0.75;
-    const QRectF inner = layout.area().adjusted(margin, margin, -margin, -margin);
-
-    if (!layout.title().isEmpty()) {
-        QFont bold = layout.font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.setPen(kInk);
-        painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), height),
-                         Qt::AlignLeft | Qt::AlignVCenter, layout.title());
-        painter.setFont(layout.font());
-    }
-    if (!layout.noCurveText().isEmpty()) {
-        painter.setPen(kInk);
-        painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, layout.noCurveText());
-        painter.restore();
-        return;
-    }
-
-    const QRectF& magnitude = layout.magnitudePlot();
-    const QRectF& phase = layout.phasePlot();
-    const FrequencyResponse& response = layout.response();
-    DrawGrid(painter, layout, magnitude, layout.magnitudeScale(), QStringLiteral(" dB"));
-    DrawGrid(painter, layout, phase, layout.phaseScale(), QStringLiteral("°"));
-
-    // The frequencies under the phase plot.
     painter.setPen(kInk);
     for (const ChartTick& tick : layout.ticks()) {
         if (tick.label.isEmpty()) continue;
-        painter.drawText(
-            QRectF(tick.x - 5 * height, phase.bottom() + height * 0.2, 10 * height, height),
-            Qt::AlignHCenter | Qt::AlignTop, tick.label);
+        texts.draw(painter,
+                   QRectF(tick.x - 5 * height, layout.phasePlot().bottom() + height * 0.2,
+                          10 * height, height),
+                   Qt::AlignHCenter | Qt::AlignTop, tick.label);
     }
+}
 
-    // The half-power level, faintly.
-    const double halfPowerY = layout.yOfDb(response.referenceDb - kHalfPowerDb);
+// The half-power level, faintly.
+void DrawHalfPowerLevel(QPainter& painter, const CResponseLayout& layout) {
+    const QRectF& magnitude = layout.magnitudePlot();
+    const double halfPowerY = layout.yOfDb(layout.response().referenceDb - kHalfPowerDb);
     if (halfPowerY > magnitude.top() && halfPowerY < magnitude.bottom()) {
         QColor faint = kHalfPowerMark;
         faint.setAlpha(90);
@@ -457,14 +524,18 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
         painter.drawLine(QPointF(magnitude.left(), halfPowerY),
                          QPointF(magnitude.right(), halfPowerY));
     }
+}
 
-    // The marks' lines through both plots, and the leaders from their
-    // labels down to them.
+// The marks' lines through both plots, and the leaders from their labels
+// down to them.
+void DrawMarkLines(QPainter& painter, const CResponseLayout& layout) {
+    const double height = layout.lineHeight();
     for (const ChartMark& mark : layout.marks()) {
         const QColor colour = MarkColour(mark.kind);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Pen(colour, 1.2, MarkLine(mark.kind)));
-        painter.drawLine(QPointF(mark.x, magnitude.top()), QPointF(mark.x, phase.bottom()));
+        painter.drawLine(QPointF(mark.x, layout.magnitudePlot().top()),
+                         QPointF(mark.x, layout.phasePlot().bottom()));
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Pen(colour, 1));
         const double labelX = mark.labelBox.center().x();
@@ -474,74 +545,121 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
                                   {mark.x, layout.leaderBottom()}};
         painter.drawPolyline(leader, 4);
     }
+}
 
+// The magnitude and phase curves, and the frames of their plots.
+void DrawCurvesAndFrames(QPainter& painter, const CResponseLayout& layout) {
     DrawCurve(
-        painter, layout, magnitude, kMagnitudeCurve,
+        painter, layout, layout.magnitudePlot(), kMagnitudeCurve,
         [](const ResponsePoint& point) { return std::optional<double>(point.magnitudeDb); },
         &CResponseLayout::yOfDb, 0);
     DrawCurve(
-        painter, layout, phase, kPhaseCurve,
+        painter, layout, layout.phasePlot(), kPhaseCurve,
         [](const ResponsePoint& point) { return point.phaseDegrees; }, &CResponseLayout::yOfDegrees,
         kPhaseJump);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Pen(kFrame, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(magnitude);
-    painter.drawRect(phase);
+    painter.drawRect(layout.magnitudePlot());
+    painter.drawRect(layout.phasePlot());
+}
 
-    // Where each mark meets the curves.
+double DotRadius(const CResponseLayout& layout) {
+    return std::max(2.5, layout.lineHeight() * 0.22);
+}
+
+// Where each mark meets the curves.
+void DrawMarkDots(QPainter& painter, const CResponseLayout& layout) {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const double radius = std::max(2.5, height * 0.22);
+    const double radius = DotRadius(layout);
     for (const ChartMark& mark : layout.marks()) {
         const ResponsePoint& point = mark.mark->point;
         const QColor colour = MarkColour(mark.kind);
         const bool hollow = mark.kind == MarkKind::FormFrequency;
-        DrawDot(painter, magnitude, QPointF(mark.x, layout.yOfDb(point.magnitudeDb)), colour,
-                hollow, radius);
+        DrawDot(painter, layout.magnitudePlot(), QPointF(mark.x, layout.yOfDb(point.magnitudeDb)),
+                colour, hollow, radius);
         if (point.phaseDegrees) {
-            DrawDot(painter, phase, QPointF(mark.x, layout.yOfDegrees(*point.phaseDegrees)), colour,
-                    hollow, radius);
+            DrawDot(painter, layout.phasePlot(),
+                    QPointF(mark.x, layout.yOfDegrees(*point.phaseDegrees)), colour, hollow,
+                    radius);
         }
     }
+}
 
-    // What the plots show, upright at the chart's left edge.
-    auto axisTitle = [&painter, &inner, height](const QRectF& plot, const QString& text) {
+// What the plots show, upright at the chart's left edge.
+void DrawAxisTitles(QPainter& painter, const CResponseLayout& layout, const ChartTexts& texts) {
+    const QRectF inner = Inner(layout);
+    const double height = layout.lineHeight();
+    auto axisTitle = [&painter, &texts, &inner, height](const QRectF& plot, const QString& text) {
         painter.save();
         painter.translate(inner.left() + height * 0.55, plot.center().y());
         painter.rotate(-90);
         painter.setPen(kCaption);
-        painter.drawText(QRectF(-plot.height() / 2, -height * 0.55, plot.height(), height * 1.1),
-                         Qt::AlignCenter, text);
+        texts.draw(painter, QRectF(-plot.height() / 2, -height * 0.55, plot.height(), height * 1.1),
+                   Qt::AlignCenter, text);
         painter.restore();
     };
-    axisTitle(magnitude, QStringLiteral("Magnitude"));
-    axisTitle(phase, QStringLiteral("Phase"));
+    axisTitle(layout.magnitudePlot(), QStringLiteral("Magnitude"));
+    axisTitle(layout.phasePlot(), QStringLiteral("Phase"));
+}
 
+void DrawMarkLabels(QPainter& painter, const CResponseLayout& layout, const ChartTexts& texts) {
     for (const ChartMark& mark : layout.marks()) {
         painter.fillRect(mark.labelBox, kSheet);
         painter.setPen(MarkColour(mark.kind));
-        painter.drawText(mark.labelBox, Qt::AlignCenter,
-                         mark.name + QLatin1Char('\n') + mark.frequency);
+        texts.draw(painter, mark.labelBox, Qt::AlignCenter,
+                   mark.name + QLatin1Char('\n') + mark.frequency);
     }
+}
 
-    if (cursor) {
-        const double x = layout.xOf(*cursor);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(Pen(kInk, 1));
-        painter.drawLine(QPointF(x, magnitude.top()), QPointF(x, magnitude.bottom()));
-        painter.drawLine(QPointF(x, phase.top()), QPointF(x, phase.bottom()));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const ResponsePoint point = EvaluateResponse(response.circuit, *cursor);
-        DrawDot(painter, magnitude, QPointF(x, layout.yOfDb(point.magnitudeDb)), kInk, true,
+// The cursor's line through both plots and where it meets the curves.
+void DrawCursor(QPainter& painter, const CResponseLayout& layout, double cursor) {
+    const QRectF& magnitude = layout.magnitudePlot();
+    const QRectF& phase = layout.phasePlot();
+    const double x = layout.xOf(cursor);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Pen(kInk, 1));
+    painter.drawLine(QPointF(x, magnitude.top()), QPointF(x, magnitude.bottom()));
+    painter.drawLine(QPointF(x, phase.top()), QPointF(x, phase.bottom()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const ResponsePoint point = EvaluateResponse(layout.response().circuit, cursor);
+    const double radius = DotRadius(layout);
+    DrawDot(painter, magnitude, QPointF(x, layout.yOfDb(point.magnitudeDb)), kInk, true, radius);
+    if (point.phaseDegrees) {
+        DrawDot(painter, phase, QPointF(x, layout.yOfDegrees(*point.phaseDegrees)), kInk, true,
                 radius);
-        if (point.phaseDegrees) {
-            DrawDot(painter, phase, QPointF(x, layout.yOfDegrees(*point.phaseDegrees)), kInk, true,
-                    radius);
-        }
     }
+}
+
+void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<double> cursor,
+               const ChartTexts& texts) {
+    painter.save();
+    painter.setFont(layout.font());
+    painter.fillRect(layout.area(), kSheet);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!layout.title().isEmpty()) DrawTitle(painter, layout, texts);
+    if (!layout.noCurveText().isEmpty()) {
+        painter.setPen(kInk);
+        painter.drawText(Inner(layout), Qt::AlignCenter | Qt::TextWordWrap, layout.noCurveText());
+        painter.restore();
+        return;
+    }
+    DrawGrid(painter, layout, layout.magnitudePlot(), layout.magnitudeScale(),
+             QStringLiteral(" dB"), texts);
+    DrawGrid(painter, layout, layout.phasePlot(), layout.phaseScale(), QStringLiteral("°"), texts);
+    DrawFrequencyLabels(painter, layout, texts);
+    DrawHalfPowerLevel(painter, layout);
+    DrawMarkLines(painter, layout);
+    DrawCurvesAndFrames(painter, layout);
+    DrawMarkDots(painter, layout);
+    DrawAxisTitles(painter, layout, texts);
+    DrawMarkLabels(painter, layout, texts);
+    if (cursor) DrawCursor(painter, layout, *cursor);
     painter.restore();
 }
+
+}  // namespace
 
 QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, QSize size,
                           qreal devicePixelRatio) {
@@ -554,10 +672,84 @@ QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, 
     return image;
 }
 
+namespace {
+
+// The font's family, what stands in for it here, and faces most systems
+// have, as an SVG font-family list: another viewer draws the chart in a
+// sans-serif face too.
+QString FontFamilyList(const QFont& font) {
+    QStringList families = {font.family(), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                            QStringLiteral("DejaVu Sans")};
+    families += QFont::substitutes(font.family());
+    QStringList quoted;
+    QStringList seen;
+    for (const QString& family : families) {
+        if (seen.contains(family, Qt::CaseInsensitive)) continue;
+        seen += family;
+        quoted += family.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + family + QLatin1Char('\'')
+                                                    : family;
+    }
+    quoted += QStringLiteral("sans-serif");
+    return quoted.join(QStringLiteral(", ")).toHtmlEscaped();
+}
+
+QString SvgNumber(double value) { return QString::number(value, 'g', 6); }
+
+// One text element per text, each line a tspan, placed as the painter
+// would place it in its box and anchored at the side it is aligned to, so
+// that a face of other widths keeps it where it belongs.
+QString SvgText(const ChartText& text, const QPaintDevice& device, const QString& families) {
+    const QFontMetricsF metrics(text.font, &device);
+    const QStringList lines = text.text.split(QLatin1Char('\n'));
+    const double block = metrics.height() * static_cast<double>(lines.size());
+    double x = text.box.left();
+    QString anchor = QStringLiteral("start");
+    if (text.flags & Qt::AlignRight) {
+        x = text.box.right();
+        anchor = QStringLiteral("end");
+    } else if (text.flags & Qt::AlignHCenter) {
+        x = text.box.center().x();
+        anchor = QStringLiteral("middle");
+    }
+    double top = text.box.center().y() - block / 2;
+    if (text.flags & Qt::AlignTop) top = text.box.top();
+    if (text.flags & Qt::AlignBottom) top = text.box.bottom() - block;
+    const QTransform& t = text.transform;
+    const double pixels = text.font.pixelSize() > 0
+                              ? text.font.pixelSize()
+                              : text.font.pointSizeF() * device.logicalDpiY() / 72.0;
+    QString element = QStringLiteral("<text xml:space=\"preserve\" font-family=\"") + families +
+                      QStringLiteral("\" font-size=\"") + SvgNumber(pixels) +
+                      QStringLiteral("\" font-weight=\"") +
+                      (text.font.bold() ? QStringLiteral("700") : QStringLiteral("400")) +
+                      QStringLiteral("\" fill=\"") + text.colour.name() +
+                      QStringLiteral("\" text-anchor=\"") + anchor + QLatin1Char('"');
+    if (!t.isIdentity()) {
+        element += QStringLiteral(" transform=\"matrix(") + SvgNumber(t.m11()) + QLatin1Char(',') +
+                   SvgNumber(t.m12()) + QLatin1Char(',') + SvgNumber(t.m21()) + QLatin1Char(',') +
+                   SvgNumber(t.m22()) + QLatin1Char(',') + SvgNumber(t.dx()) + QLatin1Char(',') +
+                   SvgNumber(t.dy()) + QStringLiteral(")\"");
+    }
+    element += QLatin1Char('>');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double baseline = top + metrics.height() * static_cast<double>(i) + metrics.ascent();
+        element += QStringLiteral("<tspan x=\"") + SvgNumber(x) + QStringLiteral("\" y=\"") +
+                   SvgNumber(baseline) + QStringLiteral("\">") + lines[i].toHtmlEscaped() +
+                   QStringLiteral("</tspan>");
+    }
+    return element + QStringLiteral("</text>\n");
+}
+
+}  // namespace
+
 bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font, QSize size,
                            const QString& title, QIODevice* device) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(device);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     // Points are as large as on the screen and in a picture.
@@ -567,11 +759,25 @@ bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font,
         response.hasCurve
             ? QStringLiteral("Magnitude (dB) and phase (degrees) over frequency (Hz)")
             : QStringLiteral("No curve to draw: ") + FromUtf8(response.noCurveReason));
+    std::vector<ChartText> texts;
     QPainter painter;
     if (!painter.begin(&generator)) return false;
     const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font);
-    DrawResponseChart(painter, layout);
-    return painter.end();
+    DrawChart(painter, layout, std::nullopt, ChartTexts(&texts));
+    if (!painter.end()) return false;
+
+    // The labels whole, above the rest, in the faces of the list.
+    const QString families = FontFamilyList(font);
+    QString svg = QString::fromUtf8(bytes);
+    QString labels;
+    for (const ChartText& text : texts) labels += SvgText(text, generator, families);
+    const qsizetype end = svg.lastIndexOf(QStringLiteral("</svg>"));
+    if (end < 0) return false;
+    svg.insert(end, labels);
+    svg.replace(QStringLiteral("font-family=\"") + font.family().toHtmlEscaped() + QLatin1Char('"'),
+                QStringLiteral("font-family=\"") + families + QLatin1Char('"'));
+    const QByteArray written = svg.toUtf8();
+    return device->write(written) == written.size();
 }
 
 QString ReadoutText(const ResponsePoint& point) {

@@ -94,9 +94,20 @@ public:
     double yOfDegrees(double degrees) const;
 
 private:
+    double margin() const;
+    void placeScales();
+    void placeValueAxis(const class QFontMetricsF& metrics);
     void placeTicks(const class QFontMetricsF& metrics);
+    void placePlots(double top);
     // Places the labels in rows from `top` down; returns where they end.
     double placeMarks(const class QFontMetricsF& metrics, double top);
+    void collectMarks(const class QFontMetricsF& metrics);
+    double labelGap() const;
+    double labelsLeft() const;
+    double labelsRight() const;
+    std::size_t labelRows() const;
+    // Row `row` of `rows`, its labels' tops at `top`.
+    void placeLabelRow(std::size_t row, std::size_t rows, double top);
 
     const FrequencyResponse& m_response;
     QRectF m_area;

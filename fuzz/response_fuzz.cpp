@@ -6,7 +6,8 @@
 //     within the range, each finite (or an exact zero of H) with its phase
 //     in (-180, 180]; every −3 dB point, mark and peak or notch lies in the
 //     range; the netlist's every line is one its writer makes, with the
-//     circuit's values, and nothing typed reaches it;
+//     circuit's values and analyses within the range, and nothing typed
+//     reaches it;
 //   - without one, there is a reason and no point.
 #include "forms/runner.h"
 #include "fuzz/checked_build.h"
@@ -63,8 +64,39 @@ void CheckNetlist(const std::string& netlist, const FrequencyResponse& response)
     Check(std::getline(lines, line) && line == "title");
     std::size_t value = 0;
     bool ended = false;
+    bool inControl = false;
     while (std::getline(lines, line)) {
         Check(!ended);
+        if (line == ".control" || line == ".endc") {
+            Check(inControl != (line == ".control"));
+            inControl = line == ".control";
+            continue;
+        }
+        if (inControl) {
+            // The control block's own commands, the analyses between two
+            // of the curve's frequencies.
+            bool known = false;
+            for (const char* command :
+                 {"set numdgt=17", "set width=200", "set nobreak", "quit",
+                  "let phase = 180 / pi * ph(v(out))", "let delay = group_delay(v(out))",
+                  "print col frequency vdb(out) phase delay",
+                  "print col frequency vdb(out) phase"}) {
+                known = known || line == command;
+            }
+            if (!known && line.starts_with("option reltol=")) {
+                known = std::isfinite(std::strtod(line.c_str() + 14, nullptr));
+            }
+            if (!known && (line.starts_with("ac dec ") || line.starts_with("ac lin 1 "))) {
+                std::istringstream words(line.substr(7));
+                std::string count, from, to, more;
+                words >> count >> from >> to;
+                known = !(words >> more) &&
+                        Within(response.range, std::strtod(from.c_str(), nullptr)) &&
+                        Within(response.range, std::strtod(to.c_str(), nullptr));
+            }
+            Check(known);
+            continue;
+        }
         if (line.starts_with("* ") || line == ".options pivrel=1" || line == "V1 src 0 DC 0 AC 2" ||
             line == "V1 in 0 DC 0 AC 1") {
             continue;
@@ -75,13 +107,12 @@ void CheckNetlist(const std::string& netlist, const FrequencyResponse& response)
         }
         const std::size_t last = line.rfind(' ');
         Check(last != std::string::npos);
-        if (line.starts_with(".ac ")) continue;
         Check(line[0] == 'R' || line[0] == 'L' || line[0] == 'C');
         Check(value < values.size() &&
               IsNumber(std::string_view(line).substr(last + 1), values[value]));
         ++value;
     }
-    Check(ended && value == values.size());
+    Check(ended && !inControl && value == values.size());
 }
 
 }  // namespace

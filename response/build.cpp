@@ -39,14 +39,15 @@ std::optional<double> NextMember(ESeries series, double member, bool above) {
 struct FrequencyGoal {
     double wanted;
     bool atExtremum;
-    double level;                     // the ideal circuit's level there
+    double level;                      // the ideal circuit's level there
     std::optional<bool> aboveExtreme;  // on which side of the ideal peak or notch
 };
 
 FrequencyGoal Goal(const FilterCircuit& ideal, const FrequencyResponse& idealResponse,
                    double wanted, bool atExtremum) {
     FrequencyGoal goal{wanted, atExtremum, LevelDb(ideal, wanted), std::nullopt};
-    if (idealResponse.extremum) goal.aboveExtreme = wanted > idealResponse.extremum->point.frequency;
+    if (idealResponse.extremum)
+        goal.aboveExtreme = wanted > idealResponse.extremum->point.frequency;
     return goal;
 }
 
@@ -102,7 +103,8 @@ double Achieve(const FilterCircuit& built, const FrequencyResponse& builtRespons
 std::vector<double> Levels(const FilterCircuit& circuit, const ResponseRange& range) {
     std::vector<double> levels;
     levels.reserve(static_cast<std::size_t>(range.points));
-    const double ratio = range.points > 1 ? std::log(range.to / range.from) / (range.points - 1) : 0;
+    const double ratio =
+        range.points > 1 ? std::log(range.to / range.from) / (range.points - 1) : 0;
     for (int i = 0; i < range.points; ++i) {
         const double f = i + 1 == range.points ? range.to : range.from * std::exp(ratio * i);
         levels.push_back(LevelDb(circuit, f));
@@ -248,8 +250,13 @@ BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartS
             result.reason = std::string(field.name) + " has no standard value";
             return result;
         }
-        result.parts.push_back({field.name, element->kind, element->value,
-                                std::string(TextOf(texts, field.controlId)), 0, {}, {}});
+        result.parts.push_back({field.name,
+                                element->kind,
+                                element->value,
+                                std::string(TextOf(texts, field.controlId)),
+                                0,
+                                {},
+                                {}});
         candidates.push_back(std::move(values));
     }
 

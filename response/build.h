@@ -65,7 +65,7 @@ struct BuiltCircuit {
     std::string reason;  // why not, as one line
     FormCircuit ideal;
     FilterCircuit built;
-    ResponseRange range{};  // the chart's range, over which the curves are compared
+    ResponseRange range{};             // the chart's range, over which the curves are compared
     std::vector<BuiltPart> parts;      // in the order of the form's outputs
     std::vector<BuiltTarget> targets;  // in the order of the form's inputs
     double largestError = 0;           // relative, the objective

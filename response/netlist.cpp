@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,21 @@ public:
         Line(name + ' ' + from + ' ' + to + ' ' + ExactNumber(value));
     }
 
+    // `text` as comment lines of at most 79 characters, broken at blanks.
+    void Comment(std::string_view text) {
+        constexpr std::size_t kWidth = 79 - 2;
+        while (!text.empty()) {
+            std::size_t end = text.size();
+            if (end > kWidth) {
+                end = text.rfind(' ', kWidth);
+                if (end == std::string_view::npos || end == 0) end = text.find(' ', kWidth);
+                if (end == std::string_view::npos) end = text.size();
+            }
+            Line("* " + std::string(text.substr(0, end)));
+            text.remove_prefix(std::min(text.size(), end + 1));
+        }
+    }
+
     // A node inside an arm.
     std::string InnerNode() { return "n" + std::to_string(++m_innerNodes); }
 
@@ -57,6 +74,158 @@ private:
     std::string m_text;
     int m_innerNodes = 0;
 };
+
+// How many points per decade make ngspice's `ac dec` step `intervals`
+// times from one end of `decades` to the other: it takes floor(decades N)
+// steps and fits their size to the range. Nothing where no whole number
+// does so with room for rounding.
+std::optional<long> PointsPerDecade(double decades, long intervals) {
+    constexpr double kRoom = 1e-6;
+    const double wanted = static_cast<double>(intervals);
+    const double whole = std::round(wanted / decades);
+    if (whole >= 1 && std::abs(decades * whole - wanted) <= 1e-12 * wanted) {
+        return static_cast<long>(whole);  // the steps are whole decades' shares
+    }
+    const double perDecade = std::ceil((wanted + kRoom) / decades);
+    if (perDecade >= 1 && perDecade <= 2e9 && decades * perDecade < wanted + 1 - kRoom) {
+        return static_cast<long>(perDecade);
+    }
+    return std::nullopt;
+}
+
+double Decades(double from, double to) {
+    const double ratio = to / from;
+    return std::isfinite(ratio) ? std::log10(ratio) : std::log10(to) - std::log10(from);
+}
+
+// "238.208" per decade, or "1".
+std::string PerDecadeText(double perDecade) {
+    std::string text = NumberToText(perDecade, 6);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+// One AC analysis from point `first` to point `last` of the range, both
+// included, and a print of its points; false where ngspice cannot step it.
+// ngspice's group delay needs three points.
+bool WriteAnalysis(NetlistWriter& netlist, const ResponseRange& range, int first, int last) {
+    const double from = ResponseFrequency(range, first);
+    const double to = ResponseFrequency(range, last);
+    if (first == last) {
+        netlist.Line("ac lin 1 " + ExactNumber(from) + ' ' + ExactNumber(to));
+    } else {
+        const std::optional<long> perDecade = PointsPerDecade(Decades(from, to), last - first);
+        if (!perDecade) return false;
+        // ngspice goes on past the end while within reltol of a step of
+        // it (1e-3 of one, unless told): keep that under a step.
+        const double step = std::expm1(Decades(from, to) * std::log(10.0) / (last - first));
+        if (step / 4 < 1e-3) netlist.Line("option reltol=" + ExactNumber(step / 4));
+        netlist.Line("ac dec " + std::to_string(*perDecade) + ' ' + ExactNumber(from) + ' ' +
+                     ExactNumber(to));
+    }
+    netlist.Line("let phase = 180 / pi * ph(v(out))");
+    if (last - first >= 2) {
+        netlist.Line("let delay = group_delay(v(out))");
+        netlist.Line("print col frequency vdb(out) phase delay");
+    } else {
+        netlist.Line("print col frequency vdb(out) phase");
+    }
+    return true;
+}
+
+// Points `points` split into `count` runs of the same size give or take
+// one: each run's first and last point.
+std::vector<std::pair<int, int>> Runs(int points, int count) {
+    std::vector<std::pair<int, int>> runs;
+    int first = 0;
+    for (int run = 0; run < count; ++run) {
+        const int size = points / count + (run < points % count ? 1 : 0);
+        runs.push_back({first, first + size - 1});
+        first += size;
+    }
+    return runs;
+}
+
+// The analyses of a range, after a comment that says how they run: one
+// where ngspice steps the range whole; else runs of points under a decade
+// long, each of which it steps; else a point at a time.
+void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range,
+                   std::span<const FilterCircuit> corners) {
+    const int points = range.points;
+    const double decades = Decades(range.from, range.to);
+    const double perDecade = points > 1 ? (points - 1) / decades : 0;
+    std::string comment =
+        "The frequency, level in dB, phase in degrees and group delay in "
+        "seconds at the " +
+        std::to_string(points) + (points == 1 ? " frequency" : " frequencies") +
+        " of kalvex-calc response with the same options: " +
+        (points == 1 ? ExactNumber(range.from) + " Hz."
+                     : "from " + ExactNumber(range.from) + " to " + ExactNumber(range.to) +
+                           " Hz, " + PerDecadeText(perDecade) + " per decade.");
+    std::vector<std::pair<int, int>> runs;
+    // The most steps a run of under a decade takes.
+    const double steps = std::floor(0.9 * perDecade);
+    if (points == 1) {
+        runs.push_back({0, 0});
+        comment += " One analysis of that point, which has no group delay.";
+    } else if (const std::optional<long> whole = PointsPerDecade(decades, points - 1)) {
+        runs.push_back({0, points - 1});
+        comment += " One analysis of " + std::to_string(*whole) +
+                   (*whole == 1 ? " point" : " points") +
+                   " per decade, which ngspice fits to the range.";
+        if (points == 2) comment += " A pair of points has no group delay.";
+    } else if (steps >= 5) {
+        // Runs of at least three points each, so that each has a group delay.
+        const int count = static_cast<int>(std::ceil(points / (steps + 1)));
+        runs = Runs(points, count);
+        comment +=
+            " An ngspice analysis steps by a whole number of points per decade, which "
+            "these are not: " +
+            std::to_string(count) +
+            " analyses of under a decade, each from one of these frequencies to another.";
+    } else {
+        runs = Runs(points, points);
+        comment +=
+            " They lie too far apart for an ngspice analysis's steps: each is an "
+            "analysis of its own, which has no group delay.";
+    }
+    if (runs.front().second - runs.front().first >= 2) {
+        comment +=
+            " The group delay is ngspice's group_delay, a difference quotient of the "
+            "phase over neighbouring points, not the exact slope that kalvex-calc "
+            "response writes.";
+    }
+    netlist.Comment(comment);
+    netlist.Line(".control");
+    netlist.Line("set numdgt=17");
+    netlist.Line("set width=200");
+    netlist.Line("set nobreak");
+    auto analyses = [&] {
+        for (const auto& [first, last] : runs) {
+            if (!WriteAnalysis(netlist, range, first, last)) {
+                // Not seen: a run under a decade long always steps.
+                for (int point = first; point <= last; ++point)
+                    WriteAnalysis(netlist, range, point, point);
+            }
+        }
+    };
+    if (!corners.empty()) netlist.Line("echo circuit as written");
+    analyses();
+    // Every corner of a tolerance box in turn: each part altered to its
+    // value there, and the same analyses and prints.
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        netlist.Line("echo corner " + std::to_string(c + 1) + " of " +
+                     std::to_string(corners.size()));
+        for (const CircuitArm& arm : corners[c].arms) {
+            for (const CircuitElement& element : arm.elements) {
+                netlist.Line("alter " + ElementName(element) + " = " + ExactNumber(element.value));
+            }
+        }
+        analyses();
+    }
+    netlist.Line("quit");
+    netlist.Line(".endc");
+}
 
 }  // namespace
 
@@ -75,10 +244,10 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
     netlist.Line(firstLine);
     const bool matched = circuit.portImpedance > 0;
     const double source = circuit.sourceResistance.value_or(circuit.portImpedance);
-    const double load = circuit.loadResistance
-                            ? *circuit.loadResistance
-                            : (matched ? circuit.portImpedance
-                                       : std::numeric_limits<double>::infinity());
+    const double load =
+        circuit.loadResistance
+            ? *circuit.loadResistance
+            : (matched ? circuit.portImpedance : std::numeric_limits<double>::infinity());
     std::string arms;
     for (const CircuitArm& arm : circuit.arms) {
         if (!arms.empty()) arms += ", then ";
@@ -94,12 +263,13 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
                      " ohms; the source's open-circuit amplitude is 2,");
         netlist.Line("* so that V(out) is the response relative to a matched load.");
     } else if (matched) {
-        netlist.Line("* Terminations: " + sourceText + " and " + loadText + " (the form's Z is " +
-                     ExactNumber(circuit.portImpedance) + " ohms);");
-        netlist.Line("* the source's open-circuit amplitude is 2: V(out) is the response.");
+        netlist.Comment("Terminations: " + sourceText + " and " + loadText + " (the form's Z is " +
+                        ExactNumber(circuit.portImpedance) +
+                        " ohms); the source's open-circuit amplitude is 2: V(out) is the "
+                        "response.");
     } else if (source > 0 || !std::isinf(load)) {
-        netlist.Line("* Terminations: " + sourceText + " and " + loadText +
-                     "; V(out) is the response.");
+        netlist.Comment("Terminations: " + sourceText + " and " + loadText +
+                        "; V(out) is the response.");
     } else {
         netlist.Line("* An ideal source and an open output: V(out) is the response.");
     }
@@ -136,7 +306,8 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
             if (element.kind != ElementKind::Resistor && element.seriesResistance > 0) {
                 const std::string inner = netlist.InnerNode();
                 netlist.Element(ElementName(element), from, inner, element.value);
-                netlist.Element("RLOSS" + ElementName(element), inner, to, element.seriesResistance);
+                netlist.Element("RLOSS" + ElementName(element), inner, to,
+                                element.seriesResistance);
             } else {
                 netlist.Element(ElementName(element), from, to, element.value);
             }
@@ -149,48 +320,7 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
     // The AC solve is one sparse LU per frequency; full partial pivoting
     // keeps it as exact as double arithmetic allows.
     netlist.Line(".options pivrel=1");
-    std::string analysis;
-    if (range.points == 1) {
-        analysis = "ac lin 1 " + ExactNumber(range.from) + ' ' + ExactNumber(range.to);
-    } else {
-        // SPICE spaces its points by whole points per decade: at least as
-        // many as the range asks for.
-        const double decades = std::log10(range.to / range.from);
-        const double perDecade = std::ceil((range.points - 1) / decades);
-        const long points = static_cast<long>(std::min(std::max(perDecade, 1.0), 1e7));
-        analysis = "ac dec " + std::to_string(points) + ' ' + ExactNumber(range.from) + ' ' +
-                   ExactNumber(range.to);
-    }
-    netlist.Line('.' + analysis);
-    if (!corners.empty()) {
-        // Every corner of the tolerance box in turn: each part altered to
-        // its value there, the analysis run and V(out) in dB printed.
-        netlist.Line("* The corners of the tolerance box, one analysis and one table each.");
-        netlist.Line(".control");
-        netlist.Line("set numdgt=15");
-        netlist.Line("set width=200");
-        netlist.Line("set height=10000000");
-        netlist.Line("echo circuit as written");
-        netlist.Line(analysis);
-        netlist.Line("print vdb(out)");
-        for (std::size_t c = 0; c < corners.size(); ++c) {
-            netlist.Line("echo corner " + std::to_string(c + 1) + " of " +
-                         std::to_string(corners.size()));
-            for (std::size_t a = 0; a < corners[c].arms.size() && a < circuit.arms.size(); ++a) {
-                const CircuitArm& arm = corners[c].arms[a];
-                for (std::size_t e = 0; e < arm.elements.size(); ++e) {
-                    netlist.Line("alter " + ElementName(arm.elements[e]) + " = " +
-                                 ExactNumber(arm.elements[e].value));
-                }
-            }
-            netlist.Line(analysis);
-            netlist.Line("print vdb(out)");
-        }
-        // Done: the analysis line above is not run once more on the last
-        // corner's values.
-        netlist.Line("quit 0");
-        netlist.Line(".endc");
-    }
+    WriteAnalyses(netlist, range, corners);
     netlist.Line(".end");
     return std::move(netlist).Text();
 }

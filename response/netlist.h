@@ -20,11 +20,11 @@
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title);
 
-// The same, and with `corners` (CornerCircuits of tolerance.h) an ngspice
-// .control block that runs the analysis on the circuit as written and
-// prints V(out) in dB ("echo circuit as written", then its table), then
-// alters every part to its value at each corner in turn and does the same
-// ("echo corner I of N", then its table). Losses are resistors in series with their part
-// (named RLOSS and the part's name), the terminations RS and RL.
+// The same, and with `corners` (CornerCircuits of tolerance.h) the
+// analyses once more for each corner of a tolerance box: "echo circuit as
+// written" before the circuit's own prints, then "echo corner I of N", an
+// alter of every part to its value at that corner and the same prints.
+// Losses are resistors in series with their part (named RLOSS and the
+// part's name), the terminations RS and RL.
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title, std::span<const FilterCircuit> corners);

@@ -1,6 +1,7 @@
 #include "response/response.h"
 
 #include "forms/registry.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,18 +13,16 @@ namespace {
 // fewer points than this per decade, however few the curve has.
 constexpr double kScanPointsPerDecade = 100;
 
+// 10^k, the double nearest to it.
+double PowerOfTen(int k) { return TextToNumber("1e" + std::to_string(k)); }
+
 std::vector<double> LogFrequencies(double from, double to, int points) {
     std::vector<double> frequencies(static_cast<std::size_t>(points));
-    const double first = std::log(from);
-    const double last = std::log(to);
-    for (int i = 0; i < points; ++i) {
-        const double share = points == 1 ? 0.0 : static_cast<double>(i) / (points - 1);
-        frequencies[static_cast<std::size_t>(i)] = std::exp(first + (last - first) * share);
-    }
+    const ResponseRange range{from, to, points};
+    for (int i = 0; i < points; ++i)
+        frequencies[static_cast<std::size_t>(i)] = ResponseFrequency(range, i);
     // Rounding never takes a point outside the range or before the one
     // ahead of it.
-    frequencies.front() = from;
-    frequencies.back() = to;
     for (std::size_t i = 1; i < frequencies.size(); ++i) {
         frequencies[i] = std::clamp(frequencies[i], frequencies[i - 1], to);
     }
@@ -265,6 +264,27 @@ std::vector<ResponseMark> MarksInRange(const FilterCircuit& circuit,
 }
 
 }  // namespace
+
+double ResponseFrequency(const ResponseRange& range, int index) {
+    if (index <= 0) return range.from;
+    if (index >= range.points - 1) return range.to;
+    // D decades from log10(from) on: the ratio's logarithm where the ratio
+    // is a double, which is exact for whole decades.
+    const double ratio = range.to / range.from;
+    const double decades = std::isfinite(ratio) && ratio >= std::numeric_limits<double>::min()
+                               ? std::log10(ratio)
+                               : std::log10(range.to) - std::log10(range.from);
+    const double start = std::log10(range.from);
+    // How far the logarithm of a point may lie from its true value.
+    const double slack =
+        8 * std::numeric_limits<double>::epsilon() * (std::abs(start) + std::abs(decades) + 1);
+    // i D / (points - 1) decades above `from`: whole where it divides.
+    const double exponent = decades * index / (range.points - 1);
+    const double logarithm = start + exponent;
+    const double power = std::round(logarithm);
+    return std::abs(logarithm - power) <= slack ? PowerOfTen(static_cast<int>(power))
+                                                : range.from * std::pow(10.0, exponent);
+}
 
 std::optional<ResponseRange> DefaultRange(std::span<const MarkedFrequency> marks, int points) {
     if (marks.empty()) return std::nullopt;

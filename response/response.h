@@ -25,12 +25,20 @@ inline constexpr int kDefaultResponsePoints = 1000;
 inline constexpr int kMaxResponsePoints = 1000000;
 
 // Frequencies evenly spaced on a log axis from `from` to `to` Hz, both
-// included. One point needs `from` equal to `to`; more need `from` below it.
+// included: point i of n is from * 10^(i D / (n - 1)), D = log10(to /
+// from), and a point whose logarithm is a whole number within rounding is
+// that power of ten, so that 1e3 to 1e6 in 4 points is 1000, 10000,
+// 100000, 1e6. One point needs `from` equal to `to`; more need `from` below
+// it.
 struct ResponseRange {
     double from;
     double to;
     int points = kDefaultResponsePoints;
 };
+
+// Point `index` of the range's log axis, 0 to range.points - 1: the first
+// is `from` and the last `to`, as the curve's points are.
+double ResponseFrequency(const ResponseRange& range, int index);
 
 // 10 log10 2: a -3 dB point lies this far below the pass band level.
 inline constexpr double kHalfPowerDb = 3.0102999566398120;

@@ -24,7 +24,6 @@ std::vector<std::pair<std::size_t, std::size_t>> TolerancedParts(const FilterCir
     return parts;
 }
 
-
 using Complex = std::complex<double>;
 
 Complex ElementImpedance(const CircuitElement& element, Complex s) {
@@ -110,9 +109,7 @@ std::uint64_t Xoshiro256StarStar::Next() {
     return result;
 }
 
-double Xoshiro256StarStar::Uniform() {
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
+double Xoshiro256StarStar::Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 double Tolerances::Of(ElementKind kind) const {
     switch (kind) {
@@ -184,7 +181,8 @@ Spread SpreadOf(std::vector<double>& values) {
     return spread;
 }
 
-ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit, std::span<const double> frequencies,
+ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit,
+                                   std::span<const double> frequencies,
                                    const Tolerances& tolerances, int monteCarlo,
                                    std::uint64_t seed) {
     ToleranceBand band;

@@ -104,7 +104,8 @@ struct ToleranceBand {
 // plain doubles where they hold every number of the ladder.
 double BandLevelDb(const FilterCircuit& circuit, double frequency);
 
-ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit, std::span<const double> frequencies,
+ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit,
+                                   std::span<const double> frequencies,
                                    const Tolerances& tolerances, int monteCarlo,
                                    std::uint64_t seed);
 

@@ -1,7 +1,7 @@
 // kalvex-look: shows a calculation form the way the program builds it.
 //
-//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs NAME=TEXT...]
-//                                   [--menu NAME] [--standard-values NAME]
+//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response [--minimum] [--export FILE]]
+//                                   [--inputs NAME=TEXT...] [--menu NAME] [--standard-values NAME]
 //   kalvex-look render-all DIR [--scale F] [--frame]
 //   kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]
 //
@@ -11,7 +11,9 @@
 // are typed into the fields and "Calculate" is pressed; when rendering,
 // every warning box is saved next to the form as OUT-warning-N.png and then
 // closed with OK. With --response the picture is of the form's response
-// window, opened as "Response..." opens it. --menu and --standard-values
+// window, opened as "Response..." opens it (--minimum: at its minimum size;
+// --export: also saved through its Export button to FILE, as the suffix
+// .png, .svg or .csv says). --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
 #include "cli/usage_error.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,6 +75,9 @@ constexpr const char* kUsage =
     "  --frame            draw a title bar with the form's title above it\n"
     "  --response         render the response window of a filter or band form\n"
     "                     (157 to 198) instead of the form, after the inputs\n"
+    "  --minimum          with --response: the window at its minimum size\n"
+    "  --export FILE      with --response: also export the chart to FILE, a\n"
+    "                     .png, .svg or .csv as its Export buttons write them\n"
     "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
     "                     then press Calculate; render saves each warning as\n"
     "                     OUT-warning-N.png and closes it\n"
@@ -87,6 +93,8 @@ struct Options {
     std::string scale;
     bool frame = false;
     bool response = false;
+    bool minimum = false;    // the response window at its minimum size
+    std::string exportPath;  // the response window's export, or empty
     std::vector<std::pair<std::string, std::string>> inputs;
     std::string menu;            // a field's symbol, or "form"
     std::string standardValues;  // an output's symbol
@@ -112,6 +120,13 @@ Options ParseOptions(int argc, char** argv) {
             inInputs = false;
         } else if (arg == "--response") {
             options.response = true;
+            inInputs = false;
+        } else if (arg == "--minimum") {
+            options.minimum = true;
+            inInputs = false;
+        } else if (arg == "--export") {
+            if (i + 1 == argc) throw UsageError{"--export needs a file"};
+            options.exportPath = argv[++i];
             inInputs = false;
         } else if (arg == "--menu" || arg == "--standard-values") {
             if (i + 1 == argc) throw UsageError{std::string(arg) + " needs a field's name"};
@@ -152,6 +167,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (options.response && options.command != "render") {
         throw UsageError{"--response goes with render"};
+    }
+    if ((options.minimum || !options.exportPath.empty()) && !options.response) {
+        throw UsageError{"--minimum and --export go with --response"};
     }
     if (options.command != "render" && (!options.menu.empty() || !options.standardValues.empty())) {
         throw UsageError{"only render draws a menu or the standard values"};
@@ -395,8 +413,10 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
 }
 
 // Opens the form's response window as its "Response..." does and saves it
-// once it is laid out and shown.
-bool SaveResponseWindow(CCalcForm& form, bool frame, const QString& out) {
+// once it is laid out and shown; at its minimum size where `minimum` says
+// so, and exported through its own save to `exported` where that is given.
+bool SaveResponseWindow(CCalcForm& form, bool frame, bool minimum, const QString& exported,
+                        const QString& out) {
     form.SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
     CResponseWindow* window = ResponseWindowOf(form);
     if (window == nullptr) {
@@ -408,7 +428,25 @@ bool SaveResponseWindow(CCalcForm& form, bool frame, const QString& out) {
     while ((!window->isVisible() || !window->isActiveWindow()) && waiting.elapsed() < 2000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    if (minimum) {
+        window->resize(window->minimumSizeHint());
+        Settle();
+    }
     QCoreApplication::processEvents();
+    if (!exported.isEmpty()) {
+        const QString suffix = QFileInfo(exported).suffix().toLower();
+        const CResponseWindow::Format format =
+            suffix == QStringLiteral("svg")   ? CResponseWindow::Format::Svg
+            : suffix == QStringLiteral("csv") ? CResponseWindow::Format::Csv
+                                              : CResponseWindow::Format::Png;
+        const QString error = window->save(format, exported);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "kalvex-look: cannot write %s: %s\n", qPrintable(exported),
+                         qPrintable(error));
+            return false;
+        }
+        std::printf("wrote %s\n", qPrintable(exported));
+    }
     return Save(Picture(window, frame), out);
 }
 
@@ -442,7 +480,9 @@ int Render(const Options& options) {
         const int menu = options.menu.empty() ? -1 : ResolveField(*form, options.menu, true, true);
         RunForm(*form, inputs, out, options.frame, &ok, [&](CCalcForm& dialog, QWidget& window) {
             if (options.response) {
-                ok = SaveResponseWindow(dialog, options.frame, out) && ok;
+                ok = SaveResponseWindow(dialog, options.frame, options.minimum,
+                                        QString::fromStdString(options.exportPath), out) &&
+                     ok;
                 dialog.EndDialog(IDCANCEL);
                 return;
             }

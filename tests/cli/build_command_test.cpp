@@ -98,8 +98,8 @@ TEST(KalvexCalcBuild, NamesEveryComputedPartAndEveryGivenFrequencyInTheFormsOrde
 }
 
 TEST(KalvexCalcResponse, AddsTheCornerAndMonteCarloColumns) {
-    const std::vector<std::string_view> base = {"response", "173", "R=4.7e3", "f=1e3",
-                                                "--points", "50", "--tolerance", "R=1%,C=5%"};
+    const std::vector<std::string_view> base = {"response", "173", "R=4.7e3",     "f=1e3",
+                                                "--points", "50",  "--tolerance", "R=1%,C=5%"};
     const Answer corners = Call(base);
     ASSERT_EQ(corners.status, 0) << corners.err;
     std::vector<std::string> lines = Split(corners.out, '\n');
@@ -165,10 +165,11 @@ TEST(KalvexCalcNetlist, CarriesTheBuiltValuesTheLossesTheTerminationsAndEveryCor
               "--q-l", "100", "--source", "50", "--load", "75", "--points", "3"});
     ASSERT_EQ(answer.status, 0) << answer.err;
     const std::string& n = answer.out;
-    for (const char* line : {"\nL1 in n1 0.0039\n", "\nRS src in 50\n", "\nRL out 0 75\n",
-                             "\n.control\n", "\necho corner 4 of 4\n", "\nquit 0\n.endc\n.end\n",
-                             "* Terminations: a source of 50 ohms and a load of 75 ohms",
-                             "\nalter L1 = 0.00351\n", "\nalter L2 = 0.0242\n"}) {
+    for (const char* line :
+         {"\nL1 in n1 0.0039\n", "\nRS src in 50\n", "\nRL out 0 75\n", "\n.control\n",
+          "\necho corner 4 of 4\n", "\nquit\n.endc\n.end\n",
+          "* Terminations: a source of 50 ohms and a load of 75 ohms (the form's Z is 50\n",
+          "\nalter L1 = 0.00351\n", "\nalter L2 = 0.0242\n"}) {
         EXPECT_NE(n.find(line), std::string::npos) << line << "\n" << n;
     }
     // The losses: ω0 L / Q at the centre frequency.
@@ -218,8 +219,7 @@ TEST(KalvexCalcBuild, WrongCallsGetTheirOneLineErrorStatus2AndNothingWritten) {
         {{"response", "173", "R=4.7e3", "f=1e3", "--tolerance", "C5%"}, "takes R=P%,C=P%,L=P%"},
         {{"response", "173", "R=4.7e3", "f=1e3", "--tolerance", "C=5%", "--monte-carlo", "0"},
          "from 1 to 1000000, got '0'"},
-        {{"response", "173", "R=4.7e3", "f=1e3", "--tolerance", "C=5%", "--monte-carlo",
-          "1000001"},
+        {{"response", "173", "R=4.7e3", "f=1e3", "--tolerance", "C=5%", "--monte-carlo", "1000001"},
          "from 1 to 1000000"},
         {{"response", "173", "R=4.7e3", "f=1e3", "--monte-carlo", "10"},
          "--monte-carlo needs --tolerance"},
@@ -231,7 +231,8 @@ TEST(KalvexCalcBuild, WrongCallsGetTheirOneLineErrorStatus2AndNothingWritten) {
         {{"response", "173", "R=4.7e3", "f=1e3", "--series", "E12"}, "--series needs --built"},
         {{"response", "173", "R=4.7e3", "f=1e3", "--built", "--series", "E5"}, "unknown series"},
         {{"response", "161", "R=1e3", "C=1e-6", "--built"}, "form 161 cannot be built"},
-        {{"response", "179", "fc=1000", "fl=800", "Z=50", "--q-l", "0"}, "--q-l takes a number above 0"},
+        {{"response", "179", "fc=1000", "fl=800", "Z=50", "--q-l", "0"},
+         "--q-l takes a number above 0"},
         {{"response", "179", "fc=1000", "fl=800", "Z=50", "--q-l", "-3"}, "--q-l takes a number"},
         {{"response", "179", "fc=1000", "fl=800", "Z=50", "--tan-c", "-0.1"}, "--tan-c takes"},
         {{"response", "179", "fc=1000", "fl=800", "Z=50", "--load", "0"}, "--load takes"},

@@ -149,7 +149,7 @@ TEST(KalvexCalcResponse, WritesTheEdgesOfTheCurveAsTheyAre) {
          {"response", "173", "R=800", "f=0.5", "--from", "1e300", "--to", "1.7e308", "--points", "3"},
          "frequency,dB,degrees,group delay\n"
          "1e+300,-6006.02059988074,-90,0\n"
-         "1.30384048104042e+304,-6088.325089094523,-90,0\n"
+         "1.30384048104053e+304,-6088.325089094523,-90,0\n"
          "1.7e+308,-6170.629578308306,-90,0\n"},
         {"a -3 dB point in the last interval of the scan",
          {"response", "168", "L=1e-4", "C=1e-6", "--from", "1000", "--to", "22508", "--marks"},
@@ -164,7 +164,14 @@ TEST(KalvexCalcResponse, WritesTheEdgesOfTheCurveAsTheyAre) {
          "Upper borderfrequency,1250,-0.9691001893748783,63.434949996312646,0.0006960376393898726\n"
          "-3 dB,853.4781349843058,-3.0102999566398165,-90.00000000000006,0.0016784303952475878\n"
          "-3 dB,1171.6761877103036,-3.010299956639794,89.99999999999983,0.001222610528798307\n"
-         "notch,1000.0000037462567,-575.9314907769486,179.9999999999994,0.0014147105999614237\n"},
+         "notch,1000.0000037462546,-584.5587660601284,4.686547323136493e-13,0.0014147105999614228\n"},
+        {"a log grid hits its decades and its ends exactly",
+         {"response", "157", "L=1e-3", "C=1e-6", "--from", "1e3", "--to", "1e6", "--points", "4"},
+         "frequency,dB,degrees,group delay\n"
+         "1000,-22.07919601485463,156.6622458915813,6.78164418957475e-05\n"
+         "10000,-0.06911061116578153,29.95392991338954,8.882164119043582e-06\n"
+         "1e+05,-6.966337294585515e-06,2.8848679095978245,8.020274987831854e-08\n"
+         "1e+06,-6.966349835033636e-10,0.2883663613670711,8.010244336709498e-10\n"},
     };
     // clang-format on
     for (const auto& row : rows) {
@@ -185,7 +192,12 @@ TEST(KalvexCalcNetlist, WritesTheModulesCircuitWithTheFormsTitle) {
         ModuleResponse(179, kBandfilter, ResponseRange{8, 125000, 101});
     EXPECT_EQ(answer.out, SpiceNetlist(expected.circuit, expected.range,
                                        "Kalvex form 179: Calculate L - C bandfilter"));
-    EXPECT_NE(answer.out.find("\n.ac dec 24 8 125000\n"), std::string::npos);
+    EXPECT_NE(answer.out.find("\nac dec 24 8 125000\n"), std::string::npos);
+    // Its text does not grow with the points: a million take one analysis.
+    const Answer many =
+        Call({"netlist", "179", "fc=1000", "fl=800", "Z=50", "--points", "1000000"});
+    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_NE(many.out.find("\nac dec 238446 8 125000\n"), std::string::npos) << many.out;
 }
 
 TEST(KalvexCalcResponse, HelpNamesBothCommands) {

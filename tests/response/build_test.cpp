@@ -121,8 +121,8 @@ double ClosedForm(ClosedFormRow::Kind kind, const FilterCircuit& ideal, const Fi
         const bool high = kind == ClosedFormRow::Kind::HighpassSection;
         const double z = ideal.portImpedance;
         const double level = LevelDb(ideal, wanted);
-        return SectionFrequency(Value(built, "L"), Value(built, "C"), z,
-                                std::pow(10.0, level / 10), high);
+        return SectionFrequency(Value(built, "L"), Value(built, "C"), z, std::pow(10.0, level / 10),
+                                high);
     }
     }
     return 0;
@@ -162,8 +162,8 @@ TEST(Build, AchievesTheClosedFormsAndNoOtherCombinationIsBetter) {
         EXPECT_NEAR(f->achieved / ClosedForm(r.kind, ideal, built.built, wanted), 1, 1e-9);
         ASSERT_EQ(z != nullptr, r.row.form == 160 || r.row.form == 171);
         if (z != nullptr) {
-            EXPECT_NEAR(z->achieved,
-                        std::sqrt(Value(built.built, "L") / Value(built.built, "C")), 1e-12);
+            EXPECT_NEAR(z->achieved, std::sqrt(Value(built.built, "L") / Value(built.built, "C")),
+                        1e-12);
         }
 
         // Every combination by the closed forms: none has a smaller largest

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +73,39 @@ TEST(Netlist, ABandfilterBetweenZAndZ) {
               "C2 n1 0 1.43239448246094e-06\n"
               "RL out 0 50\n"
               ".options pivrel=1\n"
-              ".ac dec 239 8 125000\n"
+              "* The frequency, level in dB, phase in degrees and group delay in seconds at\n"
+              "* the 1000 frequencies of kalvex-calc response with the same options: from 8 to\n"
+              "* 125000 Hz, 238.208 per decade. An ngspice analysis steps by a whole number of\n"
+              "* points per decade, which these are not: 5 analyses of under a decade, each\n"
+              "* from one of these frequencies to another. The group delay is ngspice's\n"
+              "* group_delay, a difference quotient of the phase over neighbouring points, not\n"
+              "* the exact slope that kalvex-calc response writes.\n"
+              ".control\n"
+              "set numdgt=17\n"
+              "set width=200\n"
+              "set nobreak\n"
+              "ac dec 239 8 54.76405245378105\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "let delay = group_delay(v(out))\n"
+              "print col frequency vdb(out) phase delay\n"
+              "ac dec 239 55.295984637271516 378.52902539487604\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "let delay = group_delay(v(out))\n"
+              "print col frequency vdb(out) phase delay\n"
+              "ac dec 239 382.20573962567096 2616.3918966245537\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "let delay = group_delay(v(out))\n"
+              "print col frequency vdb(out) phase delay\n"
+              "ac dec 239 2641.805338327263 18084.495765104122\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "let delay = group_delay(v(out))\n"
+              "print col frequency vdb(out) phase delay\n"
+              "ac dec 239 18260.153425350774 125000\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "let delay = group_delay(v(out))\n"
+              "print col frequency vdb(out) phase delay\n"
+              "quit\n"
+              ".endc\n"
               ".end\n");
 }
 
@@ -90,51 +124,98 @@ TEST(Netlist, AnRcBandpassWithoutZAndOnePoint) {
               "C2 out 0 4.7e-09\n"
               "R2 out 0 22000\n"
               ".options pivrel=1\n"
-              ".ac lin 1 1000 1000\n"
+              "* The frequency, level in dB, phase in degrees and group delay in seconds at\n"
+              "* the 1 frequency of kalvex-calc response with the same options: 1000 Hz. One\n"
+              "* analysis of that point, which has no group delay.\n"
+              ".control\n"
+              "set numdgt=17\n"
+              "set width=200\n"
+              "set nobreak\n"
+              "ac lin 1 1000 1000\n"
+              "let phase = 180 / pi * ph(v(out))\n"
+              "print col frequency vdb(out) phase\n"
+              "quit\n"
+              ".endc\n"
               ".end\n");
 }
 
-// Every line of every form's netlist is one the writer makes, and its
-// values are exactly the circuit's.
+// Every line of every form's netlist is one the writer makes, its values
+// are exactly the circuit's, and its analyses run from each point of the
+// curve to the next as ngspice steps them (floor(D N) steps over D decades
+// at N per decade), each analysis between two of the curve's points.
 TEST(Netlist, EveryLineIsTheWritersAndEveryValueTheCircuits) {
     const std::regex element(R"(^([RLC][A-Za-z0-9]*) ([a-z0-9]+) ([a-z0-9]+) (\S+)$)");
-    const std::regex analysis(R"(^\.ac dec ([0-9]+) (\S+) (\S+)$)");
-    for (const FormRow& row : EveryFormRows()) {
-        SCOPED_TRACE(row.name);
-        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
-        ASSERT_TRUE(response.hasCurve);
-        const std::vector<std::string> lines =
-            Lines(SpiceNetlist(response.circuit, response.range, "title"));
-        ASSERT_GE(lines.size(), 6u);
-        EXPECT_EQ(lines.front(), "title");
-        EXPECT_EQ(lines.back(), ".end");
-        std::vector<double> values;
-        std::size_t analyses = 0;
-        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            std::smatch match;
-            if (line.starts_with("* ") || line == ".options pivrel=1" || line.starts_with("V1 "))
-                continue;
-            if (std::regex_match(line, match, analysis)) {
-                ++analyses;
-                EXPECT_EQ(ReadNumber(match[2]), response.range.from);
-                EXPECT_EQ(ReadNumber(match[3]), response.range.to);
-                const double perDecade = std::stod(match[1]);
-                EXPECT_GE(perDecade * std::log10(response.range.to / response.range.from),
-                          kDefaultResponsePoints - 1);
-                continue;
+    const std::regex analysis(R"(^ac (dec|lin) ([0-9]+) (\S+) (\S+)$)");
+    const std::regex reltol(R"(^option reltol=(\S+)$)");
+    const std::set<std::string> control = {"set numdgt=17",
+                                           "set width=200",
+                                           "set nobreak",
+                                           "let phase = 180 / pi * ph(v(out))",
+                                           "let delay = group_delay(v(out))",
+                                           "print col frequency vdb(out) phase delay",
+                                           "print col frequency vdb(out) phase",
+                                           "quit"};
+    for (const int points : {kDefaultResponsePoints, 1, 2, 7, 81, 100000}) {
+        for (const FormRow& row : EveryFormRows()) {
+            SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(points) + " points");
+            const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
+            ASSERT_TRUE(response.hasCurve);
+            ResponseRange range = response.range;
+            range.points = points;
+            if (points == 1) range.to = range.from;
+            const std::vector<std::string> lines =
+                Lines(SpiceNetlist(response.circuit, range, "title"));
+            ASSERT_GE(lines.size(), 6u);
+            EXPECT_EQ(lines.front(), "title");
+            EXPECT_EQ(lines.back(), ".end");
+            std::vector<double> values;
+            bool inControl = false;
+            int next = 0;  // the curve's point the next analysis starts at
+            for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+                const std::string& line = lines[i];
+                std::smatch match;
+                if (line == ".control" || line == ".endc") {
+                    EXPECT_NE(inControl, line == ".control") << line;
+                    inControl = line == ".control";
+                    continue;
+                }
+                if (inControl) {
+                    if (control.count(line) || std::regex_match(line, match, reltol)) continue;
+                    ASSERT_TRUE(std::regex_match(line, match, analysis)) << line;
+                    const double from = ReadNumber(match[3]);
+                    const double to = ReadNumber(match[4]);
+                    EXPECT_EQ(from, ResponseFrequency(range, next)) << line;
+                    long steps = 0;
+                    if (match[1] == "lin") {
+                        EXPECT_EQ(match[2], "1");
+                        EXPECT_EQ(from, to);
+                    } else {
+                        steps = static_cast<long>(
+                            std::floor(std::log10(to / from) * std::stod(match[2])));
+                    }
+                    next += static_cast<int>(steps);
+                    EXPECT_EQ(to, ResponseFrequency(range, next)) << line;
+                    ++next;
+                    continue;
+                }
+                if (line.starts_with("* ") || line == ".options pivrel=1" ||
+                    line.starts_with("V1 "))
+                    continue;
+                ASSERT_TRUE(std::regex_match(line, match, element)) << line;
+                values.push_back(ReadNumber(match[4]));
             }
-            ASSERT_TRUE(std::regex_match(line, match, element)) << line;
-            values.push_back(ReadNumber(match[4]));
+            EXPECT_FALSE(inControl);
+            EXPECT_EQ(next, points);
+            std::vector<double> expected;
+            if (response.circuit.portImpedance > 0)
+                expected.push_back(response.circuit.portImpedance);
+            for (const CircuitArm& arm : response.circuit.arms) {
+                for (const CircuitElement& e : arm.elements) expected.push_back(e.value);
+            }
+            if (response.circuit.portImpedance > 0)
+                expected.push_back(response.circuit.portImpedance);
+            EXPECT_EQ(values, expected);
         }
-        EXPECT_EQ(analyses, 1u);
-        std::vector<double> expected;
-        if (response.circuit.portImpedance > 0) expected.push_back(response.circuit.portImpedance);
-        for (const CircuitArm& arm : response.circuit.arms) {
-            for (const CircuitElement& e : arm.elements) expected.push_back(e.value);
-        }
-        if (response.circuit.portImpedance > 0) expected.push_back(response.circuit.portImpedance);
-        EXPECT_EQ(values, expected);
     }
 }
 
@@ -146,9 +227,13 @@ TEST(Netlist, TypedTextNeverReachesIt) {
     ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
     const std::string netlist =
         SpiceNetlist(response.circuit, response.range, "one\nline\r.control");
-    for (const char* word : {".control", "shell", "R9", "Hz", ".endc"}) {
+    for (const char* word : {"shell", "R9", "Hz", "1000\n", ".end\n."}) {
         EXPECT_EQ(netlist.find(std::string("\n") + word), std::string::npos) << word;
     }
+    // Its own control block, once.
+    const std::vector<std::string> lines = Lines(netlist);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ".control"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), ".endc"), 1);
     EXPECT_EQ(Lines(netlist).front(), "one line .control");
     // The same netlist as for the numbers those texts begin with.
     const auto plain = CalculatedTexts(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}});

@@ -1,10 +1,11 @@
 // The response curves against a real circuit simulator. For rows of every
 // filter and band form, Debian's ngspice runs in batch mode on the netlist
-// that kalvex-calc writes and saves its AC analysis as a binary raw file
-// (every value a full double). Its magnitude and phase must agree with the
-// response module's at ngspice's own frequencies to within 1e-6 dB and
-// 1e-6 degrees wherever the magnitude is above -120 dB, which also shows
-// that the netlists are the circuits the curves are computed for.
+// that kalvex-calc writes, as written, and prints its points (17 digits).
+// Its magnitude and phase must agree with the response module's at
+// ngspice's own frequencies to within 1e-6 dB and 1e-6 degrees wherever the
+// magnitude is above -120 dB, which also shows that the netlists are the
+// circuits the curves are computed for; and its frequencies are those of
+// kalvex-calc response with the same options.
 //
 // ngspice then runs at each −3 dB point the module finds: there it must show
 // the pass band level less 10 log10 2. Per family, the test records how far
@@ -36,6 +37,7 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -106,64 +108,32 @@ std::string ReadFile(const fs::path& path) {
 
 struct SimulatedPoint {
     double frequency;
-    std::complex<double> out;  // V(out)
+    double decibels;
+    double degrees;
+    std::optional<double> groupDelay;  // where ngspice printed one
 };
 
-// The points of a binary raw file of one complex (AC) analysis.
-std::vector<SimulatedPoint> ReadRawFile(const fs::path& path) {
-    const std::string data = ReadFile(path);
-    const std::size_t binary = data.find("Binary:\n");
-    if (binary == std::string::npos) {
-        ADD_FAILURE() << "no binary raw file: " << path;
-        return {};
-    }
-    std::istringstream header(data.substr(0, binary));
-    std::size_t variables = 0, points = 0;
-    int frequencyIndex = -1, outIndex = -1;
-    bool complex = false;
-    for (std::string line; std::getline(header, line);) {
-        if (line.starts_with("No. Variables:")) variables = std::stoul(line.substr(14));
-        if (line.starts_with("No. Points:")) points = std::stoul(line.substr(11));
-        if (line.starts_with("Flags:")) complex = line.find("complex") != std::string::npos;
-        if (line == "Variables:") {
-            for (std::size_t i = 0; i < variables && std::getline(header, line); ++i) {
-                std::istringstream fields(line);
-                int index = 0;
-                std::string name;
-                fields >> index >> name;
-                if (name == "frequency") frequencyIndex = index;
-                if (name == "v(out)") outIndex = index;
-            }
+// The points ngspice prints (print col): "INDEX<tab>FREQUENCY<tab>DB<tab>
+// DEGREES[<tab>DELAY]" under each analysis's header, every other line not
+// a point.
+std::vector<SimulatedPoint> ReadPrintedPoints(const std::string& text) {
+    std::vector<SimulatedPoint> points;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+        std::istringstream fields(line);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(fields, cell, '\t');) {
+            if (!cell.empty()) cells.push_back(cell);
         }
+        if (cells.size() != 4 && cells.size() != 5) continue;
+        SimulatedPoint point{std::stod(cells[1]), std::stod(cells[2]), std::stod(cells[3]), {}};
+        if (cells.size() == 5) point.groupDelay = std::stod(cells[4]);
+        points.push_back(point);
     }
-    const char* values = data.data() + binary + 8;
-    const std::size_t size = data.size() - binary - 8;
-    EXPECT_TRUE(complex);
-    EXPECT_GE(frequencyIndex, 0);
-    EXPECT_GE(outIndex, 0);
-    EXPECT_EQ(size, variables * points * 2 * sizeof(double));
-    if (!complex || frequencyIndex < 0 || outIndex < 0 ||
-        size != variables * points * 2 * sizeof(double)) {
-        return {};
-    }
-    auto value = [&](std::size_t point, int variable, int part) {
-        double number = 0;
-        std::memcpy(&number,
-                    values + ((point * variables + static_cast<std::size_t>(variable)) * 2 + part) *
-                                 sizeof(double),
-                    sizeof number);
-        return number;
-    };
-    std::vector<SimulatedPoint> result;
-    for (std::size_t p = 0; p < points; ++p) {
-        result.push_back(
-            {value(p, frequencyIndex, 0), {value(p, outIndex, 0), value(p, outIndex, 1)}});
-    }
-    return result;
+    return points;
 }
 
-double Decibels(std::complex<double> h) { return 20 * std::log10(std::abs(h)); }
-double Degrees(std::complex<double> h) { return std::arg(h) * 180 / std::numbers::pi; }
 // A difference of two phases, wrapped into [-180, 180).
 double PhaseDifference(double a, double b) {
     double d = std::fmod(a - b + 180.0, 360.0);
@@ -181,19 +151,16 @@ public:
     std::vector<SimulatedPoint> Simulate(const FormRow& row,
                                          const std::vector<std::string>& extra) {
         const fs::path netlist = m_folder.Path() / "circuit.cir";
-        const fs::path raw = m_folder.Path() / "circuit.raw";
         const fs::path err = m_folder.Path() / "err.txt";
         std::vector<std::string> args = {KALVEX_CALC_PATH, "netlist", std::to_string(row.form)};
         for (const auto& [name, text] : row.inputs)
             args.push_back(std::string(name) + "=" + std::string(text));
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(Run(args, netlist, err), 0) << ReadFile(err);
-        fs::remove(raw);
-        EXPECT_EQ(Run({m_ngspice, "-b", "-r", raw.string(), netlist.string()},
-                      m_folder.Path() / "log.txt", err),
-                  0)
-            << ReadFile(err);
-        return ReadRawFile(raw);
+        // The netlist as written, its points printed to standard output.
+        const fs::path printed = m_folder.Path() / "out.txt";
+        EXPECT_EQ(Run({m_ngspice, "-b", netlist.string()}, printed, err), 0) << ReadFile(err);
+        return ReadPrintedPoints(ReadFile(printed));
     }
 
     // kalvex-calc netlist for the row with the extra arguments, whose
@@ -217,7 +184,8 @@ public:
                 tables.emplace_back();
                 continue;
             }
-            if (tables.empty() || line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])))
+            if (tables.empty() || line.empty() ||
+                !std::isdigit(static_cast<unsigned char>(line[0])))
                 continue;
             std::istringstream fields(line);
             long index = 0;
@@ -278,16 +246,16 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
         const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row));
         ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
         const std::vector<SimulatedPoint> simulated = simulator.Simulate(row, {"--points", "81"});
-        ASSERT_GE(simulated.size(), 81u);
+        ASSERT_EQ(simulated.size(), 81u);
         EXPECT_NEAR(simulated.front().frequency / response.range.from, 1, 1e-15);
-        EXPECT_GE(simulated.back().frequency, response.range.to * (1 - 1e-12));
+        EXPECT_NEAR(simulated.back().frequency / response.range.to, 1, 1e-12);
         Agreement& family = byFamily[response.family];
         for (const SimulatedPoint& point : simulated) {
             const ResponsePoint computed = EvaluateResponse(response.circuit, point.frequency);
-            if (computed.magnitudeDb <= kFloorDb && Decibels(point.out) <= kFloorDb) continue;
-            const double dB = std::abs(Decibels(point.out) - computed.magnitudeDb);
+            if (computed.magnitudeDb <= kFloorDb && point.decibels <= kFloorDb) continue;
+            const double dB = std::abs(point.decibels - computed.magnitudeDb);
             const double degrees =
-                std::abs(PhaseDifference(Degrees(point.out), computed.phaseDegrees.value()));
+                std::abs(PhaseDifference(point.degrees, computed.phaseDegrees.value()));
             EXPECT_LE(dB, kDecibels) << "at " << point.frequency << " Hz";
             EXPECT_LE(degrees, kDegrees) << "at " << point.frequency << " Hz";
             for (Agreement* a : {&family, &all}) {
@@ -383,6 +351,72 @@ TEST(Ngspice, AgreesWithEveryCornerOfTheBuiltAndOfTheLossyCircuitOfEveryForm) {
     RecordProperty("largest_corner_dB_difference", std::to_string(largest));
 }
 
+// The netlist prints the points of `kalvex-calc response` with the same
+// options: as many, at the same frequencies (to ngspice's rounding as it
+// steps), with the level and phase, and a group delay close to the exact
+// one wherever it has one.
+TEST(Ngspice, PrintsTheResponsesFrequenciesWithTheSameOptions) {
+    Simulator simulator;
+    if (!simulator.Found()) {
+        GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the netlists were not "
+                        "run";
+    }
+    const FormRow row{"179 bandfilter", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}};
+    const struct {
+        std::vector<std::string> options;
+        bool groupDelay;
+    } calls[] = {
+        {{}, true},  // 1,000 points, not whole per decade: analyses of under a decade
+        {{"--points", "4", "--from", "1e3", "--to", "1e6"}, true},  // one a decade
+        {{"--points", "2", "--from", "1", "--to", "1e6"}, false},   // too far apart
+        {{"--points", "13", "--from", "1", "--to", "1e6"}, true},   // two a decade
+        {{"--points", "9", "--from", "1", "--to", "1e6"}, false},
+        {{"--points", "1", "--from", "1000"}, false},
+        {{"--points", "37", "--from", "950", "--to", "1050"}, true},
+        {{"--points", "20000", "--from", "10", "--to", "1e5"}, true},
+    };
+    for (const auto& call : calls) {
+        std::string name;
+        for (const std::string& option : call.options) name += option + ' ';
+        SCOPED_TRACE(name);
+        std::optional<ResponseRange> range;
+        const FrequencyResponse defaults = FormResponse(row.form, CalculatedTexts(row));
+        range = defaults.range;
+        for (std::size_t i = 0; i + 1 < call.options.size(); i += 2) {
+            const double value = std::stod(call.options[i + 1]);
+            if (call.options[i] == "--points") range->points = static_cast<int>(value);
+            if (call.options[i] == "--from") range->from = value;
+            if (call.options[i] == "--to") range->to = value;
+        }
+        if (range->points == 1) range->to = range->from;
+        const FrequencyResponse response = FormResponse(row.form, CalculatedTexts(row), range);
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        const std::vector<SimulatedPoint> simulated = simulator.Simulate(row, call.options);
+        ASSERT_EQ(simulated.size(), response.points.size());
+        double largestDelay = 0;
+        for (const ResponsePoint& point : response.points) {
+            largestDelay = std::max(largestDelay, std::abs(point.groupDelay.value()));
+        }
+        for (std::size_t i = 0; i < simulated.size(); ++i) {
+            const ResponsePoint& point = response.points[i];
+            const SimulatedPoint& printed = simulated[i];
+            ASSERT_NEAR(printed.frequency / point.frequency, 1, 1e-12) << i;
+            if (point.magnitudeDb > kFloorDb) {
+                EXPECT_NEAR(printed.decibels, point.magnitudeDb, kDecibels) << i;
+                EXPECT_NEAR(PhaseDifference(printed.degrees, point.phaseDegrees.value()), 0,
+                            kDegrees)
+                    << i;
+            }
+            EXPECT_EQ(printed.groupDelay.has_value(), call.groupDelay) << i;
+            // A difference quotient over the neighbours: close where they are.
+            if (printed.groupDelay && response.points.size() >= 1000) {
+                EXPECT_NEAR(*printed.groupDelay, point.groupDelay.value(), 0.02 * largestDelay)
+                    << i;
+            }
+        }
+    }
+}
+
 // How far a form's own frequency lies from the curve's: (form - curve) / curve.
 struct Offset {
     double relative = 0;
@@ -419,7 +453,7 @@ TEST(Ngspice, ConfirmsTheMinus3dBPointsAndRecordsHowFarTheFormsFrequenciesLieFro
             const double expected = mark.label == "−3 dB"
                                         ? response.referenceDb - 10 * std::log10(2.0)
                                         : mark.point.magnitudeDb;
-            EXPECT_NEAR(Decibels(one[0].out), expected, kDecibels)
+            EXPECT_NEAR(one[0].decibels, expected, kDecibels)
                 << mark.label << " at " << at << " Hz";
         }
         for (const ResponseMark& mark : response.marks) {

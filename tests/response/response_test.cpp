@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -26,6 +27,17 @@ const FormRow& Row(unsigned form) {
     }
     ADD_FAILURE() << "no row of form " << form;
     return EveryFormRows().front();
+}
+
+// An R-C lowpass of 1 Hz, unloaded.
+FilterCircuit RcLowpassOf1Hz() {
+    FilterCircuit circuit;
+    circuit.passband = Passband::Low;
+    circuit.arms = {{ArmPlace::Series, ArmJoin::Series, {{ElementKind::Resistor, "R", 1}}},
+                    {ArmPlace::Shunt,
+                     ArmJoin::Series,
+                     {{ElementKind::Capacitor, "C", 1 / (2 * std::numbers::pi)}}}};
+    return circuit;
 }
 
 TEST(Response, TheDefaultAxisRunsTwoDecadesBeyondTheFormsFrequenciesInEvenLogSteps) {
@@ -56,6 +68,43 @@ TEST(Response, TheDefaultAxisRunsTwoDecadesBeyondTheFormsFrequenciesInEvenLogSte
     }
 }
 
+// A point of the log axis a whole number of decades from a power of ten is
+// that power of ten, and the ends are the range's own.
+TEST(Response, ALogAxisHitsItsDecadesAndItsEndsExactly) {
+    const struct {
+        double from, to;
+        int points;
+        std::vector<std::pair<int, double>> exact;  // point index, frequency
+    } rows[] = {
+        {1e3, 1e6, 4, {{0, 1e3}, {1, 1e4}, {2, 1e5}, {3, 1e6}}},
+        {1, 1e6, 7, {{1, 10}, {2, 100}, {3, 1e3}, {4, 1e4}, {5, 1e5}, {6, 1e6}}},
+        {1e-3, 1e3, 13, {{0, 1e-3}, {2, 1e-2}, {4, 0.1}, {6, 1}, {8, 10}, {10, 100}, {12, 1e3}}},
+        {10, 1e5, 1001, {{250, 100}, {500, 1e3}, {750, 1e4}, {1000, 1e5}}},
+        {1e-300, 1e300, 601, {{0, 1e-300}, {1, 1e-299}, {300, 1}, {599, 1e299}, {600, 1e300}}},
+        {0.3, 7e4, 5, {{0, 0.3}, {4, 7e4}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.from) + " to " + std::to_string(row.to));
+        const FrequencyResponse response =
+            ComputeResponse(RcLowpassOf1Hz(), {}, ResponseRange{row.from, row.to, row.points});
+        ASSERT_TRUE(response.hasCurve) << response.noCurveReason;
+        ASSERT_EQ(response.points.size(), static_cast<std::size_t>(row.points));
+        for (const auto& [index, frequency] : row.exact) {
+            EXPECT_EQ(response.points[static_cast<std::size_t>(index)].frequency, frequency)
+                << index;
+        }
+        // Still evenly spaced on the log axis, and rising.
+        const double step = std::log10(row.to / row.from) / (row.points - 1);
+        for (std::size_t i = 1; i < response.points.size(); ++i) {
+            ASSERT_LT(response.points[i - 1].frequency, response.points[i].frequency) << i;
+            ASSERT_NEAR(std::log10(response.points[i].frequency) -
+                            std::log10(response.points[i - 1].frequency),
+                        step, 1e-12 * std::max(1.0, step))
+                << i;
+        }
+    }
+}
+
 TEST(Response, HalfPowerPointsAreRefinedToTheLastBits) {
     for (const FormRow& row : EveryFormRows()) {
         SCOPED_TRACE(row.name);
@@ -77,9 +126,9 @@ TEST(Response, HalfPowerPointsAreRefinedToTheLastBits) {
 }
 
 // A −3 dB point is one of two neighbouring doubles between which the level
-// crosses the pass band level less 10 log10 2. Rounding makes the level
-// wander by an ulp or so, so that a bisection of its own from a wider
-// bracket may end at another such pair close by.
+// crosses the pass band level less 10 log10 2: within 1 ulp of a crossing.
+// Rounding makes the level wander by an ulp or so, so that a bisection of
+// its own from a wider bracket may end at another such pair close by.
 TEST(Response, HalfPowerPointsLieWithinOneUlpOfTheCrossing) {
     std::size_t checked = 0;
     for (const FormRow& row : EveryFormRows()) {
@@ -100,11 +149,45 @@ TEST(Response, HalfPowerPointsLieWithinOneUlpOfTheCrossing) {
                 const double middle = low + (high - low) / 2;
                 (below(middle) == below(low) ? low : high) = middle;
             }
-            EXPECT_NEAR(f / low, 1, 1e-14) << std::setprecision(17) << f << " against " << low;
+            // `low` and `high` are adjacent doubles. Where the level wanders
+            // across the line within a few ulps (at 983.63 Hz on the row
+            // "184 R-C bandfilter fc", 4 ulps), that bisection ends at
+            // another such pair: never more than 8 ulps off.
+            const double ulp = std::nextafter(f, HUGE_VAL) - f;
+            EXPECT_LE(std::min(std::abs(f - low), std::abs(f - high)), 8 * ulp)
+                << std::setprecision(17) << f << " against " << low << " and " << high;
             ++checked;
         }
     }
     EXPECT_GT(checked, 40u);
+}
+
+// A −3 dB point just inside either end of the range lies in the scan's
+// first or last interval, and is found there as anywhere else.
+TEST(Response, HalfPowerPointsInTheFirstAndLastIntervalOfTheScanAreFound) {
+    std::size_t checked = 0;
+    for (const FormRow& row : EveryFormRows()) {
+        SCOPED_TRACE(row.name);
+        const FrequencyResponse response = RowResponse(row);
+        ASSERT_TRUE(response.hasCurve);
+        for (const ResponseMark& mark : response.halfPowerPoints) {
+            const double f = mark.point.frequency;
+            for (const ResponseRange range : {ResponseRange{f / 10, f * (1 + 1e-9), 50},
+                                              ResponseRange{f * (1 - 1e-9), f * 10, 50}}) {
+                const FrequencyResponse near = RowResponse(row, range);
+                ASSERT_TRUE(near.hasCurve);
+                const bool found =
+                    std::any_of(near.halfPowerPoints.begin(), near.halfPowerPoints.end(),
+                                [f](const ResponseMark& m) {
+                                    return std::abs(m.point.frequency / f - 1) < 1e-12;
+                                });
+                EXPECT_TRUE(found)
+                    << std::setprecision(17) << f << " in " << range.from << " to " << range.to;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 80u);
 }
 
 TEST(Response, GroupDelayIsTheSlopeOfTheUnwrappedPhase) {

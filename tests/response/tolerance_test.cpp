@@ -1,8 +1,8 @@
 // Tolerances: the generator, the corners, the Monte Carlo sample and its
 // spread, and the real parts (losses and terminations).
+#include "response/tolerance.h"
 #include "numbers/numbers.h"
 #include "response/real_parts.h"
-#include "response/tolerance.h"
 #include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +90,9 @@ FilterCircuit RowCircuit(const FormRow& row) {
 }
 
 TEST(Corners, AreEveryCombinationOfTheLimits) {
-    const FilterCircuit circuit = RowCircuit(
-        {"179", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}});
-    const std::vector<FilterCircuit> corners =
-        CornerCircuits(circuit, Tolerances{0, 0.1, 0.05});
+    const FilterCircuit circuit =
+        RowCircuit({"179", 179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}});
+    const std::vector<FilterCircuit> corners = CornerCircuits(circuit, Tolerances{0, 0.1, 0.05});
     ASSERT_EQ(corners.size(), 16u);
     std::set<std::vector<double>> distinct;
     for (const FilterCircuit& corner : corners) {
@@ -116,8 +115,8 @@ TEST(Corners, AreEveryCombinationOfTheLimits) {
 }
 
 TEST(MonteCarlo, TheSameSeedGivesTheSameSampleAndTheSampleLiesWithinTheLimits) {
-    const FilterCircuit circuit = RowCircuit(
-        {"189", 189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}});
+    const FilterCircuit circuit =
+        RowCircuit({"189", 189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}});
     const Tolerances tolerances{0, 0.1, 0.05};
     const MonteCarloSample a(circuit, tolerances, 500, 1), b(circuit, tolerances, 500, 1),
         c(circuit, tolerances, 500, 2);
@@ -166,7 +165,8 @@ TEST(ToleranceBand, TheSameSeedGivesTheSameBytes) {
 
 TEST(ToleranceBand, MonteCarloLiesWithinTheCornersOfFirstOrderForms) {
     for (const FormRow& row : EveryFormRows()) {
-        if (!(row.form >= 161 && row.form <= 166) && !(row.form >= 172 && row.form <= 177)) continue;
+        if (!(row.form >= 161 && row.form <= 166) && !(row.form >= 172 && row.form <= 177))
+            continue;
         SCOPED_TRACE(row.name);
         const FrequencyResponse r = FormResponse(row.form, CalculatedTexts(row));
         ASSERT_TRUE(r.hasCurve);
@@ -230,8 +230,8 @@ TEST(RealParts, LossesMakeANotchFiniteAndTerminationsLoadTheOutput) {
     EXPECT_NEAR(LevelDb(loaded, 1e-3), 20 * std::log10(2000.0 / 3100), 1e-9);
     EXPECT_NEAR(LimitGain(loaded, false), 2000.0 / 3100, 1e-15);
     // The doublefilter's Frequency 1 is its reference.
-    const FormCircuit doubled = BuildFormCircuit(
-        167, CalculatedTexts(167, {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}}));
+    const FormCircuit doubled =
+        BuildFormCircuit(167, CalculatedTexts(167, {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}}));
     EXPECT_EQ(LossReferenceFrequency(doubled), 600);
 }
 
