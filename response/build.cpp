@@ -82,15 +82,18 @@ double Achieve(const FilterCircuit& built, const FrequencyResponse& builtRespons
             std::abs(std::log(frequency / goal.wanted)) < std::abs(std::log(best / goal.wanted)))
             best = frequency;
     };
+    // The level at a point of the curve is the curve's; at an end of the
+    // side that falls between two points, computed there.
+    auto level = [&](std::size_t i, double frequency) {
+        return frequency == points[i].frequency ? points[i].magnitudeDb : LevelDb(built, frequency);
+    };
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        double low = points[i].frequency;
-        double high = points[i + 1].frequency;
-        if (high < from || low > to) continue;
-        low = std::max(low, from);
-        high = std::min(high, to);
+        if (points[i + 1].frequency < from || points[i].frequency > to) continue;
+        const double low = std::max(points[i].frequency, from);
+        const double high = std::min(points[i + 1].frequency, to);
         if (!(low < high)) continue;
-        const double a = LevelDb(built, low) - goal.level;
-        const double b = LevelDb(built, high) - goal.level;
+        const double a = level(i, low) - goal.level;
+        const double b = level(i + 1, high) - goal.level;
         if (a == 0) consider(low);
         if (b == 0) consider(high);
         if ((a < 0) != (b < 0) && a != 0 && b != 0) {
@@ -100,15 +103,10 @@ double Achieve(const FilterCircuit& built, const FrequencyResponse& builtRespons
     return best;
 }
 
-std::vector<double> Levels(const FilterCircuit& circuit, const ResponseRange& range) {
+std::vector<double> Levels(const FrequencyResponse& response) {
     std::vector<double> levels;
-    levels.reserve(static_cast<std::size_t>(range.points));
-    const double ratio =
-        range.points > 1 ? std::log(range.to / range.from) / (range.points - 1) : 0;
-    for (int i = 0; i < range.points; ++i) {
-        const double f = i + 1 == range.points ? range.to : range.from * std::exp(ratio * i);
-        levels.push_back(LevelDb(circuit, f));
-    }
+    levels.reserve(response.points.size());
+    for (const ResponsePoint& point : response.points) levels.push_back(point.magnitudeDb);
     return levels;
 }
 
@@ -201,7 +199,8 @@ double AchievedFrequency(const FilterCircuit& ideal, const FilterCircuit& built,
 
 double CurveDeviationDb(const FilterCircuit& ideal, const FilterCircuit& built,
                         const ResponseRange& range) {
-    return Deviation(Levels(ideal, range), Levels(built, range));
+    return Deviation(Levels(ComputeResponse(ideal, {}, range)),
+                     Levels(ComputeResponse(built, {}, range)));
 }
 
 std::string PercentText(double relative) {
@@ -282,7 +281,7 @@ BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartS
                                   : FrequencyGoal{wanted, false, kNaN, std::nullopt});
     }
 
-    const std::vector<double> idealLevels = Levels(ideal, *range);
+    const std::vector<double> idealLevels = Levels(idealResponse);
     std::size_t combinations = 1;
     for (const auto& values : candidates) combinations *= values.size();
     double bestError = kInfinity;
@@ -312,7 +311,7 @@ BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartS
             error = std::max(error, std::isnan(relative) ? kInfinity : relative);
         }
         if (found && error > bestError) continue;
-        const double deviation = Deviation(idealLevels, Levels(built, *range));
+        const double deviation = Deviation(idealLevels, Levels(response));
         if (found && error == bestError && !(deviation < bestDeviation)) continue;
         found = true;
         bestError = error;
