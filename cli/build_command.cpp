@@ -150,16 +150,7 @@ int RunBuildCommand(std::span<const std::string_view> args, const ValuesOptions&
     if (!built.valid) {
         throw UsageError{"form " + std::to_string(number) + " cannot be built: " + built.reason};
     }
-    std::string text = "kind,name,ideal,built,deviation_percent\n";
-    for (const BuiltPart& part : built.parts) {
-        text += "part," + part.name + ',' + part.idealText + ',' + part.builtText + ',' +
-                part.deviation + '\n';
-    }
-    for (const BuiltTarget& target : built.targets) {
-        text += "target," + target.name + ',' + target.wantedText + ',' + target.achievedText +
-                ',' + target.error + '\n';
-    }
-    out << text;
+    out << BuiltCircuitCsv(built);
     FlushOutput(out);
     return warned ? 0 : 2;
 }

@@ -336,3 +336,16 @@ BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartS
     result.valid = true;
     return result;
 }
+
+std::string BuiltCircuitCsv(const BuiltCircuit& built) {
+    std::string text = "kind,name,ideal,built,deviation_percent\n";
+    for (const BuiltPart& part : built.parts) {
+        text += "part," + part.name + ',' + part.idealText + ',' + part.builtText + ',' +
+                part.deviation + '\n';
+    }
+    for (const BuiltTarget& target : built.targets) {
+        text += "target," + target.name + ',' + target.wantedText + ',' + target.achievedText +
+                ',' + target.error + '\n';
+    }
+    return text;
+}

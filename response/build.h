@@ -96,6 +96,11 @@ double CurveDeviationDb(const FilterCircuit& ideal, const FilterCircuit& built,
 // The circuit of a calculated form built with standard parts.
 BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartSeries& series);
 
+// The table kalvex-calc build writes and the window copies: a header row
+// "kind,name,ideal,built,deviation_percent", a "part" row per part and a
+// "target" row per target, each line ended by a line feed.
+std::string BuiltCircuitCsv(const BuiltCircuit& built);
+
 // A deviation in per cent with a sign and two decimals, half away from zero;
 // "0.00" for what rounds to zero.
 std::string PercentText(double relative);
