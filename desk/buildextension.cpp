@@ -1,6 +1,7 @@
 #include "desk/buildextension.h"
 
 #include "desk/buildwindow.h"
+#include "desk/responseextension.h"
 #include "framework/calcform.h"
 #include "platform/qt/afxqt.h"
 #include "response/response.h"
@@ -46,7 +47,12 @@ void CBuildExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd)
     if (!ComputesParts(form.GetTemplateId())) return;
     if (pWnd != nullptr && pWnd != &form && form.IsEditItem(pWnd->GetDlgCtrlID())) return;
     const bool calculated = BuildTextsOf(form) != nullptr;
-    if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+    // Beside "Response..." where the menu ends with it, else after a
+    // separator.
+    const int count = menu.GetMenuItemCount();
+    if (count > 0 && menu.GetMenuItemID(count - 1) != ID_VIEW_RESPONSE) {
+        menu.AppendMenu(MF_SEPARATOR);
+    }
     menu.AppendMenu(MF_STRING | (calculated ? MF_ENABLED : MF_GRAYED), ID_VIEW_BUILD,
                     "&Build with standard parts...");
 }

@@ -192,6 +192,9 @@ void CBuildWindow::rebuild() {
     m_copy->setEnabled(m_built.valid);
     FitHeight(*m_parts);
     FitHeight(*m_targets);
+    // Tall enough for every row.
+    if (QLayout* layout = this->layout()) layout->activate();
+    if (height() < minimumSizeHint().height()) resize(width(), minimumSizeHint().height());
 }
 
 QString CBuildWindow::text() const {
@@ -207,8 +210,13 @@ void CBuildWindow::present() {
             QPoint at(frame.right() + 8, frame.top());
             if (const QScreen* screen = form->screen()) {
                 const QRect room = screen->availableGeometry();
-                if (at.x() + width() > room.right())
-                    at.setX(std::max(room.left(), frame.left() - width() - 8));
+                if (at.x() + width() > room.right()) {
+                    // On the side with more room, as far out as it goes.
+                    const int left = frame.left() - room.left();
+                    const int right = room.right() - frame.right();
+                    at.setX(right >= left ? room.right() - width()
+                                          : std::max(room.left(), frame.left() - width() - 8));
+                }
                 at.setY(
                     std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
             }
