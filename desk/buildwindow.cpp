@@ -51,6 +51,10 @@ QTableWidget* Table(QWidget* parent, const QStringList& headers, const QString& 
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->setAccessibleName(name);
+    // Rows of one line each, as tall whatever the style makes of them later.
+    table->ensurePolished();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 
@@ -62,11 +66,13 @@ void SetRow(QTableWidget& table, int row, const std::vector<std::string>& cells)
     }
 }
 
-// A table as tall as its rows.
+// A table as tall as its rows, with room for its header however the style
+// draws it.
 void FitHeight(QTableWidget& table) {
-    int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
-    for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
-    table.setFixedHeight(height);
+    QHeaderView& header = *table.horizontalHeader();
+    const int headerHeight = std::max(header.sizeHint().height(), header.height());
+    table.setFixedHeight(headerHeight + table.verticalHeader()->length() + 2 * table.frameWidth() +
+                         4);
 }
 
 }  // namespace
@@ -202,6 +208,12 @@ QString CBuildWindow::text() const {
 }
 
 void CBuildWindow::present() {
+    // Polished now, the tables know their header's height.
+    ensurePolished();
+    FitHeight(*m_parts);
+    FitHeight(*m_targets);
+    if (QLayout* layout = this->layout()) layout->activate();
+    if (height() < minimumSizeHint().height()) resize(width(), minimumSizeHint().height());
     if (!m_placed) {
         m_placed = true;
         if (QWidget* form = parentWidget()) {
