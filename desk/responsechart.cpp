@@ -19,6 +19,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -141,21 +142,30 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
         m_noCurveText = QStringLiteral("No curve to draw: ") + FromUtf8(response.noCurveReason);
         return;
     }
-    placeScales();
+    const double roughHeight = std::max(area.height() - 7 * m_lineHeight, 4 * m_lineHeight);
+    placeScales(roughHeight * 0.6, roughHeight * 0.4);
     placeValueAxis(metrics);
     placeTicks(metrics);
     double top = area.top() + margin();
     if (!m_title.isEmpty()) top += m_lineHeight * 1.5;
     top = placeMarks(metrics, top);
     placePlots(top);
+    // Where the plots came out lower than the rough guess put their value
+    // labels closer than a line and a fifth, fewer steps at their heights.
+    auto crowded = [this](const ChartScale& scale, const QRectF& plot) {
+        return plot.height() * scale.step / (scale.high - scale.low) < 1.2 * m_lineHeight;
+    };
+    if (crowded(m_magnitudeScale, m_magnitudePlot) || crowded(m_phaseScale, m_phasePlot)) {
+        placeScales(m_magnitudePlot.height() * 0.8, m_phasePlot.height() * 0.8);
+    }
 }
 
 double CResponseLayout::margin() const { return m_lineHeight * 0.75; }
 
-// The value scales first, from the plots' heights as they will roughly be:
-// their labels decide how much room the left axis takes.
-void CResponseLayout::placeScales() {
-    const double roughHeight = std::max(m_area.height() - 7 * m_lineHeight, 4 * m_lineHeight);
+// The value scales, at most a step per two lines of each plot's height:
+// first from the plots' heights as they will roughly be, as their labels
+// decide how much room the left axis takes.
+void CResponseLayout::placeScales(double magnitudeHeight, double phaseHeight) {
     double dbHigh = m_response.referenceDb;
     double dbLow = m_response.referenceDb;
     double degreesHigh = -std::numeric_limits<double>::infinity();
@@ -173,9 +183,8 @@ void CResponseLayout::placeScales() {
     // A notch goes down without end: the chart shows 100 dB below the top.
     dbLow = std::max(dbLow, dbHigh - 100);
     dbLow = std::min(dbLow, dbHigh - 10);
-    m_magnitudeScale =
-        NiceScale(dbLow, dbHigh, std::max(2.0, roughHeight * 0.6 / (2 * m_lineHeight)),
-                  {1, 2, 5, 10, 20, 50, 100}, std::numeric_limits<double>::max());
+    m_magnitudeScale = NiceScale(dbLow, dbHigh, std::max(2.0, magnitudeHeight / (2 * m_lineHeight)),
+                                 {1, 2, 5, 10, 20, 50, 100}, std::numeric_limits<double>::max());
     if (!(degreesHigh >= degreesLow)) degreesHigh = degreesLow = 0;
     if (degreesHigh - degreesLow < 30) {
         const double middle = (degreesHigh + degreesLow) / 2;
@@ -183,8 +192,8 @@ void CResponseLayout::placeScales() {
         degreesHigh = middle + 15;
     }
     m_phaseScale =
-        NiceScale(degreesLow, degreesHigh, std::max(2.0, roughHeight * 0.4 / (2 * m_lineHeight)),
-                  {5, 10, 15, 30, 45, 90}, 180);
+        NiceScale(degreesLow, degreesHigh, std::max(2.0, phaseHeight / (2 * m_lineHeight)),
+                  {5, 10, 15, 30, 45, 90, 180}, 180);
 }
 
 // The plots' left edge right of the widest value label and the axis
@@ -219,29 +228,45 @@ void CResponseLayout::placePlots(double top) {
                          QPointF(m_right, top + gap + plots));
 }
 
+// Every tick has its grid line; the labels are all of them where they fit
+// side by side, else the powers of ten alone, else every second, fifth,
+// tenth, ... power of ten, so that they stay evenly spaced. A label that
+// would stand past the chart's edge is left out at any level.
 void CResponseLayout::placeTicks(const QFontMetricsF& metrics) {
     const std::vector<FrequencyTick> ticks =
         FrequencyTicks(m_response.range.from, m_response.range.to);
-    std::vector<QRectF> taken;
     const double gap = m_lineHeight * 0.6;
+    std::vector<QRectF> boxes;
     for (const FrequencyTick& tick : ticks) {
         m_ticks.push_back({xOf(tick.frequency), tick.major, QString()});
+        const double width = metrics.horizontalAdvance(FromUtf8(tick.label));
+        boxes.emplace_back(m_ticks.back().x - width / 2 - gap / 2, 0, width + gap, 1);
     }
-    // The powers of ten first, then the others where they fit.
-    for (bool major : {true, false}) {
+    auto onChart = [this](const QRectF& box) {
+        return box.left() >= m_left - m_lineHeight && box.right() <= m_area.right();
+    };
+    // Level 0: every tick; level n > 0: the powers of ten 10^k whose k is a
+    // multiple of the nth of 1, 2, 5, 10, 20, 50, ...
+    auto labelled = [&ticks](std::size_t i, int level) {
+        if (level == 0) return true;
+        if (!ticks[i].major) return false;
+        const int every = static_cast<int>(std::pow(10.0, (level - 1) / 3)) *
+                          std::array<int, 3>{1, 2, 5}[static_cast<std::size_t>((level - 1) % 3)];
+        const long exponent = std::lround(std::log10(ticks[i].frequency));
+        return exponent % every == 0;
+    };
+    for (int level = 0; level < 12; ++level) {
+        std::vector<std::size_t> chosen;
         for (std::size_t i = 0; i < ticks.size(); ++i) {
-            if (ticks[i].major != major) continue;
-            const QString label = FromUtf8(ticks[i].label);
-            const double width = metrics.horizontalAdvance(label);
-            const QRectF box(m_ticks[i].x - width / 2 - gap / 2, 0, width + gap, 1);
-            if (box.left() < m_left - m_lineHeight || box.right() > m_area.right()) continue;
-            if (std::any_of(taken.begin(), taken.end(),
-                            [&box](const QRectF& other) { return other.intersects(box); })) {
-                continue;
-            }
-            taken.push_back(box);
-            m_ticks[i].label = label;
+            if (labelled(i, level) && onChart(boxes[i])) chosen.push_back(i);
         }
+        bool clear = true;
+        for (std::size_t j = 1; j < chosen.size() && clear; ++j) {
+            clear = !boxes[chosen[j - 1]].intersects(boxes[chosen[j]]);
+        }
+        if (!clear) continue;
+        for (std::size_t i : chosen) m_ticks[i].label = FromUtf8(ticks[i].label);
+        return;
     }
 }
 
@@ -587,11 +612,15 @@ void DrawMarkDots(QPainter& painter, const CResponseLayout& layout) {
     }
 }
 
-// What the plots show, upright at the chart's left edge.
+// What the plots show, upright at the chart's left edge, where a plot is
+// tall enough for it.
 void DrawAxisTitles(QPainter& painter, const CResponseLayout& layout, const ChartTexts& texts) {
     const QRectF inner = Inner(layout);
     const double height = layout.lineHeight();
-    auto axisTitle = [&painter, &texts, &inner, height](const QRectF& plot, const QString& text) {
+    const QFontMetricsF metrics(layout.font());
+    auto axisTitle = [&](const QRectF& plot, const QString& text) {
+        // Cut off it would say nothing: the values' units remain.
+        if (metrics.horizontalAdvance(text) > plot.height()) return;
         painter.save();
         painter.translate(inner.left() + height * 0.55, plot.center().y());
         painter.rotate(-90);
@@ -833,7 +862,7 @@ QSize CResponseChart::sizeHint() const { return {kResponseChartWidth, kResponseC
 
 QSize CResponseChart::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return {28 * line, 18 * line};
+    return {28 * line, 24 * line};
 }
 
 void CResponseChart::paintEvent(QPaintEvent*) {

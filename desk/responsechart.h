@@ -95,7 +95,7 @@ public:
 
 private:
     double margin() const;
-    void placeScales();
+    void placeScales(double magnitudeHeight, double phaseHeight);
     void placeValueAxis(const class QFontMetricsF& metrics);
     void placeTicks(const class QFontMetricsF& metrics);
     void placePlots(double top);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,13 +83,15 @@ private:
 // does so with room for rounding.
 std::optional<long> PointsPerDecade(double decades, long intervals) {
     constexpr double kRoom = 1e-6;
+    // ngspice counts the points per decade in an int.
+    constexpr double kMost = std::numeric_limits<int>::max();
     const double wanted = static_cast<double>(intervals);
     const double whole = std::round(wanted / decades);
-    if (whole >= 1 && std::abs(decades * whole - wanted) <= 1e-12 * wanted) {
+    if (whole >= 1 && whole <= kMost && std::abs(decades * whole - wanted) <= 1e-12 * wanted) {
         return static_cast<long>(whole);  // the steps are whole decades' shares
     }
     const double perDecade = std::ceil((wanted + kRoom) / decades);
-    if (perDecade >= 1 && perDecade <= 2e9 && decades * perDecade < wanted + 1 - kRoom) {
+    if (perDecade >= 1 && perDecade <= kMost && decades * perDecade < wanted + 1 - kRoom) {
         return static_cast<long>(perDecade);
     }
     return std::nullopt;
@@ -98,29 +102,28 @@ double Decades(double from, double to) {
     return std::isfinite(ratio) ? std::log10(ratio) : std::log10(to) - std::log10(from);
 }
 
-// "238.208" per decade, or "1".
+// "238.208" per decade, "1" or "2.30028e+12".
 std::string PerDecadeText(double perDecade) {
-    std::string text = NumberToText(perDecade, 6);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
+    std::ostringstream text;
+    text << std::setprecision(6) << perDecade;
+    return text.str();
 }
 
 // One AC analysis from point `first` to point `last` of the range, both
-// included, and a print of its points; false where ngspice cannot step it.
+// included, and a print of its points; the run is one ngspice steps.
 // ngspice's group delay needs three points.
-bool WriteAnalysis(NetlistWriter& netlist, const ResponseRange& range, int first, int last) {
+void WriteAnalysis(NetlistWriter& netlist, const ResponseRange& range, int first, int last) {
     const double from = ResponseFrequency(range, first);
     const double to = ResponseFrequency(range, last);
     if (first == last) {
         netlist.Line("ac lin 1 " + ExactNumber(from) + ' ' + ExactNumber(to));
     } else {
-        const std::optional<long> perDecade = PointsPerDecade(Decades(from, to), last - first);
-        if (!perDecade) return false;
+        const long perDecade = PointsPerDecade(Decades(from, to), last - first).value();
         // ngspice goes on past the end while within reltol of a step of
         // it (1e-3 of one, unless told): keep that under a step.
         const double step = std::expm1(Decades(from, to) * std::log(10.0) / (last - first));
         if (step / 4 < 1e-3) netlist.Line("option reltol=" + ExactNumber(step / 4));
-        netlist.Line("ac dec " + std::to_string(*perDecade) + ' ' + ExactNumber(from) + ' ' +
+        netlist.Line("ac dec " + std::to_string(perDecade) + ' ' + ExactNumber(from) + ' ' +
                      ExactNumber(to));
     }
     netlist.Line("let phase = 180 / pi * ph(v(out))");
@@ -130,7 +133,6 @@ bool WriteAnalysis(NetlistWriter& netlist, const ResponseRange& range, int first
     } else {
         netlist.Line("print col frequency vdb(out) phase");
     }
-    return true;
 }
 
 // Points `points` split into `count` runs of the same size give or take
@@ -163,32 +165,45 @@ void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range,
                      : "from " + ExactNumber(range.from) + " to " + ExactNumber(range.to) +
                            " Hz, " + PerDecadeText(perDecade) + " per decade.");
     std::vector<std::pair<int, int>> runs;
+    std::string how;  // how the analyses run
     // The most steps a run of under a decade takes.
     const double steps = std::floor(0.9 * perDecade);
     if (points == 1) {
         runs.push_back({0, 0});
-        comment += " One analysis of that point, which has no group delay.";
+        how = " One analysis of that point, which has no group delay.";
     } else if (const std::optional<long> whole = PointsPerDecade(decades, points - 1)) {
         runs.push_back({0, points - 1});
-        comment += " One analysis of " + std::to_string(*whole) +
-                   (*whole == 1 ? " point" : " points") +
-                   " per decade, which ngspice fits to the range.";
-        if (points == 2) comment += " A pair of points has no group delay.";
+        how = " One analysis of " + std::to_string(*whole) + (*whole == 1 ? " point" : " points") +
+              " per decade, which ngspice fits to the range.";
+        if (points == 2) how += " A pair of points has no group delay.";
     } else if (steps >= 5) {
         // Runs of at least three points each, so that each has a group delay.
         const int count = static_cast<int>(std::ceil(points / (steps + 1)));
         runs = Runs(points, count);
-        comment +=
+        how =
             " An ngspice analysis steps by a whole number of points per decade, which "
             "these are not: " +
             std::to_string(count) +
             " analyses of under a decade, each from one of these frequencies to another.";
-    } else {
-        runs = Runs(points, points);
-        comment +=
-            " They lie too far apart for an ngspice analysis's steps: each is an "
-            "analysis of its own, which has no group delay.";
     }
+    // Each run's analysis steps, or else every point is an analysis of its
+    // own: where the points lie too far apart, or too close together for a
+    // count per decade that ngspice holds.
+    const bool stepped =
+        !runs.empty() && std::all_of(runs.begin(), runs.end(), [&range](const auto& run) {
+            return run.first == run.second ||
+                   PointsPerDecade(Decades(ResponseFrequency(range, run.first),
+                                           ResponseFrequency(range, run.second)),
+                                   run.second - run.first);
+        });
+    if (!stepped) {
+        runs = Runs(points, points);
+        how = std::string(" They lie too ") +
+              (perDecade > std::numeric_limits<int>::max() ? "close together" : "far apart") +
+              " for an ngspice analysis's steps: each is an analysis of its own, which "
+              "has no group delay.";
+    }
+    comment += how;
     if (runs.front().second - runs.front().first >= 2) {
         comment +=
             " The group delay is ngspice's group_delay, a difference quotient of the "
@@ -201,13 +216,7 @@ void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range,
     netlist.Line("set width=200");
     netlist.Line("set nobreak");
     auto analyses = [&] {
-        for (const auto& [first, last] : runs) {
-            if (!WriteAnalysis(netlist, range, first, last)) {
-                // Not seen: a run under a decade long always steps.
-                for (int point = first; point <= last; ++point)
-                    WriteAnalysis(netlist, range, point, point);
-            }
-        }
+        for (const auto& [first, last] : runs) WriteAnalysis(netlist, range, first, last);
     };
     if (!corners.empty()) netlist.Line("echo circuit as written");
     analyses();

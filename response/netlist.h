@@ -1,5 +1,8 @@
 // A circuit as a SPICE netlist with an AC analysis, for a circuit simulator
-// to check the curve with.
+// to check the curve with: `ngspice -b` runs it as written and prints the
+// frequency, level in dB, phase in degrees and group delay of each point
+// of the range, the frequencies of the curve (ResponseFrequency), or says
+// in its comment how its analyses split them.
 //
 // Every value is a number this program formats (ExactNumber, numbers.h: the
 // shortest text that reads back as the same double), never a text that came in, so no input

@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -457,6 +458,94 @@ TEST_F(ResponseWindowTest, EscapeAndCloseGiveTheFocusBackToTheForm) {
                                EXPECT_EQ(window.focusWidget(), before);
                            });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The frequency labels the layout shows, left to right.
+QStringList FrequencyLabels(const CResponseLayout& layout) {
+    QStringList labels;
+    for (const ChartTick& tick : layout.ticks()) {
+        if (!tick.label.isEmpty()) labels += tick.label;
+    }
+    return labels;
+}
+
+// At the window's minimum size and at the size it opens at, for every
+// form's row: the frequency labels stand clear of each other and evenly
+// spaced (all of 1, 2 and 5 times the powers of ten between the first and
+// the last, or powers of ten a whole number of decades apart), the value
+// labels at least a line and a fifth apart, and both axis titles fit their
+// plots.
+TEST(ResponseChartAxes, LabelsAreClearAndEvenAtTheMinimumSizeAndTheUsualOne) {
+    CResponseChart probe;
+    for (const QSize size : {probe.minimumSizeHint(), probe.sizeHint()}) {
+        for (const FormRow& row : EveryFormRows()) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()));
+            CResponseChart chart;
+            chart.resize(size);
+            chart.setResponse(ModuleResponse(row.form, row.inputs));
+            const CResponseLayout& layout = chart.layout();
+            ASSERT_TRUE(layout.noCurveText().isEmpty());
+            const QFontMetricsF metrics(layout.font());
+            const double line = layout.lineHeight();
+
+            std::vector<std::size_t> labelled;
+            for (std::size_t i = 0; i < layout.ticks().size(); ++i) {
+                if (!layout.ticks()[i].label.isEmpty()) labelled.push_back(i);
+            }
+            ASSERT_GE(labelled.size(), 2u) << FrequencyLabels(layout).join(", ").toStdString();
+            bool allKinds = false;
+            for (std::size_t i : labelled) allKinds = allKinds || !layout.ticks()[i].major;
+            std::vector<double> decades;
+            for (std::size_t j = 0; j < labelled.size(); ++j) {
+                const ChartTick& tick = layout.ticks()[labelled[j]];
+                if (j > 0) {
+                    const ChartTick& before = layout.ticks()[labelled[j - 1]];
+                    EXPECT_LE(before.x + metrics.horizontalAdvance(before.label) / 2,
+                              tick.x - metrics.horizontalAdvance(tick.label) / 2)
+                        << before.label.toStdString() << " runs into " << tick.label.toStdString();
+                    decades.push_back(
+                        std::round((tick.x - before.x) / (layout.xOf(10) - layout.xOf(1))));
+                }
+            }
+            if (allKinds) {
+                EXPECT_EQ(labelled.back() - labelled.front() + 1, labelled.size())
+                    << FrequencyLabels(layout).join(", ").toStdString();
+            } else {
+                for (double d : decades) EXPECT_EQ(d, decades.front());
+            }
+
+            auto spacing = [](const ChartScale& scale, const QRectF& plot) {
+                return plot.height() * scale.step / (scale.high - scale.low);
+            };
+            EXPECT_GE(spacing(layout.magnitudeScale(), layout.magnitudePlot()), 1.2 * line);
+            EXPECT_GE(spacing(layout.phaseScale(), layout.phasePlot()), 1.2 * line);
+            EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Magnitude")),
+                      layout.magnitudePlot().height());
+            EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Phase")),
+                      layout.phasePlot().height());
+        }
+    }
+}
+
+// 189 and 179 span the same decades: where 189's labels of 100 and 200 kHz
+// would touch, its labels are the powers of ten, not a few of the others.
+TEST(ResponseChartAxes, ABandpassAndABandfilterOfTheSameDecadesAreLabelledEvenly) {
+    CResponseChart bandpass;
+    bandpass.resize(bandpass.sizeHint());
+    bandpass.setResponse(ModuleResponse(189, {{"fc", "1e4"}, {"fl", "8e3"}, {"Z", "50"}}));
+    EXPECT_EQ(FrequencyLabels(bandpass.layout()),
+              QStringList({"100 Hz", "1 kHz", "10 kHz", "100 kHz", "1 MHz"}));
+    CResponseChart bandfilter;
+    bandfilter.resize(bandfilter.sizeHint());
+    bandfilter.setResponse(ModuleResponse(179, {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}));
+    EXPECT_EQ(FrequencyLabels(bandfilter.layout()),
+              QStringList({"10 Hz", "20 Hz", "50 Hz", "100 Hz", "200 Hz", "500 Hz", "1 kHz",
+                           "2 kHz", "5 kHz", "10 kHz", "20 kHz", "50 kHz", "100 kHz"}));
 }
 
 }  // namespace

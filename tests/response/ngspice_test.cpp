@@ -374,6 +374,8 @@ TEST(Ngspice, PrintsTheResponsesFrequenciesWithTheSameOptions) {
         {{"--points", "1", "--from", "1000"}, false},
         {{"--points", "37", "--from", "950", "--to", "1050"}, true},
         {{"--points", "20000", "--from", "10", "--to", "1e5"}, true},
+        // More points per decade than ngspice counts: a point at a time.
+        {{"--points", "50", "--from", "1000", "--to", "1000.000001"}, false},
     };
     for (const auto& call : calls) {
         std::string name;
