@@ -200,13 +200,16 @@ ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit,
     }
     if (monteCarlo <= 0) return band;
     const MonteCarloSample sample(circuit, tolerances, monteCarlo, seed);
-    std::vector<FilterCircuit> circuits;
-    circuits.reserve(static_cast<std::size_t>(monteCarlo));
-    for (int i = 0; i < monteCarlo; ++i) circuits.push_back(sample.Circuit(i));
+    // One circuit, its values set to each of the sample's in turn: the
+    // memory stays that of the sample's values, whatever N.
+    FilterCircuit scratch = circuit;
     std::vector<double> levels(static_cast<std::size_t>(monteCarlo));
     band.monteCarlo.reserve(frequencies.size());
     for (double f : frequencies) {
-        for (int i = 0; i < monteCarlo; ++i) levels[i] = BandLevelDb(circuits[i], f);
+        for (int i = 0; i < monteCarlo; ++i) {
+            sample.Apply(i, scratch);
+            levels[i] = BandLevelDb(scratch, f);
+        }
         band.monteCarlo.push_back(SpreadOf(levels));
     }
     return band;
@@ -265,7 +268,11 @@ std::vector<MarkSpread> ComputeMarkSpreads(const FrequencyResponse& nominal,
     }
     if (monteCarlo <= 0) return spreads;
     const MonteCarloSample sample(nominal.circuit, tolerances, monteCarlo, seed);
-    for (int i = 0; i < monteCarlo; ++i) gather(sample.Circuit(i));
+    FilterCircuit scratch = nominal.circuit;
+    for (int i = 0; i < monteCarlo; ++i) {
+        sample.Apply(i, scratch);
+        gather(scratch);
+    }
     for (std::size_t m = 0; m < n; ++m) {
         spreads[m].monteCarloFrequency = SpreadOf(frequencies[m]);
         spreads[m].monteCarloLevel = SpreadOf(levels[m]);
