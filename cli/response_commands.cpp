@@ -1,7 +1,9 @@
 #include "cli/response_commands.h"
 
 #include "cli/arguments.h"
+#include "cli/build_command.h"
 #include "forms/registry.h"
+#include "numbers/numbers.h"
 #include "response/curve_csv.h"
 #include "response/netlist.h"
 #include "response/response.h"
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,34 @@ struct ResponseCall {
     std::optional<double> to;
     std::optional<int> points;
     bool marks = false;
+    std::optional<Tolerances> tolerances;
+    std::optional<int> monteCarlo;
+    std::optional<std::uint64_t> seed;
+    bool built = false;
+    std::optional<PartSeries> series;
+    RealParts real;
 };
+
+int ParseMonteCarlo(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 ||
+        value > kMaxMonteCarlo) {
+        throw UsageError{"--monte-carlo takes a whole number from 1 to " +
+                         std::to_string(kMaxMonteCarlo) + ", got " + Quoted(text)};
+    }
+    return value;
+}
+
+std::uint64_t ParseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError{"--seed takes a whole number from 0 to 18446744073709551615, got " +
+                         Quoted(text)};
+    }
+    return value;
+}
 
 double ParseFrequency(std::string_view option, std::string_view text) {
     double value = 0.0;
@@ -49,7 +79,7 @@ int ParsePoints(std::string_view text) {
 ResponseCall ParseCall(std::span<const std::string_view> args) {
     const std::string command(args[0]);
     if (args.size() < 2) throw UsageError{command + " needs a form (see kalvex-calc --help)"};
-    ResponseCall call{command == "netlist", ParseForm(args[1]), {}, {}, {}, {}, false};
+    ResponseCall call{command == "netlist", ParseForm(args[1])};
     const unsigned number = call.form.info->number;
     if (!HasFrequencyResponse(number)) {
         throw UsageError{"form " + std::to_string(number) + " has no response curve (forms " +
@@ -76,13 +106,128 @@ ResponseCall ParseCall(std::span<const std::string_view> args) {
         } else if (arg == "--marks" && !call.netlist) {
             once(call.marks);
             call.marks = true;
+        } else if (arg == "--tolerance") {
+            once(call.tolerances.has_value());
+            call.tolerances = ParseTolerances(value());
+        } else if (arg == "--monte-carlo" && !call.netlist) {
+            once(call.monteCarlo.has_value());
+            call.monteCarlo = ParseMonteCarlo(value());
+        } else if (arg == "--seed" && !call.netlist) {
+            once(call.seed.has_value());
+            call.seed = ParseSeed(value());
+        } else if (arg == "--built") {
+            once(call.built);
+            call.built = true;
+        } else if (arg == "--series") {
+            once(call.series.has_value());
+            call.series = ParseSeries(value());
+        } else if (arg == "--q-l") {
+            once(call.real.inductorQ.has_value());
+            call.real.inductorQ = ParsePositive(arg, value(), false);
+        } else if (arg == "--tan-c") {
+            once(call.real.capacitorLossTangent.has_value());
+            call.real.capacitorLossTangent = ParsePositive(arg, value(), true);
+        } else if (arg == "--source") {
+            once(call.real.source.has_value());
+            call.real.source = ParsePositive(arg, value(), true);
+        } else if (arg == "--load") {
+            once(call.real.load.has_value());
+            call.real.load = ParsePositive(arg, value(), false);
         } else if (arg.starts_with("--")) {
             throw UsageError{"unknown option " + Quoted(arg) + " for " + command};
         } else {
             call.assignments.push_back(arg);
         }
     }
+    if (call.monteCarlo && !call.tolerances) throw UsageError{"--monte-carlo needs --tolerance"};
+    if (call.seed && !call.monteCarlo) throw UsageError{"--seed needs --monte-carlo"};
+    if (call.series && !call.built) throw UsageError{"--series needs --built"};
     return call;
+}
+
+// A number of the tolerance columns.
+void AppendNumber(std::string& line, double value) {
+    line += ',';
+    if (std::isnan(value)) return;
+    if (std::isinf(value)) {
+        line += value < 0 ? "-inf" : "inf";
+        return;
+    }
+    line += ExactNumber(value);
+}
+
+void AppendSpread(std::string& line, const Spread& spread, bool percentiles) {
+    AppendNumber(line, spread.min);
+    if (percentiles) {
+        AppendNumber(line, spread.p5);
+        AppendNumber(line, spread.p95);
+    }
+    AppendNumber(line, spread.max);
+}
+
+// The lines of a CSV text.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The curve or the marks as CSV with the tolerance columns after each line.
+std::string ToleranceCsv(const ResponseCall& call, const FrequencyResponse& response,
+                         const FormCircuit& circuit) {
+    const Tolerances& tolerances = *call.tolerances;
+    const int count = call.monteCarlo.value_or(0);
+    const std::uint64_t seed = call.seed.value_or(kDefaultSeed);
+    std::string text;
+    if (call.marks) {
+        std::ostringstream marks;
+        WriteMarksCsv(response, marks);
+        const std::vector<std::string> lines = Lines(marks.str());
+        const std::vector<MarkSpread> spreads =
+            ComputeMarkSpreads(response, circuit.marks, tolerances, count, seed);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (i == 0) {
+                line += ",corner_min_hz,corner_max_hz,corner_min_db,corner_max_db";
+                if (count > 0) {
+                    line +=
+                        ",mc_min_hz,mc_p5_hz,mc_p95_hz,mc_max_hz,mc_min_db,mc_p5_db,mc_p95_db,"
+                        "mc_max_db";
+                }
+            } else if (i - 1 < spreads.size()) {
+                const MarkSpread& spread = spreads[i - 1];
+                AppendSpread(line, spread.cornerFrequency, false);
+                AppendSpread(line, spread.cornerLevel, false);
+                if (count > 0) {
+                    AppendSpread(line, spread.monteCarloFrequency, true);
+                    AppendSpread(line, spread.monteCarloLevel, true);
+                }
+            }
+            text += line;
+            text += '\n';
+        }
+        return text;
+    }
+    std::vector<double> frequencies;
+    for (const ResponsePoint& point : response.points) frequencies.push_back(point.frequency);
+    const ToleranceBand band =
+        ComputeToleranceBand(response.circuit, frequencies, tolerances, count, seed);
+    const std::vector<std::string> lines = Lines(ResponseCsv(response));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (i == 0) {
+            line += ",corner_min_db,corner_max_db";
+            if (count > 0) line += ",mc_min_db,mc_p5_db,mc_p95_db,mc_max_db";
+        } else if (i - 1 < frequencies.size()) {
+            AppendNumber(line, band.cornerMin[i - 1]);
+            AppendNumber(line, band.cornerMax[i - 1]);
+            if (count > 0) AppendSpread(line, band.monteCarlo[i - 1], true);
+        }
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 // The range the call asks for: the options over the default range.
@@ -108,11 +253,12 @@ ResponseRange CallRange(const ResponseCall& call, const FormCircuit& circuit) {
 }  // namespace
 
 bool IsResponseCommand(std::string_view command) {
-    return command == "response" || command == "netlist";
+    return command == "response" || command == "netlist" || command == "build";
 }
 
 int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptions& options,
                        std::ostream& out, std::ostream& err) {
+    if (args[0] == "build") return RunBuildCommand(args, options, out, err);
     if (options.standard) {
         throw UsageError{"--standard does not go with " + std::string(args[0])};
     }
@@ -131,6 +277,20 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
     const std::string noCurve = "form " + std::to_string(info.number) + " has no curve: ";
     const FormCircuit circuit = BuildFormCircuit(info.number, texts);
     if (!circuit.valid) throw UsageError{noCurve + circuit.reason};
+    FilterCircuit nominal = circuit.circuit;
+    if (call.built) {
+        const BuiltCircuit built =
+            BuildWithStandardParts(info.number, texts, call.series.value_or(PartSeries{}));
+        if (!built.valid) {
+            throw UsageError{"form " + std::to_string(info.number) +
+                             " cannot be built: " + built.reason};
+        }
+        nominal = built.built;
+    }
+    if (call.real.inductorQ || call.real.capacitorLossTangent || call.real.source ||
+        call.real.load) {
+        nominal = WithRealParts(nominal, LossReferenceFrequency(circuit), call.real);
+    }
     const ResponseRange range = CallRange(call, circuit);
     // A netlist holds no curve: the curve of its range at the default
     // count of points says whether there is one, however many it asks for.
@@ -138,13 +298,17 @@ int RunResponseCommand(std::span<const std::string_view> args, const ValuesOptio
     if (call.netlist && range.points > kDefaultResponsePoints && range.from < range.to) {
         computed.points = kDefaultResponsePoints;
     }
-    const FrequencyResponse response = ComputeResponse(circuit.circuit, circuit.marks, computed);
+    const FrequencyResponse response = ComputeResponse(nominal, circuit.marks, computed);
     if (!response.hasCurve) throw UsageError{noCurve + response.noCurveReason};
 
     if (call.netlist) {
         const std::string title = "Kalvex form " + std::to_string(info.number) + ": " +
                                   AfxFindDialogTemplate(info.number)->caption;
-        out << SpiceNetlist(response.circuit, range, title);
+        std::vector<FilterCircuit> corners;
+        if (call.tolerances) corners = CornerCircuits(response.circuit, *call.tolerances);
+        out << SpiceNetlist(response.circuit, range, title, corners);
+    } else if (call.tolerances) {
+        out << ToleranceCsv(call, response, circuit);
     } else if (call.marks) {
         WriteMarksCsv(response, out);
     } else {

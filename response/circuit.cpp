@@ -97,19 +97,30 @@ struct Sloped {
     Scaled slope;
 };
 
+bool IsLossy(const CircuitElement& element) {
+    return element.kind != ElementKind::Resistor && element.seriesResistance > 0;
+}
+
 Sloped Impedance(const CircuitElement& element, const Scaled& s) {
+    const Scaled loss = IsLossy(element) ? Real(element.seriesResistance) : Scaled();
     switch (element.kind) {
     case ElementKind::Resistor: return {Real(element.value), {}};
-    case ElementKind::Inductor: return {Times(s, element.value), Real(element.value)};
+    case ElementKind::Inductor: return {loss + Times(s, element.value), Real(element.value)};
     case ElementKind::Capacitor: {
         const Scaled z = Real(1.0) / Times(s, element.value);
-        return {z, -z / s};
+        return {loss + z, -z / s};
     }
     }
     return {};
 }
 
 Sloped Admittance(const CircuitElement& element, const Scaled& s) {
+    if (IsLossy(element)) {
+        // (1 / z)' = -z' / z²; a lossy element's impedance is never 0.
+        const Sloped z = Impedance(element, s);
+        const Scaled y = Real(1.0) / z.value;
+        return {y, -z.slope * y * y};
+    }
     switch (element.kind) {
     case ElementKind::Resistor: return {Real(1.0) / Real(element.value), {}};
     case ElementKind::Inductor: {
@@ -145,9 +156,18 @@ bool ArmImmittance(const CircuitArm& arm, const Scaled& s, Sloped& result) {
 
 // The terminations: the source's resistance, and the load's admittance (0
 // for an open output).
-double SourceResistance(const FilterCircuit& circuit) { return circuit.portImpedance; }
+double SourceResistance(const FilterCircuit& circuit) {
+    return circuit.sourceResistance.value_or(circuit.portImpedance);
+}
+// The load's resistance; infinity for an open output.
+double LoadResistance(const FilterCircuit& circuit) {
+    if (circuit.loadResistance) return *circuit.loadResistance;
+    return circuit.portImpedance > 0 ? circuit.portImpedance
+                                     : std::numeric_limits<double>::infinity();
+}
 Scaled LoadAdmittance(const FilterCircuit& circuit) {
-    return circuit.portImpedance > 0 ? Real(1.0) / Real(circuit.portImpedance) : Scaled();
+    const double load = LoadResistance(circuit);
+    return std::isinf(load) ? Scaled() : Real(1.0) / Real(load);
 }
 
 // s = j 2π f, with its parts scaled so that no frequency overflows it.
@@ -230,13 +250,14 @@ double LimitGain(const FilterCircuit& circuit, bool infinite) {
         constexpr double kOpen = std::numeric_limits<double>::infinity();
         switch (element.kind) {
         case ElementKind::Resistor: return element.value;
-        case ElementKind::Inductor: return infinite ? kOpen : 0.0;
-        case ElementKind::Capacitor: return infinite ? 0.0 : kOpen;
+        case ElementKind::Inductor: return infinite ? kOpen : element.seriesResistance;
+        case ElementKind::Capacitor: return infinite ? element.seriesResistance : kOpen;
         }
         return 0.0;
     };
     double voltage = 1.0;
-    double current = circuit.portImpedance > 0 ? 1.0 / circuit.portImpedance : 0.0;
+    const double load = LoadResistance(circuit);
+    double current = std::isinf(load) ? 0.0 : 1.0 / load;
     for (auto arm = circuit.arms.rbegin(); arm != circuit.arms.rend(); ++arm) {
         // 1 / 0 is infinity and 1 / infinity is 0: a wire in parallel makes
         // a wire, an open element in series makes the arm open.
@@ -256,5 +277,5 @@ double LimitGain(const FilterCircuit& circuit, bool infinite) {
             voltage += current * z;
         }
     }
-    return MatchedGain(circuit) / (voltage + current * circuit.portImpedance);
+    return MatchedGain(circuit) / (voltage + current * SourceResistance(circuit));
 }

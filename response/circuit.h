@@ -24,6 +24,10 @@ struct CircuitElement {
     ElementKind kind;
     const char* name;  // the form's symbol, e.g. "L1"
     double value;      // ohms, henries or farads
+    // A real part's loss as a resistance in series with it, in ohms (0: none):
+    // an inductor of quality factor Q at ω0 has ω0 L / Q, a capacitor of loss
+    // tangent tan δ has tan δ / (ω0 C). Not used for a resistor.
+    double seriesResistance = 0;
 };
 
 // Where an arm sits, and how its elements are joined (one element is
@@ -46,6 +50,12 @@ struct FilterCircuit {
     // Source and load resistance in ohms; 0 for an ideal source and an open
     // output.
     double portImpedance = 0;
+    // Terminations set apart from the port impedance, in ohms: a source of
+    // 0 is ideal, a load of infinity is an open output. Without them the
+    // port impedance terminates both ends (or none without one). The level
+    // stays relative to 2 U / E with a port impedance and U / E without.
+    std::optional<double> sourceResistance;
+    std::optional<double> loadResistance;
     std::vector<CircuitArm> arms;  // from the source to the load
     Passband passband = Passband::Low;
 };

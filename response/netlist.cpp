@@ -151,7 +151,8 @@ std::vector<std::pair<int, int>> Runs(int points, int count) {
 // The analyses of a range, after a comment that says how they run: one
 // where ngspice steps the range whole; else runs of points under a decade
 // long, each of which it steps; else a point at a time.
-void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range) {
+void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range,
+                   std::span<const FilterCircuit> corners) {
     const int points = range.points;
     const double decades = Decades(range.from, range.to);
     const double perDecade = points > 1 ? (points - 1) / decades : 0;
@@ -214,7 +215,23 @@ void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range) {
     netlist.Line("set numdgt=17");
     netlist.Line("set width=200");
     netlist.Line("set nobreak");
-    for (const auto& [first, last] : runs) WriteAnalysis(netlist, range, first, last);
+    auto analyses = [&] {
+        for (const auto& [first, last] : runs) WriteAnalysis(netlist, range, first, last);
+    };
+    if (!corners.empty()) netlist.Line("echo circuit as written");
+    analyses();
+    // Every corner of a tolerance box in turn: each part altered to its
+    // value there, and the same analyses and prints.
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        netlist.Line("echo corner " + std::to_string(c + 1) + " of " +
+                     std::to_string(corners.size()));
+        for (const CircuitArm& arm : corners[c].arms) {
+            for (const CircuitElement& element : arm.elements) {
+                netlist.Line("alter " + ElementName(element) + " = " + ExactNumber(element.value));
+            }
+        }
+        analyses();
+    }
     netlist.Line("quit");
     netlist.Line(".endc");
 }
@@ -223,28 +240,62 @@ void WriteAnalyses(NetlistWriter& netlist, const ResponseRange& range) {
 
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title) {
+    return SpiceNetlist(circuit, range, title, {});
+}
+
+std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
+                         std::string_view title, std::span<const FilterCircuit> corners) {
     NetlistWriter netlist;
     std::string firstLine(title);
     std::replace_if(
         firstLine.begin(), firstLine.end(),
         [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     netlist.Line(firstLine);
-    const bool terminated = circuit.portImpedance > 0;
+    const bool matched = circuit.portImpedance > 0;
+    const double source = circuit.sourceResistance.value_or(circuit.portImpedance);
+    const double load =
+        circuit.loadResistance
+            ? *circuit.loadResistance
+            : (matched ? circuit.portImpedance : std::numeric_limits<double>::infinity());
     std::string arms;
     for (const CircuitArm& arm : circuit.arms) {
         if (!arms.empty()) arms += ", then ";
         arms += (arm.place == ArmPlace::Series ? "series arm " : "shunt arm ") + Describe(arm);
     }
     netlist.Line("* " + arms + ".");
-    if (terminated) {
+    const std::string sourceText =
+        source > 0 ? "a source of " + ExactNumber(source) + " ohms" : "an ideal source";
+    const std::string loadText =
+        std::isinf(load) ? "an open output" : "a load of " + ExactNumber(load) + " ohms";
+    if (matched && !circuit.sourceResistance && !circuit.loadResistance) {
         netlist.Line("* Source and load of " + ExactNumber(circuit.portImpedance) +
                      " ohms; the source's open-circuit amplitude is 2,");
         netlist.Line("* so that V(out) is the response relative to a matched load.");
-        netlist.Line("V1 src 0 DC 0 AC 2");
-        netlist.Element("RS", "src", "in", circuit.portImpedance);
+    } else if (matched) {
+        netlist.Comment("Terminations: " + sourceText + " and " + loadText + " (the form's Z is " +
+                        ExactNumber(circuit.portImpedance) +
+                        " ohms); the source's open-circuit amplitude is 2: V(out) is the "
+                        "response.");
+    } else if (source > 0 || !std::isinf(load)) {
+        netlist.Comment("Terminations: " + sourceText + " and " + loadText +
+                        "; V(out) is the response.");
     } else {
         netlist.Line("* An ideal source and an open output: V(out) is the response.");
-        netlist.Line("V1 in 0 DC 0 AC 1");
+    }
+    for (const CircuitArm& arm : circuit.arms) {
+        for (const CircuitElement& element : arm.elements) {
+            if (element.kind != ElementKind::Resistor && element.seriesResistance > 0) {
+                netlist.Line("* " + ElementName(element) + "'s loss: RLOSS" + ElementName(element) +
+                             " of " + ExactNumber(element.seriesResistance) + " ohms in series.");
+            }
+        }
+    }
+    const std::string amplitude = matched ? "2" : "1";
+    if (source > 0) {
+        netlist.Line("V1 src 0 DC 0 AC " + amplitude);
+        netlist.Element("RS", "src", "in", source);
+    } else {
+        netlist.Line("V1 in 0 DC 0 AC " + amplitude);
     }
 
     std::size_t seriesArmsLeft = 0;
@@ -261,17 +312,24 @@ std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& rang
             const bool last = i + 1 == arm.elements.size();
             const std::string to =
                 arm.join == ArmJoin::Parallel || last ? end : netlist.InnerNode();
-            netlist.Element(ElementName(element), from, to, element.value);
+            if (element.kind != ElementKind::Resistor && element.seriesResistance > 0) {
+                const std::string inner = netlist.InnerNode();
+                netlist.Element(ElementName(element), from, inner, element.value);
+                netlist.Element("RLOSS" + ElementName(element), inner, to,
+                                element.seriesResistance);
+            } else {
+                netlist.Element(ElementName(element), from, to, element.value);
+            }
             if (arm.join == ArmJoin::Series) from = to;
         }
         if (arm.place == ArmPlace::Series) node = end;
     }
-    if (terminated) netlist.Element("RL", "out", "0", circuit.portImpedance);
+    if (!std::isinf(load)) netlist.Element("RL", "out", "0", load);
 
     // The AC solve is one sparse LU per frequency; full partial pivoting
     // keeps it as exact as double arithmetic allows.
     netlist.Line(".options pivrel=1");
-    WriteAnalyses(netlist, range);
+    WriteAnalyses(netlist, range, corners);
     netlist.Line(".end");
     return std::move(netlist).Text();
 }

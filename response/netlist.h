@@ -14,6 +14,7 @@
 #include "response/circuit.h"
 #include "response/response.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,12 @@
 // (control characters in it become blanks, so it stays one line).
 std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
                          std::string_view title);
+
+// The same, and with `corners` (CornerCircuits of tolerance.h) the
+// analyses once more for each corner of a tolerance box: "echo circuit as
+// written" before the circuit's own prints, then "echo corner I of N", an
+// alter of every part to its value at that corner and the same prints.
+// Losses are resistors in series with their part (named RLOSS and the
+// part's name), the terminations RS and RL.
+std::string SpiceNetlist(const FilterCircuit& circuit, const ResponseRange& range,
+                         std::string_view title, std::span<const FilterCircuit> corners);

@@ -556,6 +556,8 @@ const std::string kWindings = "Number of windings :";
 // Form 179's.
 const std::string kBandCapacitance = "Capacitance 1 (F) :";
 const std::string kResponse = "Respo&nse...";
+const std::string kBuild = "&Build with standard parts...";
+const std::string kBuildTitle = "Build with standard parts - " + kBandfilterTitle;
 
 // clang-format off
 const Row kRows[] = {
@@ -793,11 +795,11 @@ const Row kRows[] = {
              {Click(Result(kBandCapacitance)), {FocusResult(kBandCapacitance)}},
              {Key("Menu"),
               {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
-                     kResponse})}},
+                     kResponse, kBuild})}},
              {Key("o"), {NoMenu(), Clipboard("1.508 mF")}},
              {Key("Menu"),
               {Menu({"&Copy\tCtrl+C", "C&opy as 1.508 mF", "Select &All\tCtrl+A", kStandardValues,
-                     kResponse})}},
+                     kResponse, kBuild})}},
              {Key("v"),
               {NoMenu(), Active(kStandardValuesTitle),
                Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
@@ -810,7 +812,7 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {Key("Menu"), {Menu(kInputMenu + kResponse)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild)}},
              {Key("n"),
               {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
                Focus("other", "Response chart")}},
@@ -821,12 +823,34 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues, kResponse})}},
+             {RightClick(WindowBlank()),
+              {Menu({"Copy &results", kStandardValues, kResponse, kBuild})}},
              {Click(MenuItem(kResponse)),
               {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
              {WindowManagerKey("alt+F4"),
               {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
              {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+
+    // The circuit built with standard parts opens from the form's menu
+    // beside the form, copies its table by its button's mnemonic, and gives
+    // the focus back when Escape closes it.
+    {"BuildByMenuKeyCopiedAndClosedByEscape",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild)}},
+             {Key("b"),
+              {NoMenu(), Active(kBuildTitle), Windows({kMain, kBandfilterTitle, kBuildTitle})}},
+             {Key("alt+o"),
+              {Clipboard("kind,name,ideal,built,deviation_percent\n"
+                         "part,L1,3.58098620615236e-003,3.9e-003,+8.91\n"
+                         "part,L2,1.76838824995178e-002,2.2e-002,+24.41\n"
+                         "part,C1,7.07355299980713e-006,6.8e-006,-3.87\n"
+                         "part,C2,1.43239448246094e-006,1.2e-006,-16.22\n"
+                         "target,fc,1000.,979.530962095612,-2.05\n"
+                         "target,fl,800.,791.036728874216,-1.12\n")}},
+             {Key("Escape"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
 
     // The three ways to end the program.
     {"EscapeEndsTheProgram", {{Key("Escape"), {Ended()}}}},

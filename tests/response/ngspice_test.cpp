@@ -14,8 +14,11 @@
 //
 // Without ngspice on the PATH these tests are skipped, never passed.
 #include "numbers/numbers.h"
+#include "response/build.h"
 #include "response/netlist.h"
+#include "response/real_parts.h"
 #include "response/response.h"
+#include "response/tolerance.h"
 #include "tests/response/form_rows.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +163,38 @@ public:
         return ReadPrintedPoints(ReadFile(printed));
     }
 
+    // kalvex-calc netlist for the row with the extra arguments, whose
+    // .control block prints a table of frequency and dB for the circuit as
+    // written and then for each corner: the tables, in that order.
+    std::vector<std::vector<std::pair<double, double>>> PrintedTables(
+        const FormRow& row, const std::vector<std::string>& extra) {
+        const fs::path netlist = m_folder.Path() / "corners.cir";
+        const fs::path out = m_folder.Path() / "corners.txt";
+        const fs::path err = m_folder.Path() / "err.txt";
+        std::vector<std::string> args = {KALVEX_CALC_PATH, "netlist", std::to_string(row.form)};
+        for (const auto& [name, text] : row.inputs)
+            args.push_back(std::string(name) + "=" + std::string(text));
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(Run(args, netlist, err), 0) << ReadFile(err);
+        EXPECT_EQ(Run({m_ngspice, "-b", netlist.string()}, out, err), 0) << ReadFile(err);
+        std::vector<std::vector<std::pair<double, double>>> tables;
+        std::istringstream lines(ReadFile(out));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("circuit as written") || line.starts_with("corner ")) {
+                tables.emplace_back();
+                continue;
+            }
+            if (tables.empty() || line.empty() ||
+                !std::isdigit(static_cast<unsigned char>(line[0])))
+                continue;
+            std::istringstream fields(line);
+            long index = 0;
+            double frequency = 0, dB = 0;
+            if (fields >> index >> frequency >> dB) tables.back().emplace_back(frequency, dB);
+        }
+        return tables;
+    }
+
 private:
     std::string m_ngspice;
     ScratchFolder m_folder;
@@ -241,6 +276,79 @@ TEST(Ngspice, AgreesWithTheResponseOfEveryFilterAndBandForm) {
     std::cout << "  all: " << all.decibels << " dB, " << all.degrees << " degrees\n";
     RecordProperty("largest_dB_difference", std::to_string(all.decibels));
     RecordProperty("largest_degree_difference", std::to_string(all.degrees));
+}
+
+// The circuit kalvex-calc netlist writes for these options, computed here.
+FilterCircuit ExpectedCircuit(const FormRow& row, bool lossy) {
+    const auto texts = CalculatedTexts(row);
+    const FormCircuit form = BuildFormCircuit(row.form, texts);
+    EXPECT_TRUE(form.valid) << form.reason;
+    FilterCircuit circuit = form.circuit;
+    if (ComputesParts(row.form)) {
+        const BuiltCircuit built = BuildWithStandardParts(row.form, texts, PartSeries{});
+        EXPECT_TRUE(built.valid) << built.reason;
+        circuit = built.built;
+    }
+    if (lossy) circuit = WithRealParts(circuit, LossReferenceFrequency(form), {100, 0.001, 40, 60});
+    return circuit;
+}
+
+TEST(Ngspice, AgreesWithEveryCornerOfTheBuiltAndOfTheLossyCircuitOfEveryForm) {
+    Simulator simulator;
+    if (!simulator.Found()) {
+        GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the built, lossy and "
+                        "toleranced circuits were not checked against the simulator";
+    }
+    const Tolerances tolerances{0.01, 0.1, 0.05};
+    double largest = 0;
+    std::size_t points = 0, tables = 0;
+    std::set<unsigned> forms;
+    for (const FormRow& row : EveryFormRows()) {
+        for (const bool lossy : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (lossy ? ", lossy" : ""));
+            std::vector<std::string> extra = {"--points", "41", "--tolerance", "R=1%,C=5%,L=10%"};
+            if (ComputesParts(row.form)) extra.push_back("--built");
+            if (lossy) {
+                for (const char* option :
+                     {"--q-l", "100", "--tan-c", "0.001", "--source", "40", "--load", "60"})
+                    extra.push_back(option);
+            }
+            const FilterCircuit circuit = ExpectedCircuit(row, lossy);
+            std::vector<FilterCircuit> expected = {circuit};
+            const std::vector<FilterCircuit> corners = CornerCircuits(circuit, tolerances);
+            expected.insert(expected.end(), corners.begin(), corners.end());
+            const auto printed = simulator.PrintedTables(row, extra);
+            ASSERT_EQ(printed.size(), expected.size());
+            for (std::size_t t = 0; t < printed.size(); ++t) {
+                ASSERT_GE(printed[t].size(), 41u) << "table " << t;
+                for (const auto& [frequency, dB] : printed[t]) {
+                    const double computed = LevelDb(expected[t], frequency);
+                    if (computed <= kFloorDb && dB <= kFloorDb) continue;
+                    // ngspice prints 15 significant digits.
+                    const double printing = std::abs(dB) * 1e-14;
+                    EXPECT_NEAR(dB, computed, kDecibels + printing)
+                        << "table " << t << " at " << frequency << " Hz";
+                    EXPECT_NEAR(BandLevelDb(expected[t], frequency), computed, 1e-9);
+                    largest = std::max(largest, std::abs(dB - computed));
+                    ++points;
+                }
+                ++tables;
+            }
+            if (lossy) {
+                // Losses make every notch finite.
+                const FormCircuit form = BuildFormCircuit(row.form, CalculatedTexts(row));
+                const FrequencyResponse response = ComputeResponse(circuit, form.marks);
+                if (response.extremum) {
+                    EXPECT_TRUE(std::isfinite(response.extremum->point.magnitudeDb));
+                }
+            }
+        }
+        forms.insert(row.form);
+    }
+    EXPECT_EQ(forms.size(), 42u);
+    std::cout << "ngspice against the built, lossy and toleranced circuits: " << tables
+              << " tables, " << points << " points, largest difference " << largest << " dB\n";
+    RecordProperty("largest_corner_dB_difference", std::to_string(largest));
 }
 
 // The netlist prints the points of `kalvex-calc response` with the same
