@@ -79,7 +79,9 @@ int ParsePoints(std::string_view text) {
 ResponseCall ParseCall(std::span<const std::string_view> args) {
     const std::string command(args[0]);
     if (args.size() < 2) throw UsageError{command + " needs a form (see kalvex-calc --help)"};
-    ResponseCall call{command == "netlist", ParseForm(args[1])};
+    ResponseCall call;
+    call.netlist = command == "netlist";
+    call.form = ParseForm(args[1]);
     const unsigned number = call.form.info->number;
     if (!HasFrequencyResponse(number)) {
         throw UsageError{"form " + std::to_string(number) + " has no response curve (forms " +
