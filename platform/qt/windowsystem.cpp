@@ -109,6 +109,16 @@ CQtWindowSystem::CQtWindowSystem() {
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSize(8);
     QApplication::setFont(dialogFont);  // message boxes use it too
+    // A window that gets an X window of its own before it is shown (to ask
+    // the window manager for its frame, AfxExpectedFrameMargins) would
+    // otherwise give one to every control of the owner it is parented to:
+    // Qt makes the siblings of a native widget native too. Stacked in the
+    // order they were created, those X windows take the pointer from one
+    // another: the group box drawn around the main window's tree, created
+    // after it, would take every click and wheel turn meant for the tree,
+    // since a widget's being transparent for the mouse only works inside
+    // one X window. Each dialog stays one X window with its controls in it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     AfxInstallAccessibility();
     AfxSetWindowSystem(this);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,12 +182,27 @@ Expect ResultsFilled() {
             }};
 }
 
+// The main window's tree line and the lines of its items.
+const StateLine* MainTreeOf(const State& state) {
+    for (const StateLine* tree : state.All("tree")) {
+        if ((*tree)["window"] == kMain) return tree;
+    }
+    return nullptr;
+}
+
+const StateLine* MainTreeItem(const State& state, const std::string& label) {
+    for (const StateLine* item : state.All("treeitem")) {
+        if ((*item)["window"] == kMain && (*item)["label"] == label) return item;
+    }
+    return nullptr;
+}
+
 // The tree's caret item: the current item, and the selected one.
 Expect TreeCaret(const std::string& label) {
     return {"tree caret on " + Quoted(label), [label](Observation& seen) -> std::string {
-                const std::vector<const StateLine*> trees = seen.state.All("tree");
-                if (trees.empty()) return "no tree";
-                const StateLine& tree = *trees.front();
+                const StateLine* found = MainTreeOf(seen.state);
+                if (found == nullptr) return "no tree";
+                const StateLine& tree = *found;
                 if (tree["current"] == label && tree["selected"] == label) return {};
                 return "current " + Quoted(tree["current"]) + ", selected " +
                        Quoted(tree["selected"]);
@@ -229,6 +245,35 @@ Expect MenuPainted() {
 Expect NoMenu() {
     return {"no menu open", [](Observation& seen) -> std::string {
                 return seen.state.All("menu").empty() ? std::string() : "a menu is open";
+            }};
+}
+
+// The tree's item is expanded (or collapsed).
+Expect Expanded(const std::string& label, bool expanded = true) {
+    return {Quoted(label) + (expanded ? " expanded" : " collapsed"),
+            [label, expanded](Observation& seen) -> std::string {
+                const StateLine* item = MainTreeItem(seen.state, label);
+                if (item == nullptr) return "no such item shown";
+                return (*item)["expanded"] == (expanded ? "1" : "0") ? std::string() : "it is not";
+            }};
+}
+
+// The tree has been scrolled down from its top.
+Expect TreeScrolled() {
+    return {"the tree scrolled down", [](Observation& seen) -> std::string {
+                const StateLine* tree = MainTreeOf(seen.state);
+                if (tree == nullptr) return "no tree";
+                return tree->Number("scroll") > 0 ? std::string() : "it shows its top";
+            }};
+}
+
+// The window's controls are drawn in its own X window: none has one of its
+// own, which would take the pointer's input over everything it covers.
+Expect NoChildWindows(const std::string& title) {
+    return {Quoted(title) + " without X windows inside", [title](Observation& seen) -> std::string {
+                const int children = seen.x.ChildWindowsOf(title);
+                return children == 0 ? std::string()
+                                     : "it holds " + std::to_string(children) + " X window(s)";
             }};
 }
 
@@ -307,6 +352,22 @@ Target Item(const std::string& label) {
     return {"tree item " + Quoted(label), [label](const State& state, const XSession&) {
                 return CentreOf(state.Find("treeitem", "label", label));
             }};
+}
+
+// The expand button (+/-) of a tree item that has children.
+Target ExpandButton(const std::string& label) {
+    return {"expand button of " + Quoted(label),
+            [label](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+                const StateLine* item = MainTreeItem(state, label);
+                if (item == nullptr || (*item)["buttonx"].empty()) return std::nullopt;
+                return std::make_pair(item->Number("buttonx"), item->Number("buttony"));
+            }};
+}
+
+// The middle of the main window's tree.
+Target TreeMiddle() {
+    return {"the tree",
+            [](const State& state, const XSession&) { return CentreOf(MainTreeOf(state)); }};
 }
 
 Target MenuItem(const std::string& text) {
@@ -446,6 +507,12 @@ Action DoubleClick(const Target& target) {
     return Mouse("double-click", target, {"click", "--repeat", "2", "--delay", "80", "1"}, 2);
 }
 
+// Turns the mouse wheel towards the user by `notches` over the target.
+Action WheelDown(const Target& target, int notches) {
+    return Mouse("wheel down over", target,
+                 {"click", "--repeat", std::to_string(notches), "--delay", "40", "5"}, 0);
+}
+
 // Presses the left button on one target and lets it go on another.
 Action Drag(const Target& from, const Target& to) {
     return {"drag from " + from.describe + " to " + to.describe, 0, 1, [from, to](Driver& driver) {
@@ -479,9 +546,45 @@ std::vector<Step> OpenByKeyboard(const std::string& path, const std::string& lea
              {Active(form), Windows({kMain, form}), firstFocus, FrameCentred(form, kMain)}}};
 }
 
+// A click on the first item shown whole in the tree other than the caret
+// item: it becomes the caret item, and the tree takes the focus.
+std::vector<Step> ClickAnotherTreeItem() {
+    const auto clicked = std::make_shared<std::string>();
+    const Target other{
+        "another tree item",
+        [clicked](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+            const StateLine* tree = MainTreeOf(state);
+            if (tree == nullptr) return std::nullopt;
+            const int top = tree->Number("y");
+            const int bottom = top + tree->Number("h");
+            for (const StateLine* item : state.All("treeitem")) {
+                const int y = item->Number("y");
+                if ((*item)["window"] != kMain || (*item)["label"] == (*tree)["current"] ||
+                    y < top || y + item->Number("h") > bottom) {
+                    continue;
+                }
+                *clicked = (*item)["label"];
+                // Near the label's start: a long label runs on beyond the view.
+                return std::make_pair(item->Number("x") + std::min(item->Number("w") / 2, 40),
+                                      y + item->Number("h") / 2);
+            }
+            return std::nullopt;
+        }};
+    const Expect caret{"tree caret on the item clicked",
+                       [clicked](Observation& seen) { return TreeCaret(*clicked).differs(seen); }};
+    return {{Click(other), {caret, FocusTree()}}};
+}
+
 std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// The mouse in the main window once the form (and whatever it opened) has
+// gone: Escape, then a click on another tree item.
+std::vector<Step> EscapeToTheTreeAndClickInIt() {
+    return std::vector<Step>{{Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+           ClickAnotherTreeItem();
 }
 
 // The paths to the leaves the rows use.
@@ -504,6 +607,11 @@ const std::string kBandfilter =
     "borderfrequency,bandwidth,L1,L2,C1,C2";
 const std::string kBandfilterTitle = "Calculate L - C bandfilter";  // form 179
 const std::string kToBandfilter = "Home Right Down Right Down";
+
+const std::string kMaxCurrent = "INPUT: Diameter of wire - OUTPUT: Max. Current";  // form 156
+const std::string kMaxCurrentTitle = "Calculate maximal current of resistors";
+const std::string kChokes = "Inductance of AF-Chokes";  // form 149
+const std::string kChokesTitle = "Calculate inductance of AF - chokes";
 
 // Form 153's fields.
 const std::string kLineLength = "Length of line (cm) :";
@@ -569,12 +677,15 @@ const Row kRows[] = {
              {Key("Escape"),
               {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}},
              {Key("Return"),
-              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}}},
+              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"OpensAFormByDoubleClick",
-     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
-      {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
-      {Click(Button("Close")),
-       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}}},
+     std::vector<Step>{
+         {Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+         {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
+         {Click(Button("Close")),
+          {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}} +
+         ClickAnotherTreeItem()},
     {"TypeEnterOkAndGoOnTypingInTheSameField",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{{Type("100"), {Text(kLineLength, "100")}},
@@ -592,7 +703,9 @@ const Row kRows[] = {
                            {Key("Return"),
                             {Active(kParallelLineTitle), Windows({kMain, kParallelLineTitle}),
                              FocusEdit(kWireDistance), Caret(kWireDistance, 3), ResultsFilled()}},
-                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}}}},
+                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}},
+                           {Click(Edit(kLineLength)), {FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"FormOpeningOnCalculateKeepsTheInputAfterAWarning",
      OpenByKeyboard(kToHighpassDoublefilter, kDoublefilter, kDoublefilterTitle,
                     FocusButton("Calculate")) +
@@ -607,18 +720,23 @@ const Row kRows[] = {
              {Key("Return"),
               {Active(kDoublefilterTitle), FocusEdit("Resistance at output (Ohms) :")}},
              {Type("0"),
-              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}}}},
+              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}},
+             {Click(Edit("Frequency 1 (Hz) :")), {FocusEdit("Frequency 1 (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"BandfilterOpeningOnCalculateKeepsTheInputAfterAWarning",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
-         std::vector<Step>{{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
-                           {Type("1000"), {}},
-                           {Key("Tab"), {}},
-                           {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
-                           {Key("Return"), {Active(kWarning)}},
-                           {Key("space"),
-                            {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
-                             Caret("Lower borderfrequency (Hz) :", 4)}},
-                           {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}}}},
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+             {Type("1000"), {}},
+             {Key("Tab"), {}},
+             {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("space"),
+              {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
+               Caret("Lower borderfrequency (Hz) :", 4)}},
+             {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"WarningClosedByMouseGivesTheFocusBack",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
@@ -626,22 +744,74 @@ const Row kRows[] = {
              {Key("Left"), {Caret(kLineLength, 1)}},
              {Click(Button("Calculate")), {Active(kWarning)}},
              {Click(Button("OK")), {Active(kParallelLineTitle), FocusButton("Calculate")}},
-             {Key("Return"), {Active(kWarning)}}}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("Return"), {Active(kParallelLineTitle)}},
+             {Click(Edit(kLineLength)), {FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"AboutByKeyboardTwiceInARow",
-     {{Key("Tab Tab"), {FocusButton("About")}},
-      {Key("Return"),
-       {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"), FrameCentred(kAbout, kMain)}},
-      {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
-      {Key("Return"), {Active(kAbout)}},
-      {Key("Escape"), {Active(kMain), FocusButton("About")}}}},
+     std::vector<Step>{{Key("Tab Tab"), {FocusButton("About")}},
+                       {Key("Return"),
+                        {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"),
+                         FrameCentred(kAbout, kMain)}},
+                       {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
+                       {Key("Return"), {Active(kAbout)}},
+                       {Key("Escape"), {Active(kMain), FocusButton("About")}}} +
+         ClickAnotherTreeItem()},
     {"AboutByButtonClick",
-     {{Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
-      {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}}},
+     std::vector<Step>{
+         {Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
+         {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}} +
+         ClickAnotherTreeItem()},
     {"TreeFocusComesBackAfterAForm",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{
              {Click(Button("Close")), {Active(kMain), FocusTree(), TreeCaret(kResistance)}},
-             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
+             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}} +
+         ClickAnotherTreeItem()},
+
+    // The mouse works in the main window after a modal window, whichever
+    // way that closed.
+    {"ClickOnALeafAfterAboutClosedByReturn",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
+      {Key("Return"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAboutClosedByEscape",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout)}},
+      {Key("Escape"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kResistance)), {TreeCaret(kResistance), FocusTree()}},
+      {Key("Return"), {Active(kResistanceTitle)}}}},
+    {"ClickOnALeafAfterAboutClosedByAClickOnOk",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout)}},
+      {Click(Button("OK")), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAFormClosedByEscape",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}},
+      {Key("Escape"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAFormClosedByAClickOnClose",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {DoubleClick(Item(kResistance)), {Active(kResistanceTitle)}},
+      {Click(Button("Close")), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ExpandButtonsAndWheelAfterAForm",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}},
+      {Key("Escape"), {Active(kMain)}},
+      {Click(ExpandButton("R E S I S T O R S")), {Expanded("R E S I S T O R S", false)}},
+      {Click(ExpandButton("C O I L S")), {Expanded("C O I L S")}},
+      {Click(ExpandButton("C A P A C I T O R S")), {Expanded("C A P A C I T O R S")}},
+      {WheelDown(TreeMiddle(), 3), {TreeScrolled()}},
+      {Click(Item(kChokes)), {TreeCaret(kChokes), FocusTree()}},
+      {Key("Return"), {Active(kChokesTitle)}},
+      {Key("Escape"), {Active(kMain), TreeCaret(kChokes)}}}},
 
     // Calculate leaves an input that did not change as it was: caret and
     // selection.
@@ -651,13 +821,15 @@ const Row kRows[] = {
              {Type("123"), {Caret(kWireLength, 3)}},
              {Key("Left"), {Caret(kWireLength, 2)}},
              {Key("Return"), {ResultsFilled(), FocusEdit(kWireLength), Caret(kWireLength, 2)}},
-             {Type("X"), {Text(kWireLength, "12X3")}}}},
+             {Type("X"), {Text(kWireLength, "12X3")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"CalculateKeepsTheSelectionOfAnUnchangedInput",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{{Type("123"), {}},
                            {Key("shift+Left shift+Left"), {Caret(kWireLength, 1, 1, 2)}},
                            {Key("Return"), {ResultsFilled(), Caret(kWireLength, 1, 1, 2)}},
-                           {Type("9"), {Text(kWireLength, "19")}}}},
+                           {Type("9"), {Text(kWireLength, "19")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"CalculateAfterAClickKeepsTheCaretWhereTheClickPutIt",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{{Type("123"), {}},
@@ -665,50 +837,60 @@ const Row kRows[] = {
                            {Click(Edit(kWireLength)), {FocusEdit(kWireLength)}},
                            {Key("End"), {Caret(kWireLength, 3)}},
                            {Key("Return"), {ResultsFilled(), Caret(kWireLength, 3)}},
-                           {Type("X"), {Text(kWireLength, "123X")}}}},
+                           {Type("X"), {Text(kWireLength, "123X")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The tree's caret item survives a click or a drag onto blank space.
     {"ClickOnBlankTreeSpaceKeepsTheCaretForEnter",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Click(TreeBlank()), {TreeCaret(kResistance), FocusTree()}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Click(TreeBlank()), {TreeCaret(kResistance), FocusTree()}},
+                       {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ClickOnBlankTreeSpaceKeepsTheCaretForGoToSelection",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Click(TreeBlank()), {TreeCaret(kResistance)}},
-      {Click(Button("GO TO SELECTION")), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Click(TreeBlank()), {TreeCaret(kResistance)}},
+                       {Click(Button("GO TO SELECTION")), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"DoubleClickOnBlankTreeSpaceOpensTheCaretItem",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {DoubleClick(TreeBlank()), {Active(kResistanceTitle)}},
-      {Key("Escape"), {Active(kMain), TreeCaret(kResistance)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {DoubleClick(TreeBlank()), {Active(kResistanceTitle)}},
+                       {Key("Escape"), {Active(kMain), TreeCaret(kResistance)}}} +
+         ClickAnotherTreeItem()},
     {"ClickOnBlankTreeSpaceKeepsTheCaretForArrows",
      {{Key(kToResistance), {TreeCaret(kResistance)}},
       {Click(TreeBlank()), {TreeCaret(kResistance)}},
       {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
     {"DragOntoBlankTreeSpaceKeepsTheCaret",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Drag(Item(kResistance), TreeBlank()), {TreeCaret(kResistance)}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Drag(Item(kResistance), TreeBlank()), {TreeCaret(kResistance)}},
+                       {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"DragAcrossItemsKeepsTheItemPressedOn",
-     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
-      {Drag(Item(kResistance), Item("R E S I S T O R S")), {TreeCaret(kResistance)}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{
+         {Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+         {Drag(Item(kResistance), Item("R E S I S T O R S")), {TreeCaret(kResistance)}},
+         {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The program's window menu from the keyboard, and by right click.
     {"ShiftF10OpensTheWindowMenu",
-     {{Key("shift+F10"), {Menu(kWindowMenu)}},
-      {Key("Escape"), {NoMenu(), Active(kMain), FocusTree()}},
-      {Key("shift+F10"), {Menu(kWindowMenu)}},
-      {Key("a"), {Active(kAbout)}},
-      {Key("Return"), {Active(kMain), FocusTree()}}}},
+     std::vector<Step>{{Key("shift+F10"), {Menu(kWindowMenu)}},
+                       {Key("Escape"), {NoMenu(), Active(kMain), FocusTree()}},
+                       {Key("shift+F10"), {Menu(kWindowMenu)}},
+                       {Key("a"), {Active(kAbout)}},
+                       {Key("Return"), {Active(kMain), FocusTree()}}} +
+         ClickAnotherTreeItem()},
     {"MenuKeyOpensTheWindowMenu",
-     {{Key("Tab"), {FocusButton("GO TO SELECTION")}},
-      {Key("Menu"), {Menu(kWindowMenu)}},
-      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
-      {Key("Escape"), {Active(kMain), FocusButton("GO TO SELECTION")}}}},
+     std::vector<Step>{{Key("Tab"), {FocusButton("GO TO SELECTION")}},
+                       {Key("Menu"), {Menu(kWindowMenu)}},
+                       {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+                       {Key("Escape"), {Active(kMain), FocusButton("GO TO SELECTION")}}} +
+         ClickAnotherTreeItem()},
     {"RightClickOpensTheWindowMenu",
-     {{RightClick(WindowBlank()), {Menu(kWindowMenu)}},
-      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
-      {Key("Return"), {Active(kMain), FocusTree()}}}},
+     std::vector<Step>{{RightClick(WindowBlank()), {Menu(kWindowMenu)}},
+                       {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+                       {Key("Return"), {Active(kMain), FocusTree()}}} +
+         ClickAnotherTreeItem()},
 
     // Tab follows the template: inputs and the two buttons, never a result.
     {"TabVisitsOnlyTheTemplatesTabStopsInputsFirst",
@@ -720,7 +902,8 @@ const Row kRows[] = {
                            {Key("Tab"), {FocusButton("Calculate")}},
                            {Key("Tab"), {FocusButton("Close")}},
                            {Key("Tab"), {FocusEdit(kWireLength)}},
-                           {Key("shift+Tab"), {FocusButton("Close")}}}},
+                           {Key("shift+Tab"), {FocusButton("Close")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"TabVisitsOnlyTheTemplatesTabStopsButtonsFirst",
      OpenByKeyboard(kToCoil, kCoil, kCoilTitle, FocusButton("Calculate")) +
          std::vector<Step>{{Key("Return"), {ResultsFilled(), FocusButton("Calculate")}},
@@ -728,7 +911,8 @@ const Row kRows[] = {
                            {Key("Tab"), {FocusEdit("Diameter of winding (cm) :")}},
                            {Key("Tab"), {FocusEdit("Length of winding (cm) :")}},
                            {Key("Tab"), {FocusEdit("Number of windings :")}},
-                           {Key("Tab"), {FocusButton("Calculate")}}}},
+                           {Key("Tab"), {FocusButton("Calculate")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The form's context menu copies every result; a result copies itself.
     {"FormMenuByRightClickCopiesEveryResult",
@@ -742,14 +926,16 @@ const Row kRows[] = {
                            {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues})}},
                            {Click(MenuItem("Copy &results")),
                             {NoMenu(), Clipboard("Resistance (Ohms)\t0.155\n"),
-                             FocusEdit(kSpecificResistance)}}}},
+                             FocusEdit(kSpecificResistance)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
              {Key("shift+F10"), {Menu(kInputMenu), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
              {Key("Menu"), {Menu(kInputMenu), MenuPainted()}},
-             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ResultMenuCopiesTheResultAndSelectsAll",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{
@@ -762,7 +948,8 @@ const Row kRows[] = {
              {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
              {RightClick(Result(kWireResistance)), {Menu(kResultMenu + kStandardValues)}},
              {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
-             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+         ClickAnotherTreeItem()},
 
     // Beside the forms: how an input was read, and the standard values.
     {"APartlyReadInputIsMarkedAndUseReplacesItsText",
@@ -779,7 +966,8 @@ const Row kRows[] = {
              {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
              {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
              {Key("ctrl+a"), {}},
-             {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}}},
+             {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"StandardValuesOpenFromAResultByTheMenuKey",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          std::vector<Step>{
@@ -802,7 +990,9 @@ const Row kRows[] = {
               {NoMenu(), Active(kStandardValuesTitle),
                Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
              {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
-             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}}}},
+             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // A filter's response window opens from the form's menu over the form,
     // takes the focus, and gives it back when Escape or Alt+F4 closes it.
@@ -816,7 +1006,9 @@ const Row kRows[] = {
                Focus("other", "Response chart")}},
              {Key("Right"), {Focus("other", "Response chart")}},
              {Key("Escape"),
-              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ResponseByRightClickClosedByAltF4",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
@@ -826,7 +1018,8 @@ const Row kRows[] = {
               {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
              {WindowManagerKey("alt+F4"),
               {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
-             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+         ClickAnotherTreeItem()},
 
     // The three ways to end the program.
     {"EscapeEndsTheProgram", {{Key("Escape"), {Ended()}}}},

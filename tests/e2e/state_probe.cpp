@@ -18,8 +18,11 @@
 //   edit window=T name=N text=S cursor=N selstart=N sellen=N x= y= w= h=
 //   result window=T name=N text=S selected=S x= y= w= h=
 //   button window=T name=N x= y= w= h=
-//   tree window=T current=L selected=L x= y= w= h=
-//   treeitem window=T label=L expanded=0|1 x= y= w= h=
+//   tree window=T current=L selected=L scroll=N x= y= w= h=
+//                                  scroll: the vertical scroll bar's value
+//   treeitem window=T label=L expanded=0|1 x= y= w= h= [buttonx= buttony=]
+//                                  button: the centre of the expand button
+//                                  of an item that has children
 //   menu x= y= w= h=
 //   menuitem text=S enabled=0|1 x= y= w= h=
 // Coordinates are global (screen) pixels.
@@ -38,6 +41,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -327,7 +331,8 @@ private:
                     QStringLiteral("tree") + Field("window", title) +
                     Field("current", current ? current->text(0) : QString()) +
                     Field("selected", selected.isEmpty() ? QString() : selected.first()->text(0)) +
-                    Rect(tree->viewport()) + QLatin1Char('\n');
+                    Field("scroll", tree->verticalScrollBar()->value()) + Rect(tree->viewport()) +
+                    QLatin1Char('\n');
                 for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
                     const QRect rect = tree->visualItemRect(*it);
                     if (rect.isEmpty() || !tree->viewport()->rect().intersects(rect)) {
@@ -335,7 +340,14 @@ private:
                     }
                     out += QStringLiteral("treeitem") + Field("window", title) +
                            Field("label", (*it)->text(0)) + Field("expanded", (*it)->isExpanded()) +
-                           Rect(tree->viewport(), rect) + QLatin1Char('\n');
+                           Rect(tree->viewport(), rect);
+                    if ((*it)->childCount() > 0) {
+                        // The button sits in the indentation left of the item.
+                        const QPoint button = tree->viewport()->mapToGlobal(
+                            QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+                        out += Field("buttonx", button.x()) + Field("buttony", button.y());
+                    }
+                    out += QLatin1Char('\n');
                 }
             }
         }
