@@ -285,15 +285,17 @@ void XSession::Start() {
     // openbox with its default configuration, whatever the user has.
     const std::string config = m_scratch + "/config";
     std::filesystem::create_directories(config);
-    m_openbox = Spawn({OPENBOX_PROGRAM, "--sm-disable"},
+    const std::string ready = m_scratch + "/openbox.ready";
+    m_openbox = Spawn({OPENBOX_PROGRAM, "--sm-disable", "--startup", "touch " + ready},
                       EnvironmentWith({{"DISPLAY", m_display},
                                        {"XDG_CONFIG_HOME", config},
                                        {"XDG_CACHE_HOME", m_scratch + "/cache"},
                                        {"XDG_DATA_HOME", m_scratch + "/data"}}),
                       m_scratch + "/openbox.log");
     // openbox manages the screen once it names itself on the root window,
-    // and takes its key bindings once it holds Alt+F4: until then a grab of
-    // that key of ours succeeds.
+    // and has taken its key bindings once it runs its start-up command.
+    // Only then is Alt+F4 asked about: a grab of ours while openbox takes
+    // its own would make openbox's fail, and leave the key to the program.
     const Atom check = XInternAtom(m_x, "_NET_SUPPORTING_WM_CHECK", False);
     const Atom workArea = XInternAtom(m_x, "_NET_WORKAREA", False);
     const bool managed = WaitUntil([&] {
@@ -310,10 +312,14 @@ void XSession::Start() {
             if (data != nullptr) XFree(data);
             if (!found) break;
         }
-        return found && KeyIsTaken(m_x, XK_F4, Mod1Mask);
+        return found && std::filesystem::exists(ready);
     });
     if (!managed) {
         throw std::runtime_error("openbox did not start: " + ReadFile(m_scratch + "/openbox.log"));
+    }
+    if (!KeyIsTaken(m_x, XK_F4, Mod1Mask)) {
+        throw std::runtime_error("openbox started without taking Alt+F4: " +
+                                 ReadFile(m_scratch + "/openbox.log"));
     }
 }
 
