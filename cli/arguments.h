@@ -2,6 +2,7 @@
 // NAME=TEXT inputs, and the one-line error of a bad call.
 #pragma once
 
+#include "cli/usage_error.h"
 #include "cli/values_options.h"
 #include "forms/registry.h"
 #include "forms/runner.h"
@@ -12,12 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// A bad call: KalvexCalc writes "kalvex-calc: MESSAGE" to standard error and
-// ends with status 2.
-struct UsageError {
-    std::string message;
-};
 
 struct Form {
     const FormInfo* info;

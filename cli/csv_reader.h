@@ -12,6 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown by a ByteSource whose wait for input ends because the run is asked
+// to stop (StopRequested): the record begun is not answered.
+class ByteSourceStopped {};
+
 // Where CSV records come from. Read blocks only while no byte is available
 // and returns 0 at the end of the input, so a caller that answers every
 // complete record before reading on also works as a co-process. A read
@@ -20,6 +24,9 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+    // Whether the records should end before the next one, as if the input
+    // ended there (kalvex-calc's standard input: a signal asks it to stop).
+    virtual bool StopRequested() const { return false; }
 };
 
 // A record that breaks the format; what() names the fault.
@@ -58,6 +65,8 @@ public:
     long RecordLine() const { return m_recordLine; }
     // True when the next read would wait for the source.
     bool Drained() const { return m_pos == m_size; }
+    // Whether the source asks for the records to end here.
+    bool StopRequested() const { return m_source.StopRequested(); }
 
 private:
     void ReadQuoted(std::string& field);

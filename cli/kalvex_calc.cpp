@@ -4,6 +4,8 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/response_commands.h"
+#include "values/quoting.h"
+#include "values/readout.h"
 
 #include <algorithm>
 #include <new>
@@ -62,26 +64,11 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-// A name as an error message shows it: quoted, with control characters as
-// '?' so that the message stays on one line, and a long one cut short (at a
-// character boundary) with its length, so that the message stays readable.
+// A name as an error message shows it: cut short after 40 bytes, with its
+// length, so that the message stays readable.
 std::string Quoted(std::string_view text) {
-    constexpr std::size_t kShownBytes = 40;
-    std::size_t shown = text.size();
-    if (shown > kShownBytes) {
-        shown = kShownBytes;
-        while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
-    }
-    std::string result = "'";
-    for (char c : text.substr(0, shown)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            result += '?';
-        } else {
-            result += c;
-        }
-    }
-    if (shown < text.size()) return result + "...' (" + std::to_string(text.size()) + " bytes)";
-    return result + "'";
+    constexpr Quoting kNameQuoting{'\'', 40, false, Quoting::Cut::ByteCount};
+    return QuoteText(text, kNameQuoting);
 }
 
 // ---------------------------------------------------------------------------
@@ -108,6 +95,59 @@ struct Call {
     ValuesOptions options{};  // --strict, --standard SERIES
 };
 
+// The options that only the response commands take (which check their own).
+bool IsResponseOption(std::string_view arg) {
+    return arg == "--from" || arg == "--to" || arg == "--points" || arg == "--marks";
+}
+
+// An option that does nothing in the mode of the call is refused, so that no
+// call seems to do more than it does.
+[[noreturn]] void RefuseOption(std::string_view option, std::string_view mode) {
+    std::string message = std::string(option) + " does not go with " + std::string(mode);
+    if (option == "--marks") {
+        message += " (only with response)";
+    } else if (IsResponseOption(option)) {
+        message += " (only with response and netlist)";
+    }
+    throw UsageError{message};
+}
+
+// --list [FORM]: it takes no option.
+Call ParseListCall(std::span<const std::string_view> args, const ValuesOptions& options) {
+    if (options.strict) RefuseOption("--strict", "--list");
+    if (options.standard) RefuseOption("--standard", "--list");
+    for (std::string_view arg : args.subspan(1)) {
+        if (arg == "--list") throw UsageError{"--list given twice"};
+        if (arg == "--csv" || IsResponseOption(arg)) RefuseOption(arg, "--list");
+    }
+    if (args.size() == 1) return {Mode::ListForms};
+    if (args.size() > 2) throw UsageError{"--list takes at most one form"};
+    return {Mode::DescribeForm, ParseForm(args[1])};
+}
+
+// FORM NAME=TEXT... or FORM --csv.
+Call ParseFormCall(std::span<const std::string_view> args, const ValuesOptions& options) {
+    const auto rest = args.subspan(1);
+    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
+    const bool csv = !call.arguments.empty() && call.arguments[0] == "--csv";
+    for (std::string_view arg : call.arguments) {
+        if (arg == "--list" || IsResponseOption(arg)) {
+            RefuseOption(arg, csv ? "--csv" : "a calculation");
+        }
+    }
+    if (csv) {
+        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
+        call.mode = Mode::Csv;
+        call.arguments.clear();
+        return call;
+    }
+    for (std::string_view arg : call.arguments) {
+        if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
+        if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
+    }
+    return call;
+}
+
 Call ParseCall(std::span<const std::string_view> allArgs) {
     // Help wins wherever it stands.
     if (std::find_if(allArgs.begin(), allArgs.end(), [](std::string_view arg) {
@@ -123,28 +163,12 @@ Call ParseCall(std::span<const std::string_view> allArgs) {
     if (!optionError.empty()) throw UsageError{optionError};
     const std::span<const std::string_view> args = kept;
     if (args.empty()) throw UsageError{"no form given (see kalvex-calc --help)"};
-    if (args[0] == "--list") {
-        if (args.size() == 1) return {Mode::ListForms};
-        if (args.size() > 2) throw UsageError{"--list takes at most one form"};
-        return {Mode::DescribeForm, ParseForm(args[1])};
-    }
+    if (args[0] == "--list") return ParseListCall(args, options);
     if (IsResponseCommand(args[0])) return {Mode::Response, {nullptr, {}}, kept, options};
     if (args[0].starts_with("-")) {
         throw UsageError{"unknown option " + Quoted(args[0]) + " (see kalvex-calc --help)"};
     }
-    const auto rest = args.subspan(1);
-    Call call{Mode::Once, ParseForm(args[0]), {rest.begin(), rest.end()}, options};
-    if (!call.arguments.empty() && call.arguments[0] == "--csv") {
-        if (call.arguments.size() > 1) throw UsageError{"--csv takes no further arguments"};
-        call.mode = Mode::Csv;
-        call.arguments.clear();
-        return call;
-    }
-    for (std::string_view arg : call.arguments) {
-        if (arg == "--csv") throw UsageError{"--csv goes right after the form, without NAME=TEXT"};
-        if (arg.starts_with("--")) throw UsageError{"unknown option " + Quoted(arg)};
-    }
-    return call;
+    return ParseFormCall(args, options);
 }
 
 // With --strict, an input text that is not wholly a number is an error.
@@ -252,23 +276,14 @@ void ListForms(std::ostream& out) {
     }
 }
 
-// The label the window shows beside a field, with its unit.
-std::string FieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
-    const auto item =
-        std::find_if(dialog.items.begin(), dialog.items.end(),
-                     [controlId](const DLGITEM& entry) { return entry.id == controlId; });
-    const DLGITEM* label = item == dialog.items.end() ? nullptr : AfxFindFieldLabel(dialog, *item);
-    return label == nullptr ? std::string() : AfxStripMnemonicPrefix(label->text);
-}
-
 void DescribeForm(const FormInfo& info, std::ostream& out) {
-    const DLGTEMPLATEDATA& dialog = *AfxFindDialogTemplate(info.number);
     const FormFields fields = SplitFields(info);
     for (const auto& [kind, list] :
          {std::pair{"input", &fields.inputs}, std::pair{"output", &fields.outputs}}) {
         for (const FormField& field : *list) {
-            out << field.name << '\t' << kind << '\t' << FieldLabel(dialog, field.controlId)
-                << '\n';
+            // The label the window shows beside the field, with its unit.
+            out << field.name << '\t' << kind << '\t'
+                << AfxStripMnemonicPrefix(FieldLabel(info.number, field.controlId)) << '\n';
         }
     }
 }
@@ -301,96 +316,133 @@ std::string FieldCount(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
 }
 
-void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader,
-               std::ostream& out) {
-    // The header: no form has more inputs than it can name, so one name
-    // more than that is enough to find the name that is wrong.
-    std::vector<std::string> record;
+// The header: the input each column names. No form has more inputs than it
+// can name, so one name more than that is enough to find the name that is
+// wrong. The names stay in `record`.
+std::vector<const FormField*> ReadHeader(const Form& form, CsvReader& reader,
+                                         std::vector<std::string>& record) {
     const std::size_t maxNames = form.fields.inputs.size() + 1;
     const std::size_t headerSize = reader.Next(record, maxNames);
     if (headerSize == 0) throw UsageError{"missing header row on standard input"};
     const std::string headerLine = "line " + std::to_string(reader.RecordLine()) + ": ";
-    std::vector<int> columns;  // control id per column
-    std::vector<const FormField*> columnFields;
+    std::vector<const FormField*> columns;
     for (std::size_t i = 0; i < std::min(headerSize, maxNames); ++i) {
         try {
             const FormField& field = FindInput(form, record[i]);
-            if (std::find(columns.begin(), columns.end(), field.controlId) != columns.end()) {
+            if (std::find(columns.begin(), columns.end(), &field) != columns.end()) {
                 throw UsageError{"input " + Quoted(field.name) + " given twice"};
             }
-            columns.push_back(field.controlId);
-            columnFields.push_back(&field);
+            columns.push_back(&field);
         } catch (const UsageError& error) {
             throw UsageError{headerLine + error.message};
         }
     }
+    return columns;
+}
 
-    CsvWriter writer(out);
-    std::vector<std::string_view> row(record.begin(),
-                                      record.begin() + static_cast<std::ptrdiff_t>(headerSize));
-    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+// The answer's header: the input columns as named, each output followed by
+// its standard-value columns, the warning.
+void WriteHeaderRow(CsvWriter& writer, std::span<const std::string> inputNames, const Form& form,
+                    const StandardColumns& standard) {
+    std::vector<std::string_view> row(inputNames.begin(), inputNames.end());
     for (std::size_t i = 0; i < form.fields.outputs.size(); ++i) {
         row.emplace_back(form.fields.outputs[i].name);
         for (const std::string& name : standard.NamesAfter(i)) row.emplace_back(name);
     }
     row.emplace_back("warning");
     writer.Record(row);
+}
+
+// The next row into `record`, as many fields as there are columns; false at
+// the end of the input.
+bool ReadRow(CsvReader& reader, std::vector<std::string>& record, std::size_t columns) {
+    const std::size_t size = reader.Next(record, columns);
+    if (size == 0) return false;
+    if (size != columns) {
+        throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
+                         FieldCount(columns) + ", found " +
+                         (size > columns ? std::string("more") : std::to_string(size))};
+    }
+    return true;
+}
+
+// With --strict, the first input of the row that is not wholly a number is
+// an error on the row's line.
+void CheckStrictRow(const Form& form, const ValuesOptions& options,
+                    std::span<const FormField* const> columns,
+                    std::span<const std::string_view> inputs, long line) {
+    try {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            CheckStrict(form, options, *columns[i], inputs[i]);
+        }
+    } catch (const UsageError& error) {
+        throw UsageError{"line " + std::to_string(line) + ": " + error.message};
+    }
+}
+
+// Each output followed by its standard values. The standard values are
+// taken first (each call of ValuesAfter reuses its texts), into
+// `standardTexts`, and the row holds views of them.
+void AppendOutputsWithStandardValues(std::vector<std::string_view>& row,
+                                     const WindowlessResult& result, StandardColumns& standard,
+                                     std::vector<std::string>& standardTexts) {
+    standardTexts.clear();
+    for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+        for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
+            standardTexts.push_back(text);
+        }
+    }
+    std::size_t nextStandard = 0;
+    for (std::size_t i = 0; i < result.outputs.size(); ++i) {
+        row.push_back(result.outputs[i].View());
+        for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) {
+            row.push_back(standardTexts[nextStandard++]);
+        }
+    }
+}
+
+// The warning column: the form's warnings, one per line.
+std::string_view JoinWarnings(std::span<const CString> warnings, std::string& joined) {
+    joined.clear();
+    for (const CString& text : warnings) {
+        if (!joined.empty()) joined += '\n';
+        joined += text.View();
+    }
+    return joined;
+}
+
+void AnswerCsv(const Form& form, const ValuesOptions& options, CsvReader& reader,
+               std::ostream& out) {
+    std::vector<std::string> record;
+    const std::vector<const FormField*> columns = ReadHeader(form, reader, record);
+    StandardColumns standard(form.info->number, form.fields.outputs, options.standard);
+    CsvWriter writer(out);
+    WriteHeaderRow(writer, std::span(record).first(columns.size()), form, standard);
 
     // One form for the whole file: each row still sees a fresh form.
     WindowlessRunner runner(*form.info, form.fields);
-    runner.SetColumns(columns);
-    std::vector<std::string_view> inputs(columns.size());
+    std::vector<int> controlIds;
+    for (const FormField* field : columns) controlIds.push_back(field->controlId);
+    runner.SetColumns(controlIds);
+    std::vector<std::string_view> inputs, row;
     std::string warning;
     std::vector<std::string> standardTexts;
     for (;;) {
+        if (reader.StopRequested()) break;          // the rows answered are the answer
         if (reader.Drained() && !writer.Flush()) {  // answer everything before waiting for more
             throw UsageError{"cannot write to standard output"};
         }
-        const std::size_t size = reader.Next(record, columns.size());
-        if (size == 0) break;
-        if (size != columns.size()) {
-            throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": expected " +
-                             FieldCount(columns.size()) + ", found " +
-                             (size > columns.size() ? std::string("more") : std::to_string(size))};
-        }
-        for (std::size_t i = 0; i < columns.size(); ++i) inputs[i] = record[i];
-        if (options.strict) {
-            try {
-                for (std::size_t i = 0; i < columns.size(); ++i) {
-                    CheckStrict(form, options, *columnFields[i], inputs[i]);
-                }
-            } catch (const UsageError& error) {
-                throw UsageError{"line " + std::to_string(reader.RecordLine()) + ": " +
-                                 error.message};
-            }
-        }
+        if (!ReadRow(reader, record, columns.size())) break;
+        inputs.assign(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(columns.size()));
+        if (options.strict) CheckStrictRow(form, options, columns, inputs, reader.RecordLine());
         const WindowlessResult& result = runner.Calculate(inputs);
-        warning.clear();
-        for (const CString& text : result.warnings) {
-            if (!warning.empty()) warning += '\n';
-            warning += text.View();
-        }
         row.assign(inputs.begin(), inputs.end());
         if (!options.standard) {
             for (const CString& output : result.outputs) row.push_back(output.View());
         } else {
-            // The standard values first (each call of ValuesAfter reuses its
-            // texts), then the row as views of what it holds.
-            standardTexts.clear();
-            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-                for (const std::string& text : standard.ValuesAfter(i, result.outputs[i].View())) {
-                    standardTexts.push_back(text);
-                }
-            }
-            std::size_t nextStandard = 0;
-            for (std::size_t i = 0; i < result.outputs.size(); ++i) {
-                row.push_back(result.outputs[i].View());
-                for (std::size_t k = 0; k < standard.NamesAfter(i).size(); ++k) {
-                    row.push_back(standardTexts[nextStandard++]);
-                }
-            }
+            AppendOutputsWithStandardValues(row, result, standard, standardTexts);
         }
-        row.push_back(warning);
+        row.push_back(JoinWarnings(result.warnings, warning));
         writer.Record(row);
     }
     if (!writer.Flush()) throw UsageError{"cannot write to standard output"};
@@ -401,6 +453,8 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
     CsvReader reader(in);
     try {
         AnswerCsv(form, options, reader, out);
+    } catch (const ByteSourceStopped&) {
+        FlushOutput(out);  // the rows answered before the one begun
     } catch (const CsvError& error) {
         throw UsageError{"line " + std::to_string(error.Line()) + ": " + error.what()};
     } catch (const std::bad_alloc&) {

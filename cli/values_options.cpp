@@ -14,6 +14,10 @@ std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view
     std::vector<std::string_view> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--strict") {
+            if (options.strict) {
+                error = "--strict given twice";
+                return {};
+            }
             options.strict = true;
         } else if (args[i] == "--standard" || args[i].starts_with("--standard=")) {
             if (options.standard) {

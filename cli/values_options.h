@@ -23,8 +23,8 @@ struct ValuesOptions {
 
 // Takes --strict and --standard SERIES (or --standard=SERIES) out of the
 // arguments, wherever they stand, and returns the others in their order. On a bad use (no series,
-// an unknown one, --standard twice) `error` says what was wrong, with an unknown series as `quote`
-// writes it.
+// an unknown one, either option twice) `error` says what was wrong, with an unknown series as
+// `quote` writes it.
 std::vector<std::string_view> TakeValuesOptions(std::span<const std::string_view> args,
                                                 ValuesOptions& options, std::string& error,
                                                 std::string (*quote)(std::string_view));

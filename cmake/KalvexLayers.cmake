@@ -1,16 +1,64 @@
-# The layers point one way: platform <- res, framework <- forms <- shell and
-# cli. kalvex_check_layer(TARGET ALLOWED...) stops the configuration when
-# TARGET links, directly or through others, a target of this project other
-# than the ones named: the class layer, for example, may link nothing of the
-# program, only its own parts and Qt.
+# The layers link one way, as cmake/layers.txt says: kalvex_check_layers(),
+# called once every target is defined, stops the configuration when a
+# target of the tree links, directly or through others, a target of a folder
+# that its own folder may not use, or when a target lies in no folder of the
+# table. It then plants each link of tests/layers_planted.txt (the first
+# target of a folder linking the first target of another) and stops the
+# configuration if one of them would pass. Targets from outside the tree (Qt,
+# GoogleTest) are not the table's business.
 
+# The table: KALVEX_LAYERS (the folders) and KALVEX_LAYER_USES_<folder> (the
+# folders that folder may use), in the caller's scope.
+macro(_kalvex_read_layer_table)
+  set(KALVEX_LAYERS "")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/layers.txt _rows REGEX "^[^#]")
+  foreach(_row IN LISTS _rows)
+    string(REGEX MATCH "^([^: ]+):(.*)$" _matched "${_row}")
+    if(NOT _matched)
+      message(FATAL_ERROR "cmake/layers.txt: not a row \"folder: folders\": ${_row}")
+    endif()
+    list(APPEND KALVEX_LAYERS ${CMAKE_MATCH_1})
+    separate_arguments(KALVEX_LAYER_USES_${CMAKE_MATCH_1} UNIX_COMMAND "${CMAKE_MATCH_2}")
+  endforeach()
+endmacro()
+
+# The folder of the table that holds `dir` (absolute): the longest that does;
+# empty for none.
+function(_kalvex_layer_of dir out)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
+  set(best "")
+  foreach(folder IN LISTS KALVEX_LAYERS)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${best}" bestLength)
+    if((path STREQUAL folder OR path MATCHES "^${folder}/") AND length GREATER bestLength)
+      set(best ${folder})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# Every target defined in `dir` and the folders below it, in the order they
+# are defined.
+function(_kalvex_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    _kalvex_targets_below(${subdirectory} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Appends to the list `out` every target of the tree that `target` links,
+# directly or through others.
 function(_kalvex_link_closure target out)
   set(seen ${${out}})
-  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY" AND property STREQUAL "LINK_LIBRARIES")
-      continue()
-    endif()
+  get_target_property(type ${target} TYPE)
+  set(properties INTERFACE_LINK_LIBRARIES)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    list(APPEND properties LINK_LIBRARIES)
+  endif()
+  foreach(property IN LISTS properties)
     get_target_property(items ${target} ${property})
     if(NOT items)
       continue()
@@ -24,7 +72,8 @@ function(_kalvex_link_closure target out)
       if(aliased)
         set(item ${aliased})
       endif()
-      if(NOT item IN_LIST seen)
+      get_target_property(imported "${item}" IMPORTED)
+      if(NOT imported AND NOT item IN_LIST seen)
         list(APPEND seen ${item})
         _kalvex_link_closure(${item} seen)
       endif()
@@ -33,12 +82,80 @@ function(_kalvex_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-function(kalvex_check_layer target)
+# The faults of `target` if it linked what it links and `extra` (a target
+# or nothing) with what that links: one line each, in `out`.
+function(_kalvex_link_faults target extra out)
+  _kalvex_layer_of_target(${target} layer)
   set(closure "")
+  if(extra)
+    set(closure ${extra})
+    _kalvex_link_closure(${extra} closure)
+  endif()
   _kalvex_link_closure(${target} closure)
+  set(faults "")
   foreach(item IN LISTS closure)
-    if(item MATCHES "^kalvex_" AND NOT item IN_LIST ARGN)
-      message(FATAL_ERROR "${target} must not link ${item}: a layer links only the layers below it")
+    _kalvex_layer_of_target(${item} itemLayer)
+    if(itemLayer AND NOT itemLayer STREQUAL layer AND NOT itemLayer IN_LIST KALVEX_LAYER_USES_${layer})
+      list(APPEND faults "${target} (${layer}/) links ${item} (${itemLayer}/)")
     endif()
   endforeach()
+  set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+function(_kalvex_layer_of_target target out)
+  get_target_property(dir ${target} SOURCE_DIR)
+  _kalvex_layer_of(${dir} layer)
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+function(kalvex_check_layers)
+  _kalvex_read_layer_table()
+  _kalvex_targets_below(${PROJECT_SOURCE_DIR} all)
+  set(faults "")
+  foreach(target IN LISTS all)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY")
+      continue()  # links nothing
+    endif()
+    _kalvex_layer_of_target(${target} layer)
+    if(NOT layer)
+      get_target_property(dir ${target} SOURCE_DIR)
+      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
+      list(APPEND faults "${target} lies in ${path}/, which is no folder of cmake/layers.txt")
+      continue()
+    endif()
+    list(APPEND targets_${layer} ${target})
+    _kalvex_link_faults(${target} "" own)
+    list(APPEND faults ${own})
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " lines)
+    message(FATAL_ERROR "Targets link past their layer (cmake/layers.txt):\n  ${lines}")
+  endif()
+
+  # The planted links: each must fail. One whose folders have no target in
+  # this configuration (the web module outside the web build) is left out.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/tests/layers_planted.txt rows REGEX "^[^#]")
+  set(planted 0)
+  set(checked 0)
+  foreach(row IN LISTS rows)
+    separate_arguments(fields UNIX_COMMAND "${row}")
+    list(GET fields 0 folder)
+    list(GET fields 2 other)
+    math(EXPR planted "${planted} + 1")
+    if(NOT targets_${folder} OR NOT targets_${other})
+      continue()
+    endif()
+    list(GET targets_${folder} 0 target)
+    list(GET targets_${other} 0 extra)
+    _kalvex_link_faults(${target} ${extra} caught)
+    list(FILTER caught INCLUDE REGEX " links ${extra} ")
+    if(NOT caught)
+      message(FATAL_ERROR "The planted link ${target} (${folder}/) -> ${extra} (${other}/) "
+                          "passes the layer check (tests/layers_planted.txt)")
+    endif()
+    math(EXPR checked "${checked} + 1")
+  endforeach()
+  message(STATUS "Layers: every target links within its layer; "
+                 "${checked} of ${planted} planted links fail as they must")
 endfunction()

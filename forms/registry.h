@@ -1,4 +1,4 @@
-// The 57 calculation forms, by form number: how to make one, and the names
+// The calculation forms, by form number: how to make one, and the names
 // of its fields for the command-line tool.
 #pragma once
 

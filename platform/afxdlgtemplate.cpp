@@ -20,6 +20,19 @@ const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& f
     return label;
 }
 
+std::string_view AfxFieldLabel(const DLGTEMPLATEDATA& dialog, int controlId) {
+    if (controlId == IDC_STATIC) {
+        return {};
+    }
+    for (const DLGITEM& item : dialog.items) {
+        if (item.id == controlId) {
+            const DLGITEM* label = AfxFindFieldLabel(dialog, item);
+            return label != nullptr ? label->text : std::string_view();
+        }
+    }
+    return {};
+}
+
 std::string AfxStripMnemonicPrefix(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());

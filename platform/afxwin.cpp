@@ -241,7 +241,29 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+namespace {
+
+// The messages a control takes (CWindowImpl::SendItemMessage).
+bool IsControlMessage(UINT message) {
+    switch (message) {
+    case WM_COPY:
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO:
+    case EM_REPLACESEL: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
+    ASSERT(IsControlMessage(message));  // any other is not supported, with a window or without
     return m_hWnd ? m_hWnd->SendItemMessage(nID, message, wParam, lParam) : 0;
 }
 
@@ -680,12 +702,9 @@ CString CDialog::GetResultsText() const {
     });
     std::string lines;
     for (const DLGITEM* result : results) {
-        const DLGITEM* label = AfxFindFieldLabel(dialog, *result);
         CString text;
         GetDlgItemText(result->id, text);
-        if (label != nullptr) {
-            lines += AfxFieldName(label->text);
-        }
+        lines += AfxFieldName(AfxFieldLabel(dialog, result->id));
         lines += '\t';
         lines += text.Str();
         lines += '\n';

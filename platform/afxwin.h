@@ -257,8 +257,9 @@ public:
     virtual void SetIcon(HICON icon, BOOL bigIcon);
     // A message to child control `id`: WM_COPY, EM_GETSEL and EM_SETSEL for
     // an edit or a text the program writes; WM_CUT, WM_PASTE, WM_CLEAR,
-    // WM_UNDO, EM_UNDO, EM_CANUNDO and EM_REPLACESEL for an edit; 0 for
-    // anything else.
+    // WM_UNDO, EM_UNDO, EM_CANUNDO and EM_REPLACESEL for an edit; 0 for one
+    // of these sent to a control that does not take it. Any other message
+    // fails an assertion before it gets here (CWnd::SendDlgItemMessage).
     virtual LRESULT SendItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam);
     // The note of child control `id` (CWnd::SetDlgItemNote); empty removes it.
     virtual void SetItemNote(int id, const CString& note);
@@ -372,7 +373,9 @@ public:
     // had before (nullptr at first).
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
-    // A message to child control nID of the live window; 0 without one.
+    // A message to child control nID of the live window, one of those
+    // CWindowImpl::SendItemMessage lists (any other fails an assertion);
+    // 0 without a window.
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // The layer's own: a short note on child control nID, which tells the

@@ -4,8 +4,6 @@
 // Dialog templates. A calculation form's number is its template id.
 #define IDD_ABOUTBOX 100
 #define IDD_KALVEX_DIALOG 102
-#define IDD_FIRST_FORM 142
-#define IDD_LAST_FORM 198
 
 // Strings and system menu.
 #define IDS_ABOUTBOX 101

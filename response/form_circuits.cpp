@@ -214,12 +214,12 @@ FormCircuit BuildFormCircuit(unsigned form, FieldTexts texts) {
 }
 
 std::string LabelName(unsigned form, int controlId) {
-    std::string_view text = FieldLabel(form, controlId);
-    // "Frequency 1 (Hz) :" and "Capacitance 1(F) :" lose their unit.
-    const std::size_t unit = text.rfind('(');
-    text = text.substr(0, unit != std::string_view::npos ? unit : text.rfind(':'));
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
+    // The field's name, "Frequency 1 (Hz)" or "Capacitance 1(F)", without
+    // its unit.
+    std::string name = AfxFieldName(FieldLabel(form, controlId));
+    if (const std::size_t unit = name.rfind('('); unit != std::string::npos) name.erase(unit);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
 }
 
 double ShownResult(std::string_view text) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Kalvex on a Debian 12 machine, from a fresh clone:
 #   scripts/dev.sh start   install the missing packages, build, start Kalvex
-#   scripts/dev.sh test    install the missing packages, build, run every test
+#   scripts/dev.sh test    install the missing packages, build, run every test:
+#                          ctest (the unit, window, end-to-end, command-line,
+#                          install, fuzz-input and Python tests), then
+#                          scripts/web.sh test (the web module and page)
 # Both skip what is already done and are safe to run again; KALVEX_JOBS sets
 # how many jobs build and test at once (default: one per processor).
 #   scripts/dev.sh deps PACKAGE...  install the missing packages and these extra
@@ -31,7 +34,11 @@ test)
     install_missing
     build -DBUILD_TESTING=ON -DKALVEX_BUILD_BENCHMARKS=ON  # scripts/package.sh turns both off
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS"
+    # Both run whatever the other gives; either failing fails the command.
+    status=0
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" || status=1
+    KALVEX_BUILD_DIR=$BUILD_DIR KALVEX_JOBS=$JOBS bash scripts/web.sh test || status=1
+    exit $status
     ;;
 deps)
     shift

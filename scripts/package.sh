@@ -81,17 +81,18 @@ check_lintian() {
     echo "lintian: no error and no warning in $DEB"
 }
 
+# The installed kalvex-calc names every form that the one just built does
+# (whose registry holds them all), and calculates.
 check_calc() {
-    local list result
+    local list built result
     list=$(/usr/bin/kalvex-calc --list)
-    [ "$(printf '%s\n' "$list" | head -n 1)" = $'142\tInductance of coils\tD l N\tL' ] \
-        || fail "installed kalvex-calc --list begins with: $(printf '%s\n' "$list" | head -n 1)"
-    [ "$(printf '%s\n' "$list" | wc -l)" -eq 57 ] \
-        || fail "installed kalvex-calc --list names $(printf '%s\n' "$list" | wc -l) forms, not 57"
+    built=$("$BUILD_DIR/cli/kalvex-calc" --list)
+    [ -n "$list" ] && [ "$list" = "$built" ] \
+        || fail "installed kalvex-calc --list ($(printf '%s\n' "$list" | wc -l) lines) is not $BUILD_DIR/cli/kalvex-calc --list ($(printf '%s\n' "$built" | wc -l) lines)"
     result=$(/usr/bin/kalvex-calc 142 D=1 l=2 N=10)
     [ "$result" = "L = 246.740111875937" ] \
         || fail "installed kalvex-calc 142 D=1 l=2 N=10 printed: $result"
-    echo "installed kalvex-calc: --list and form 142 answer as expected"
+    echo "installed kalvex-calc: --list names the $(printf '%s\n' "$list" | wc -l) forms of the build, form 142 answers as expected"
 }
 
 check_desktop_entry() {

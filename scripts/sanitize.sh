@@ -11,7 +11,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 . scripts/lib.sh
 
 BUILD_DIR=${KALVEX_ASAN_BUILD_DIR:-build-asan}
-JOBS=${KALVEX_JOBS:-4}
+JOBS=${KALVEX_JOBS:-$(nproc)}
 
 install_missing
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

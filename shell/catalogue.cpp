@@ -7,137 +7,192 @@
 
 namespace {
 
-using enum TopicKind;
-
 // Written in the order of the forms; the tree sorts each level itself.
-// Parents are referred to by their place in the table.
+// Each category and group is named by a branch, and every row names the
+// branch it hangs from.
+enum class Branch {
+    Top,  // above the categories
+    Coils,
+    Capacitors,
+    Resistors,
+    Highpasses,
+    LcHighpasses,
+    RcHighpasses,
+    LrHighpasses,
+    LcHighpassDoublefilter,
+    Lowpasses,
+    LcLowpasses,
+    RcLowpasses,
+    LrLowpasses,
+    LcLowpassDoublefilter,
+    Bandfilters,
+    LcBandfilters,
+    RcBandfilters,
+    Bandpasses,
+    LcBandpasses,
+    RcBandpasses,
+};
+using enum Branch;
+
 struct Row {
     TopicKind kind;
     const char* label;
-    int parent;  // index of the parent row, -1 for a category
-    unsigned form;
+    Branch parent;  // Top for a category
+    Branch branch;  // the branch a category or group is; Top for a leaf
+    unsigned form;  // a leaf's form number; 0 otherwise
 };
+
+constexpr Row Category(Branch branch, const char* label) {
+    return {TopicKind::Category, label, Top, branch, 0};
+}
+constexpr Row Group(Branch parent, Branch branch, const char* label) {
+    return {TopicKind::Group, label, parent, branch, 0};
+}
+constexpr Row Leaf(Branch parent, unsigned form, const char* label) {
+    return {TopicKind::Leaf, label, parent, Top, form};
+}
 
 // clang-format off
 constexpr Row kRows[] = {
-    /*  0 */ {Category, "C O I L S", -1, 0},
-    {Leaf, "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance", 0, 142},
-    {Leaf, "INPUT: Inductance,lenght,diameter - OUTPUT: Number of windings", 0, 143},
-    {Leaf, "INPUT: Frequency,Inductance - OUTPUT: XL", 0, 144},
-    {Leaf, "INPUT: XL,R - OUTPUT: Q", 0, 145},
-    {Leaf, "Inductance of a straight wire", 0, 146},
-    {Leaf, "Inductance of a parallel line", 0, 147},
-    {Leaf, "Inductance of a coax line", 0, 148},
-    {Leaf, "Inductance of AF-Chokes", 0, 149},
+    Category(Coils, "C O I L S"),
+    Leaf(Coils, 142, "INPUT: Diameter,lenght,number of windings - OUTPUT: Inductance"),
+    Leaf(Coils, 143, "INPUT: Inductance,lenght,diameter - OUTPUT: Number of windings"),
+    Leaf(Coils, 144, "INPUT: Frequency,Inductance - OUTPUT: XL"),
+    Leaf(Coils, 145, "INPUT: XL,R - OUTPUT: Q"),
+    Leaf(Coils, 146, "Inductance of a straight wire"),
+    Leaf(Coils, 147, "Inductance of a parallel line"),
+    Leaf(Coils, 148, "Inductance of a coax line"),
+    Leaf(Coils, 149, "Inductance of AF-Chokes"),
 
-    /*  9 */ {Category, "C A P A C I T O R S", -1, 0},
-    {Leaf, "INPUT: Frequency,capacitance - OUTPUT: XC", 9, 150},
-    {Leaf, "INPUT: Number of plates,surface... - OUTPUT: Capacitance", 9, 151},
-    {Leaf, "Capacitance of a straight wire", 9, 152},
-    {Leaf, "Capacitance of a parallel line", 9, 153},
-    {Leaf, "Capacitance of a coax line", 9, 154},
+    Category(Capacitors, "C A P A C I T O R S"),
+    Leaf(Capacitors, 150, "INPUT: Frequency,capacitance - OUTPUT: XC"),
+    Leaf(Capacitors, 151, "INPUT: Number of plates,surface... - OUTPUT: Capacitance"),
+    Leaf(Capacitors, 152, "Capacitance of a straight wire"),
+    Leaf(Capacitors, 153, "Capacitance of a parallel line"),
+    Leaf(Capacitors, 154, "Capacitance of a coax line"),
 
-    /* 15 */ {Category, "R E S I S T O R S", -1, 0},
-    {Leaf, "INPUT: Length,diameter - OUTPUT: Resistance", 15, 155},
-    {Leaf, "INPUT: Diameter of wire - OUTPUT: Max. Current", 15, 156},
+    Category(Resistors, "R E S I S T O R S"),
+    Leaf(Resistors, 155, "INPUT: Length,diameter - OUTPUT: Resistance"),
+    Leaf(Resistors, 156, "INPUT: Diameter of wire - OUTPUT: Max. Current"),
 
-    /* 18 */ {Category, "H I G H P A S S E S", -1, 0},
-    /* 19 */ {Group, "L - C Highpasses", 18, 0},
-    {Leaf, "INPUT: L,C - OUTPUT: Frequency,Z", 19, 157},
-    {Leaf, "INPUT: Frequency,L - OUTPUT: C,Z", 19, 158},
-    {Leaf, "INPUT: Frequency,C - OUTPUT: L,Z", 19, 159},
-    {Leaf, "INPUT: Frequency,Z - OUTPUT: L,C", 19, 160},
-    /* 24 */ {Group, "R - C Highpasses", 18, 0},
-    {Leaf, "INPUT: R,C - OUTPUT: Frequency ", 24, 161},
-    {Leaf, "INPUT: Frequency,R - OUTPUT: C ", 24, 162},
-    {Leaf, "INPUT: Frequency,C - OUTPUT: R ", 24, 163},
-    /* 28 */ {Group, "L - R Highpasses", 18, 0},
-    {Leaf, "INPUT: R,L - OUTPUT: Frequency", 28, 164},
-    {Leaf, "INPUT: Frequency,L - OUTPUT: R", 28, 165},
-    {Leaf, "INPUT: Frequency,R - OUTPUT: L", 28, 166},
-    /* 32 */ {Group, "L - C Highpass doublefilter", 18, 0},
-    {Leaf, "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z", 32, 167},
+    Category(Highpasses, "H I G H P A S S E S"),
+    Group(Highpasses, LcHighpasses, "L - C Highpasses"),
+    Leaf(LcHighpasses, 157, "INPUT: L,C - OUTPUT: Frequency,Z"),
+    Leaf(LcHighpasses, 158, "INPUT: Frequency,L - OUTPUT: C,Z"),
+    Leaf(LcHighpasses, 159, "INPUT: Frequency,C - OUTPUT: L,Z"),
+    Leaf(LcHighpasses, 160, "INPUT: Frequency,Z - OUTPUT: L,C"),
+    Group(Highpasses, RcHighpasses, "R - C Highpasses"),
+    Leaf(RcHighpasses, 161, "INPUT: R,C - OUTPUT: Frequency "),
+    Leaf(RcHighpasses, 162, "INPUT: Frequency,R - OUTPUT: C "),
+    Leaf(RcHighpasses, 163, "INPUT: Frequency,C - OUTPUT: R "),
+    Group(Highpasses, LrHighpasses, "L - R Highpasses"),
+    Leaf(LrHighpasses, 164, "INPUT: R,L - OUTPUT: Frequency"),
+    Leaf(LrHighpasses, 165, "INPUT: Frequency,L - OUTPUT: R"),
+    Leaf(LrHighpasses, 166, "INPUT: Frequency,R - OUTPUT: L"),
+    Group(Highpasses, LcHighpassDoublefilter, "L - C Highpass doublefilter"),
+    Leaf(LcHighpassDoublefilter, 167,
+         "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z"),
 
-    /* 34 */ {Category, "L O W P A S S E S", -1, 0},
-    /* 35 */ {Group, "L - C Lowpasses", 34, 0},
-    {Leaf, "INPUT: L,C - OUTPUT: Frequency,Z", 35, 168},
-    {Leaf, "INPUT: Frequency,C - OUTPUT: L,Z", 35, 169},
-    {Leaf, "INPUT: Frequency,L - OUTPUT: C,Z", 35, 170},
-    {Leaf, "INPUT: Frequency,Z - OUTPUT: L,C", 35, 171},
-    /* 40 */ {Group, "R - C Lowpasses", 34, 0},
-    {Leaf, "INPUT: R,C - OUTPUT: Frequency", 40, 172},
-    {Leaf, "INPUT: Frequency,R - OUTPUT: C", 40, 173},
-    {Leaf, "INPUT: Frequency,C - OUTPUT: R", 40, 174},
-    /* 44 */ {Group, "L - R Lowpasses", 34, 0},
-    {Leaf, "INPUT: R,L - OUTPUT: Frequency", 44, 175},
-    {Leaf, "INPUT: Frequency,R - OUTPUT: L", 44, 176},
-    {Leaf, "INPUT: Frequency,L - OUTPUT: R", 44, 177},
-    /* 48 */ {Group, "L - C Lowpass doublefilter", 34, 0},
-    {Leaf, "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z", 48, 178},
+    Category(Lowpasses, "L O W P A S S E S"),
+    Group(Lowpasses, LcLowpasses, "L - C Lowpasses"),
+    Leaf(LcLowpasses, 168, "INPUT: L,C - OUTPUT: Frequency,Z"),
+    Leaf(LcLowpasses, 169, "INPUT: Frequency,C - OUTPUT: L,Z"),
+    Leaf(LcLowpasses, 170, "INPUT: Frequency,L - OUTPUT: C,Z"),
+    Leaf(LcLowpasses, 171, "INPUT: Frequency,Z - OUTPUT: L,C"),
+    Group(Lowpasses, RcLowpasses, "R - C Lowpasses"),
+    Leaf(RcLowpasses, 172, "INPUT: R,C - OUTPUT: Frequency"),
+    Leaf(RcLowpasses, 173, "INPUT: Frequency,R - OUTPUT: C"),
+    Leaf(RcLowpasses, 174, "INPUT: Frequency,C - OUTPUT: R"),
+    Group(Lowpasses, LrLowpasses, "L - R Lowpasses"),
+    Leaf(LrLowpasses, 175, "INPUT: R,L - OUTPUT: Frequency"),
+    Leaf(LrLowpasses, 176, "INPUT: Frequency,R - OUTPUT: L"),
+    Leaf(LrLowpasses, 177, "INPUT: Frequency,L - OUTPUT: R"),
+    Group(Lowpasses, LcLowpassDoublefilter, "L - C Lowpass doublefilter"),
+    Leaf(LcLowpassDoublefilter, 178,
+         "INPUT: Frequency1,Frequency2,resistance at output - OUTPUT: L1,L2,C,Z"),
 
-    /* 50 */ {Category, "B A N D F I L T E R S", -1, 0},
-    /* 51 */ {Group, "L - C Bandfilters", 50, 0},
-    {Leaf, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,"
-           "bandwidth,L1,L2,C1,C2", 51, 179},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,L1 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L2,C1,C2", 51, 180},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,L2 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,C1,C2", 51, 181},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,L2,C2", 51, 182},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,C2 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,L2,C1", 51, 183},
-    /* 57 */ {Group, "R - C Bandfilters", 50, 0},
-    {Leaf, "INPUT: R1,R2,C1,C2 - OUTPUT: Centerfrequency", 57, 184},
-    {Leaf, "INPUT: Centerfrequency,R1,R2,C1 - OUTPUT: C2", 57, 185},
-    {Leaf, "INPUT: Centerfrequency,R1,R2,C2 - OUTPUT: C1", 57, 186},
-    {Leaf, "INPUT: Centerfrequency,R2,C1,C2 - OUTPUT: R1", 57, 187},
-    {Leaf, "INPUT: Centerfrequency,R1,C1,C2 - OUTPUT: R2", 57, 188},
+    Category(Bandfilters, "B A N D F I L T E R S"),
+    Group(Bandfilters, LcBandfilters, "L - C Bandfilters"),
+    Leaf(LcBandfilters, 179,
+         "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,"
+         "bandwidth,L1,L2,C1,C2"),
+    Leaf(LcBandfilters, 180,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,L1 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L2,C1,C2"),
+    Leaf(LcBandfilters, 181,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,L2 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,C1,C2"),
+    Leaf(LcBandfilters, 182,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,L2,C2"),
+    Leaf(LcBandfilters, 183,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,C2 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,L2,C1"),
+    Group(Bandfilters, RcBandfilters, "R - C Bandfilters"),
+    Leaf(RcBandfilters, 184, "INPUT: R1,R2,C1,C2 - OUTPUT: Centerfrequency"),
+    Leaf(RcBandfilters, 185, "INPUT: Centerfrequency,R1,R2,C1 - OUTPUT: C2"),
+    Leaf(RcBandfilters, 186, "INPUT: Centerfrequency,R1,R2,C2 - OUTPUT: C1"),
+    Leaf(RcBandfilters, 187, "INPUT: Centerfrequency,R2,C1,C2 - OUTPUT: R1"),
+    Leaf(RcBandfilters, 188, "INPUT: Centerfrequency,R1,C1,C2 - OUTPUT: R2"),
 
-    /* 63 */ {Category, "B A N D P A S S E S", -1, 0},
-    /* 64 */ {Group, "L - C Bandpasses", 63, 0},
-    {Leaf, "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,"
-           "bandwidth,L1,L2,C1,C2", 64, 189},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,L1 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L2,C1,C2", 64, 190},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,L2 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,C1,C2", 64, 191},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,L2,C2", 64, 192},
-    {Leaf, "INPUT: Lower borderfrequency,Upper borderfrequency,C2 - OUTPUT: Z,bandwidth,"
-           "centerfrequency,L1,L2,C1", 64, 193},
-    /* 70 */ {Group, "R - C Bandpasses", 63, 0},
-    {Leaf, "INPUT: R1,R2,C1,C2 - OUTPUT: Centerfrequency", 70, 194},
-    {Leaf, "INPUT: Centerfrequency,R1,R2,C1 - OUTPUT: C2", 70, 195},
-    {Leaf, "INPUT: Centerfrequency,R1,R2,C2 - OUTPUT: C1", 70, 196},
-    {Leaf, "INPUT: Centerfrequency,R2,C1,C2 - OUTPUT: R1", 70, 197},
-    {Leaf, "INPUT: Centerfrequency,R1,C1,C2 - OUTPUT: R2", 70, 198},
+    Category(Bandpasses, "B A N D P A S S E S"),
+    Group(Bandpasses, LcBandpasses, "L - C Bandpasses"),
+    Leaf(LcBandpasses, 189,
+         "INPUT: Centerfrequency,Lower borderfrequency,Z - OUTPUT: Upper borderfrequency,"
+         "bandwidth,L1,L2,C1,C2"),
+    Leaf(LcBandpasses, 190,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,L1 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L2,C1,C2"),
+    Leaf(LcBandpasses, 191,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,L2 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,C1,C2"),
+    Leaf(LcBandpasses, 192,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,C1 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,L2,C2"),
+    Leaf(LcBandpasses, 193,
+         "INPUT: Lower borderfrequency,Upper borderfrequency,C2 - OUTPUT: Z,bandwidth,"
+         "centerfrequency,L1,L2,C1"),
+    Group(Bandpasses, RcBandpasses, "R - C Bandpasses"),
+    Leaf(RcBandpasses, 194, "INPUT: R1,R2,C1,C2 - OUTPUT: Centerfrequency"),
+    Leaf(RcBandpasses, 195, "INPUT: Centerfrequency,R1,R2,C1 - OUTPUT: C2"),
+    Leaf(RcBandpasses, 196, "INPUT: Centerfrequency,R1,R2,C2 - OUTPUT: C1"),
+    Leaf(RcBandpasses, 197, "INPUT: Centerfrequency,R2,C1,C2 - OUTPUT: R1"),
+    Leaf(RcBandpasses, 198, "INPUT: Centerfrequency,R1,C1,C2 - OUTPUT: R2"),
 };
 // clang-format on
 
 constexpr std::size_t kCount = std::size(kRows);
 
+// The place of the row that is `branch`; kCount for none.
+constexpr std::size_t RowOf(Branch branch) {
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (kRows[i].kind != TopicKind::Leaf && kRows[i].branch == branch) return i;
+    }
+    return kCount;
+}
+
+// Every branch is one category or group, named before the rows that hang
+// from it; categories hang from the top, groups and leaves from a branch,
+// and only leaves name a form.
 constexpr bool ParentsComeFirst() {
     for (std::size_t i = 0; i < kCount; ++i) {
         const Row& row = kRows[i];
-        if ((row.kind == Category) != (row.parent < 0)) return false;
-        if (row.parent >= static_cast<int>(i)) return false;
-        if (row.parent >= 0 && kRows[row.parent].kind == Leaf) return false;
-        if ((row.kind == Leaf) != (row.form != 0)) return false;
+        if ((row.kind == TopicKind::Category) != (row.parent == Top)) return false;
+        if ((row.kind == TopicKind::Leaf) != (row.branch == Top)) return false;
+        if ((row.kind == TopicKind::Leaf) != (row.form != 0)) return false;
+        if (row.kind != TopicKind::Leaf && RowOf(row.branch) != i) return false;
+        if (row.parent != Top && RowOf(row.parent) >= i) return false;
     }
     return true;
 }
-static_assert(kCount == 76 && ParentsComeFirst());
+static_assert(ParentsComeFirst());
 
 const std::array<Topic, kCount> kTopics = [] {
     std::array<Topic, kCount> topics{};
     for (std::size_t i = 0; i < kCount; ++i) {
         const Row& row = kRows[i];
         topics[i] = {row.kind, row.label, nullptr, row.form};
-    }
-    for (std::size_t i = 0; i < kCount; ++i) {
-        if (kRows[i].parent >= 0)
-            topics[i].parent = &topics[static_cast<std::size_t>(kRows[i].parent)];
+        if (row.parent != Top) topics[i].parent = &topics[RowOf(row.parent)];
     }
     return topics;
 }();

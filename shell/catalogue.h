@@ -1,6 +1,6 @@
 // The topic catalogue: every calculation the program offers, as the tree of
-// the main window shows it. Seven categories, twelve groups and 57 leaves,
-// each leaf naming its form; compiled in, nothing read or stored.
+// the main window shows it: categories, groups under some of them, and
+// leaves, each naming its form; compiled in, nothing read or stored.
 #pragma once
 
 #include <span>

@@ -14,6 +14,7 @@
 // window, opened as "Response..." opens it. --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
+#include "cli/usage_error.h"
 #include "desk/responseextension.h"
 #include "desk/responsewindow.h"
 #include "desk/standardvalueswindow.h"
@@ -79,10 +80,6 @@ constexpr const char* kUsage =
     "  --standard-values NAME\n"
     "                     also draw the standard-values window of output NAME\n"
     "  -h, --help         show this help\n";
-
-struct UsageError {
-    std::string message;
-};
 
 struct Options {
     std::string command;

@@ -1,6 +1,7 @@
 #include "values/reading.h"
 
 #include "numbers/numbers.h"
+#include "values/quoting.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,23 +26,8 @@ std::string_view TakeDigits(std::string_view& text) {
 }
 
 // The ignored rest as the description quotes it: without trailing blanks,
-// control characters as "?", and cut short after kShownBytes (at a character
-// boundary) with an ellipsis.
-std::string ShownRest(std::string_view rest) {
-    constexpr std::size_t kShownBytes = 24;
-    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-    std::size_t shown = rest.size();
-    if (shown > kShownBytes) {
-        shown = kShownBytes;
-        while (shown > 0 && (static_cast<unsigned char>(rest[shown]) & 0xC0) == 0x80) --shown;
-    }
-    std::string result;
-    for (char c : rest.substr(0, shown)) {
-        result += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    }
-    if (shown < rest.size()) result += "\u2026";
-    return result;
-}
+// and cut short after 24 bytes with an ellipsis.
+constexpr Quoting kRestQuoting{'"', 24, true, Quoting::Cut::Ellipsis};
 
 // How many powers of ten the typed suffix moves the number in the field's
 // unit; nullopt when the suffix means nothing obvious there.
@@ -161,7 +147,8 @@ InputReading ReadInput(std::string_view text, const std::optional<Unit>& unit) {
     reading.description = "Read as " + reading.read;
     if (!reading.read.ends_with('.')) reading.description += '.';
     if (reading.readLength > 0) {
-        reading.description += " The text from \"" + ShownRest(rest) + "\" on is ignored.";
+        reading.description +=
+            " The text from " + QuoteText(rest, kRestQuoting) + " on is ignored.";
     }
     reading.suggestion = Suggestion(text, unit);
     if (!reading.suggestion.empty()) reading.useCommand = "Use " + reading.suggestion;

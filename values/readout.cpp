@@ -19,13 +19,7 @@ StandardValueEntry EntryOf(const StandardValue& standard, const std::optional<Un
 
 std::string_view FieldLabel(unsigned form, int controlId) {
     const DLGTEMPLATEDATA* dialog = AfxFindDialogTemplate(form);
-    if (dialog == nullptr || controlId == IDC_STATIC) return {};
-    for (const DLGITEM& item : dialog->items) {
-        if (item.id != controlId) continue;
-        const DLGITEM* label = AfxFindFieldLabel(*dialog, item);
-        return label != nullptr ? label->text : std::string_view();
-    }
-    return {};
+    return dialog != nullptr ? AfxFieldLabel(*dialog, controlId) : std::string_view();
 }
 
 InputReading ReadField(std::string_view label, std::string_view text) {

@@ -108,6 +108,13 @@ constexpr bool AfxIsProgramText(const DLGITEM& item) {
 //     at (12, 22) 94 x 12
 const DLGITEM* AfxFindFieldLabel(const DLGTEMPLATEDATA& dialog, const DLGITEM& field);
 
+// The label of field `controlId` (the template's first control with that
+// id) as the template writes it, by that rule; empty for IDC_STATIC, an id
+// the template lacks and a field without a label. Whatever names a field
+// reads its label here; AfxFieldName makes the name of it.
+//   form 142, 1017  ->  "Diameter of winding (cm) :"
+std::string_view AfxFieldLabel(const DLGTEMPLATEDATA& dialog, int controlId);
+
 // What a static text shows of its caption: "&x" shows "x" (the mnemonic),
 // "&&" shows "&", a final "&" shows nothing.
 //   "&Go" -> "Go"    "R && D" -> "R & D"    "Diameter (cm) :" -> "Diameter (cm) :"

@@ -76,6 +76,9 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: form 142 has no field '" + std::string(40, 'x') + "...' (100 bytes)\n"},
         {"long name, cut before a character", {"142", cutName + "=1"}, "", "",
          "kalvex-calc: form 142 has no field '" + std::string(39, 'x') + "...' (51 bytes)\n"},
+        {"C1 control in a name", {"142", "D\xC2\x9B" "2J=1"}, "", "", "kalvex-calc: form 142 has no field 'D?2J'\n"},
+        {"UTF-8 in a name", {"142", "\xCE\xA9\xC2\xB5\xE2\x82\xAC=1"}, "", "",
+         "kalvex-calc: form 142 has no field '\xCE\xA9\xC2\xB5\xE2\x82\xAC'\n"},
         {"empty texts are zeros", {"145", "XL=", "R="}, "", "Q = -1.#IND\n", ""},
 
         // The header.
@@ -96,6 +99,12 @@ TEST(KalvexCalcBadCalls, GetTheirOneLineErrorOrTheirAnswer) {
          "kalvex-calc: line 1: form 145 has no field 'X?L'\n"},
         {"invalid UTF-8 in the header", {"145", "--csv"}, "\xFF\xFE,R\n", "",
          "kalvex-calc: line 1: form 145 has no field '\xFF\xFE'\n"},
+        {"C1 control in the header", {"145", "--csv"}, "D\xC2\x9B" "2J,R\n", "",
+         "kalvex-calc: line 1: form 145 has no field 'D?2J'\n"},
+        {"C1 control byte in the header", {"145", "--csv"}, "XL,D\x9B" "2J\n", "",
+         "kalvex-calc: line 1: form 145 has no field 'D?2J'\n"},
+        {"UTF-8 in the header", {"145", "--csv"}, "XL,\xE2\x82\xAC\n", "",
+         "kalvex-calc: line 1: form 145 has no field '\xE2\x82\xAC'\n"},
         {"long header name, cut short", {"145", "--csv"}, "XL," + std::string(1000, 'y') + "\n", "",
          "kalvex-calc: line 1: form 145 has no field '" + std::string(40, 'y') + "...' (1000 bytes)\n"},
         {"header only", {"145", "--csv"}, "XL,R\n", kHeader, ""},
@@ -191,6 +200,11 @@ TEST(KalvexCalcStrict, NamesTheInputWhatItReadsAndWhatToWrite) {
         {"a prefix in the field's unit", {"--strict", "143", "D=1", "l=2", "L=4.7\u00B5"}, "", "",
          "kalvex-calc: input 'L' is not a plain number: '4.7\u00B5'. Read as 4.7. The text from \"\u00B5\" on is "
          "ignored. Use 4700 instead.\n"},
+        {"a C1 control", {"--strict", "145", "R=4\xC2\x9B[2J"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '4?[2J'. Read as 4. The text from \"?[2J\" on is ignored.\n"},
+        {"a unit in UTF-8", {"--strict", "145", "R=2 \xCE\xA9"}, "", "",
+         "kalvex-calc: input 'R' is not a plain number: '2 \xCE\xA9'. Read as 2. The text from \" \xCE\xA9\" on is "
+         "ignored. Use 2 instead.\n"},
         {"no number", {"--strict", "145", "XL=abc"}, "", "",
          "kalvex-calc: input 'XL' is not a plain number: 'abc'. Read as 0.\n"},
         {"maybe a thousands separator", {"--strict", "145", "XL=1,000"}, "", "",
@@ -270,6 +284,54 @@ TEST(KalvexCalcStandard, AddsTheNearestStandardValueAndItsDeviation) {
          "kalvex-calc: unknown series '' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
         {"series with a control character", {"160", "--standard", "E1\n2"}, "", "",
          "kalvex-calc: unknown series 'E1?2' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+        {"series with a C1 control", {"160", "--standard", "E1\xC2\x9B"}, "", "",
+         "kalvex-calc: unknown series 'E1?' for --standard (E6, E12, E24, E48, E96 or E192)\n"},
+    };
+    // clang-format on
+    for (const Case& row : cases) ExpectCase(row);
+}
+
+TEST(KalvexCalcOptions, AreRefusedWhereTheyDoNothing) {
+    const std::string response = " (only with response and netlist)\n";
+    // clang-format off
+    const Case cases[] = {
+        // --list takes none.
+        {"--strict with --list", {"--list", "--strict"}, "", "", "kalvex-calc: --strict does not go with --list\n"},
+        {"--standard with --list", {"--standard", "E12", "--list"}, "", "", "kalvex-calc: --standard does not go with --list\n"},
+        {"--csv with --list", {"--list", "--csv"}, "", "", "kalvex-calc: --csv does not go with --list\n"},
+        {"--list twice", {"--list", "--list"}, "", "", "kalvex-calc: --list given twice\n"},
+        {"--from with --list", {"--list", "--from", "1"}, "", "", "kalvex-calc: --from does not go with --list" + response},
+        {"--to with --list", {"--list", "--to", "1"}, "", "", "kalvex-calc: --to does not go with --list" + response},
+        {"--points with --list", {"--list", "--points", "3"}, "", "", "kalvex-calc: --points does not go with --list" + response},
+        {"--marks with --list", {"--list", "--marks"}, "", "", "kalvex-calc: --marks does not go with --list (only with response)\n"},
+        {"--strict with --list FORM", {"--list", "145", "--strict"}, "", "", "kalvex-calc: --strict does not go with --list\n"},
+        {"--standard with --list FORM", {"--list", "160", "--standard=E6"}, "", "", "kalvex-calc: --standard does not go with --list\n"},
+        {"--csv with --list FORM", {"--list", "145", "--csv"}, "", "", "kalvex-calc: --csv does not go with --list\n"},
+        {"--marks with --list FORM", {"--list", "179", "--marks"}, "", "", "kalvex-calc: --marks does not go with --list (only with response)\n"},
+        // A calculation takes --strict and --standard, once each.
+        {"--strict twice", {"--strict", "145", "XL=1", "--strict"}, "", "", "kalvex-calc: --strict given twice\n"},
+        {"--list with a calculation", {"145", "XL=1", "--list"}, "", "", "kalvex-calc: --list does not go with a calculation\n"},
+        {"--from with a calculation", {"160", "Z=50", "f=1", "--from", "1"}, "", "",
+         "kalvex-calc: --from does not go with a calculation" + response},
+        {"--to with a calculation", {"160", "--to", "1"}, "", "", "kalvex-calc: --to does not go with a calculation" + response},
+        {"--points with a calculation", {"160", "--points", "3"}, "", "",
+         "kalvex-calc: --points does not go with a calculation" + response},
+        {"--marks with a calculation", {"179", "--marks"}, "", "",
+         "kalvex-calc: --marks does not go with a calculation (only with response)\n"},
+        // So does --csv.
+        {"--list with --csv", {"145", "--csv", "--list"}, "XL,R\n1,2\n", "", "kalvex-calc: --list does not go with --csv\n"},
+        {"--from with --csv", {"160", "--csv", "--from", "1"}, "Z,f\n50,1\n", "",
+         "kalvex-calc: --from does not go with --csv" + response},
+        {"--marks with --csv", {"179", "--csv", "--marks"}, "", "", "kalvex-calc: --marks does not go with --csv (only with response)\n"},
+        // The response commands take --strict and their own.
+        {"--standard with response", {"response", "160", "Z=50", "f=1000", "--standard", "E12"}, "", "",
+         "kalvex-calc: --standard does not go with response\n"},
+        {"--standard with netlist", {"--standard", "E6", "netlist", "160", "Z=50", "f=1000"}, "", "",
+         "kalvex-calc: --standard does not go with netlist\n"},
+        {"--marks with netlist", {"netlist", "160", "Z=50", "f=1000", "--marks"}, "", "",
+         "kalvex-calc: unknown option '--marks' for netlist\n"},
+        {"--csv with response", {"response", "160", "--csv"}, "", "", "kalvex-calc: unknown option '--csv' for response\n"},
+        {"--list with netlist", {"netlist", "160", "--list"}, "", "", "kalvex-calc: unknown option '--list' for netlist\n"},
     };
     // clang-format on
     for (const Case& row : cases) ExpectCase(row);

@@ -1,5 +1,5 @@
 // kalvex-calc --csv as a co-process: each row is answered before the next
-// one is written.
+// one is written, and a signal ends it while it waits.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -55,6 +55,16 @@ public:
         }
     }
 
+    // Sends the signal and waits for the end: the signal that ended it, or
+    // 0 when it ended by itself.
+    int SignalAndWait(int signal) {
+        kill(m_pid, signal);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+
     int CloseAndWait() {
         close(m_in);
         m_in = -1;
@@ -79,6 +89,19 @@ TEST(KalvexCalcCoProcess, AnswersEachRowBeforeTheNextArrives) {
     ASSERT_TRUE(calc.Write("1,0\n"));
     EXPECT_EQ(calc.ReadLine(), "1,0,1.#INF,\n");
     EXPECT_EQ(calc.CloseAndWait(), 0);
+}
+
+TEST(KalvexCalcCoProcess, EndsByASignalWhileItWaitsForTheRestOfARow) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        CoProcess calc("145");
+        ASSERT_TRUE(calc.Write("XL,R\n100,2\n"));
+        EXPECT_EQ(calc.ReadLine(), "XL,R,Q,warning\n");
+        EXPECT_EQ(calc.ReadLine(), "100,2,50.,\n");
+        ASSERT_TRUE(calc.Write("1,"));
+        EXPECT_EQ(calc.SignalAndWait(signal), signal);
+        EXPECT_EQ(calc.ReadLine(), "");  // the row begun is not answered
+    }
 }
 
 }  // namespace

@@ -270,6 +270,59 @@ TEST(KalvexCalcCsv, ReadsRecordsSplitAcrossReads) {
     EXPECT_EQ(whole.out, "l,d,a,L,warning\n1,1,10,1.1982929094216,\n1,1,0.5,0.,\n");
 }
 
+// A source that asks to stop from its `stopAt`-th read on, or whose
+// `stopAt`-th read is cut short as a waiting read is by a signal.
+class StoppingSource : public TextSource {
+public:
+    enum class Stop { Asked, CutShort };
+    StoppingSource(std::string text, Stop stop, int stopAt)
+        : TextSource(std::move(text), 1), m_stop(stop), m_stopAt(stopAt) {}
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        ++m_reads;
+        if (m_stop == Stop::CutShort && m_reads == m_stopAt) throw ByteSourceStopped{};
+        return TextSource::Read(buffer, capacity);
+    }
+    bool StopRequested() const override { return m_stop == Stop::Asked && m_reads >= m_stopAt; }
+
+private:
+    Stop m_stop;
+    int m_stopAt;
+    int m_reads = 0;
+};
+
+TEST(KalvexCalcCsv, EndsAfterTheLastRowAnsweredWhenItsSourceStops) {
+    // Read a byte at a time: the header takes reads 1 to 5, the rows 6 to 9
+    // and 10 to 13.
+    const std::string input = "XL,R\n1,2\n3,4\n";
+    const std::string header = "XL,R,Q,warning\n", first = "1,2,0.5,\n", second = "3,4,0.75,\n";
+    struct Row {
+        const char* name;
+        StoppingSource::Stop stop;
+        int stopAt;
+        std::string out;
+    };
+    using enum StoppingSource::Stop;
+    // clang-format off
+    const Row rows[] = {
+        {"asked while the header is read", Asked, 3, header},
+        {"asked after the header", Asked, 5, header},
+        {"asked while a row is read: the row is finished", Asked, 7, header + first},
+        {"asked after the last row", Asked, 13, header + first + second},
+        {"a read of the header cut short", CutShort, 3, ""},
+        {"a read of a row cut short: the row is not begun", CutShort, 11, header + first},
+        {"the read at the end cut short", CutShort, 14, header + first + second},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StoppingSource in(input, row.stop, row.stopAt);
+        std::ostringstream out, err;
+        EXPECT_EQ(KalvexCalc(std::vector<std::string_view>{"145", "--csv"}, in, out, err), 0);
+        EXPECT_EQ(out.str(), row.out);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
 TEST(KalvexCalcCsv, TakesAHugeField) {
     const std::string digits(20 << 20, '7');
     const Outcome run = Calc({"145", "--csv"}, "R,XL\n1," + digits + "\n");

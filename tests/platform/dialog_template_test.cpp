@@ -61,6 +61,14 @@ TEST(DialogTemplate, AFieldsLabelIsTheTextOnItsRow) {
     }
 }
 
+TEST(DialogTemplate, AFieldsLabelByItsIdIsTheTextOfItsFirstControl) {
+    EXPECT_EQ(AfxFieldLabel(kTemplate, 1001), "Frequency (Hz) :");
+    EXPECT_EQ(AfxFieldLabel(kTemplate, 1003), "Near left :");
+    EXPECT_EQ(AfxFieldLabel(kTemplate, 1005), "");  // no label
+    EXPECT_EQ(AfxFieldLabel(kTemplate, 4242), "");  // no such control
+    EXPECT_EQ(AfxFieldLabel(kTemplate, IDC_STATIC), "");
+}
+
 TEST(DialogTemplate, ProgramTextsAreTheStaticTextsWithAnId) {
     EXPECT_TRUE(AfxIsProgramText(kItems[7]));
     EXPECT_TRUE(AfxIsProgramText(kItems[11]));

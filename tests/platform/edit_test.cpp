@@ -235,6 +235,19 @@ TEST(EditMessages, ReplaceSelReplacesTheSelectionAsAnEditUndoTakesBack) {
     });
 }
 
+// A message that no control takes stops the program, as every call the
+// layer does not support does, instead of answering 0.
+TEST(EditMessagesDeathTest, AMessageNoControlTakesFailsLoudly) {
+    EXPECT_DEATH(
+        {
+            CProbeDialog dialog;
+            RunModal(dialog, [&](CQtDialogWindow&) {
+                dialog.SendDlgItemMessage(kProbeFirst, 0x0400 /* WM_USER */);
+            });
+        },
+        "assertion failed: IsControlMessage\\(message\\)");
+}
+
 QString DescriptionOf(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Description) : QString();

@@ -233,6 +233,15 @@ TEST_F(DialogWithoutWindowDeathTest, UnknownControlFailsLoudly) {
         "assertion failed");
 }
 
+TEST_F(DialogWithoutWindowDeathTest, AMessageNoControlTakesFailsLoudly) {
+    EXPECT_DEATH(
+        {
+            CProbeDialog dialog;
+            dialog.SendDlgItemMessage(kProbeFirst, 0x0400 /* WM_USER */);
+        },
+        "assertion failed: IsControlMessage\\(message\\)");
+}
+
 TEST_F(DialogWithoutWindowDeathTest, MessageBoxWithNowhereToGoFailsLoudly) {
     EXPECT_DEATH(AfxMessageBox("x", MB_OK | MB_ICONINFORMATION),
                  "assertion failed: g_windowSystem != nullptr");

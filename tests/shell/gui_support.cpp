@@ -1,5 +1,6 @@
 #include "tests/shell/gui_support.h"
 
+#include "forms/registry.h"
 #include "platform/qt/afxqt.h"
 #include "res/resource.h"
 #include "shell/catalogue.h"
@@ -117,8 +118,7 @@ ModalWatcher::Predicate IsDialog(unsigned templateId) {
 ModalWatcher::Predicate IsAnyForm() {
     return [](QWidget* widget) {
         auto* window = dynamic_cast<CQtDialogWindow*>(widget);
-        return window != nullptr && window->dialog().GetTemplateId() >= IDD_FIRST_FORM &&
-               window->dialog().GetTemplateId() <= IDD_LAST_FORM;
+        return window != nullptr && FindForm(window->dialog().GetTemplateId()) != nullptr;
     };
 }
 

@@ -231,7 +231,8 @@ TEST(FormRegistry, HasTheFormOfEveryLeaf) {
 
 TEST(RunCalculationFormDeathTest, StopsAtAFormTheProgramDoesNotHave) {
     // No leaf names such a form (above), so this is a fault of the program.
-    EXPECT_DEATH(RunCalculationForm(199), "assertion failed: info != nullptr");
+    const unsigned absent = AllForms().back().number + 1;  // one past the last form
+    EXPECT_DEATH(RunCalculationForm(absent), "assertion failed: info != nullptr");
 }
 
 // ---------------------------------------------------------------------------

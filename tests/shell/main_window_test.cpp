@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, ShowsTheWholeCatalogueInDisplayOrder) {
     std::string shown;
     RunMainWindow(dialog, [&](MainWindow& main) {
         WalkTree(main, main.tree.invisibleRootItem(), 0, shown);
-        EXPECT_EQ(main.tree.GetCount(), 76u);
+        EXPECT_EQ(main.tree.GetCount(), TopicCatalogue().size());
         EndWithEscape(main);
     });
     EXPECT_EQ(shown, kTopicDisplayOrder);

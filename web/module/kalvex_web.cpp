@@ -44,10 +44,10 @@
 //   kalvex_tree_double_click(dialog)          a double-click on the selection
 //   kalvex_release(dialog)                    the page has closed it
 #include "web/module/json.h"
-#include "web/module/webwindow.h"
 
 #include "forms/registry.h"
 #include "forms/runner.h"
+#include "platform/web/webwindow.h"
 #include "shell/aboutdlg.h"
 #include "shell/calcapp.h"
 #include "shell/catalogue.h"

@@ -214,11 +214,11 @@ describe('requests the module refuses, and works on after', () => {
     ['a text for an output', () => core.calculate(142, [[1020, '1']])],
     ['one input twice', () => core.calculate(142, [[1017, '1'], [1017, '2']])],
     ['an unknown template', () => core.template(99)],
-    ['an unknown dialog to open', () => core.open(199)],
+    ['an unknown dialog to open', () => core.open(forms.at(-1).form + 1)],  // one past the last form
     ['a dialog that is not open', () => core.command(12345, 1)],
     ['a text for a control that is no edit', () => { const d = core.open(142); try { core.command(d.dialog, 1022, [[1020, 'x']]); } finally { core.release(d.dialog); } }],
     ['a tree where there is none', () => { const d = core.open(142); try { core.treeSelect(d.dialog, 0); } finally { core.release(d.dialog); } }],
-    ['a tree item that is none', () => { const d = core.open(102); try { core.treeSelect(d.dialog, 76); } finally { core.release(d.dialog); } }],
+    ['a tree item that is none', () => { const d = core.open(102); try { core.treeSelect(d.dialog, core.catalogue().length); } finally { core.release(d.dialog); } }],
     ['an expand code that is none', () => { const d = core.open(102); try { core.treeExpand(d.dialog, 0, 7); } finally { core.release(d.dialog); } }],
     ['releasing twice', () => { const d = core.open(100); core.release(d.dialog); core.release(d.dialog); }],
   ];

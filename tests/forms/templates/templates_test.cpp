@@ -2,6 +2,7 @@
 // (form_layouts.cpp): the same controls with the same kinds, ids, texts,
 // pictures, places, sizes and styles, nothing more, and the same tab order;
 // then the rules of layout that every form follows.
+#include "forms/registry.h"
 #include "platform/resources/afxdlgtemplate.h"
 #include "tests/forms/form_test_support.h"
 #include "tests/forms/templates/form_layouts.h"
@@ -195,7 +196,7 @@ TEST(FormLayouts, DescribeEveryFormOnce) {
     std::vector<unsigned> forms;
     for (const FormLayout& layout : FormLayouts()) forms.push_back(layout.form);
     std::vector<unsigned> expected;
-    for (unsigned form = IDD_FIRST_FORM; form <= IDD_LAST_FORM; ++form) expected.push_back(form);
+    for (const FormInfo& form : AllForms()) expected.push_back(form.number);
     EXPECT_EQ(forms, expected);
 }
 
@@ -351,7 +352,7 @@ TEST_P(FormRules, TabsThroughTheInputsWithTheButtonsBeforeOrAfter) {
 
 std::vector<unsigned> EveryFormNumber() {
     std::vector<unsigned> forms;
-    for (unsigned form = IDD_FIRST_FORM; form <= IDD_LAST_FORM; ++form) forms.push_back(form);
+    for (const FormInfo& form : AllForms()) forms.push_back(form.number);
     return forms;
 }
 

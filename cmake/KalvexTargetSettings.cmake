@@ -1,4 +1,9 @@
-# Project-wide compile settings, applied per target (no global flags).
+# What every target of the tree is built with, applied per target (no
+# global flags): kalvex_target_settings() gives a target the one include
+# folder, the warnings, exact floating point, and the hardening, or the
+# sanitizers and fuzzing instrumentation where those are asked for;
+# kalvex_add_test_executable() builds a test executable so and registers
+# its tests with CTest.
 #
 # Every formula must give the same texts in every build type, so floating
 # point contraction and fast-math style rewrites are off everywhere.
@@ -33,13 +38,17 @@ function(kalvex_target_settings target)
 endfunction()
 
 # A test executable with the project's settings and the tests' main, each
-# test registered with CTest. Extra arguments after the sources and
-# libraries: PROPERTIES for every test (e.g. a longer TIMEOUT).
+# test registered with CTest. A death test (a suite named ...DeathTest)
+# stops at once in its child process, so it gets 30 seconds instead of 120:
+# one that hangs instead (a window waiting for input that never comes)
+# fails soon.
 function(kalvex_add_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   kalvex_target_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kalvex_test_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*DeathTest.*"
     PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "*DeathTest.*"
+    PROPERTIES TIMEOUT 30 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

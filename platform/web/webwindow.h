@@ -1,6 +1,6 @@
-// The window layer of the web edition, inside the module: the page draws
-// the windows and reports what the user does; this side is what the class
-// layer sees of them.
+// The web half of the class layer, beside the Qt half (platform/qt), linked
+// into the web edition's module: the page draws the windows and reports
+// what the user does; this side is what the class layer sees of them.
 //
 // - CWebWindowSystem: a modal dialog cannot wait inside the module for the
 //   page, so RunModalDialog notes which template the program asked to run

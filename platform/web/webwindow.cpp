@@ -1,4 +1,4 @@
-#include "web/module/webwindow.h"
+#include "platform/web/webwindow.h"
 
 #include <algorithm>
 #include <cstdint>
