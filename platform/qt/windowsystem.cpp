@@ -94,6 +94,26 @@ QWidget* EffectiveOwner(QWidget* owner) {
     return owner;
 }
 
+// A menu's items, and its submenus' as submenus of `shown` (owned by it).
+void AddMenuItems(QMenu& shown, const CMenu& menu) {
+    for (const CMenu::Item& item : menu.GetItems()) {
+        if (item.flags == MF_SEPARATOR) {
+            shown.addSeparator();
+            continue;
+        }
+        if (item.popup != nullptr) {
+            QMenu* submenu = shown.addMenu(AfxQtString(item.text));
+            submenu->setEnabled((item.flags & MF_GRAYED) == 0);
+            AddMenuItems(*submenu, *item.popup);
+            continue;
+        }
+        QAction* action =
+            shown.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
+        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
+    }
+}
+
 }  // namespace
 
 void AfxInstallFontSubstitutes() {
@@ -234,16 +254,7 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
         parent = QApplication::activeModalWidget();
     }
     QMenu popup(parent);
-    for (const CMenu::Item& item : menu.GetItems()) {
-        if (item.flags == MF_SEPARATOR) {
-            popup.addSeparator();
-            continue;
-        }
-        QAction* action =
-            popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
-        action->setEnabled((item.flags & MF_GRAYED) == 0);
-        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
-    }
+    AddMenuItems(popup, menu);
     const QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
     return chosen ? static_cast<UINT>(chosen->data().toULongLong()) : 0;
 }
