@@ -8,7 +8,7 @@
 // - Every result's note is its value in engineering notation ("1.508 mF"),
 //   and its menu offers "Copy as 1.508 mF" beside Copy.
 // - A result that is the value of a part (an inductance, a capacitance, a
-//   resistance) offers "Standard values…" in its menu, and the form in its
+//   resistance) offers "Standard values..." in its menu, and the form in its
 //   own: the standard-values window over the form (standardvalueswindow.h).
 //
 // The program installs one at start (AddFormExtension). It changes nothing
