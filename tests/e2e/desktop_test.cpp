@@ -227,6 +227,25 @@ Expect Menu(std::vector<std::string> items) {
             }};
 }
 
+// A submenu is open, titled by its entry, with exactly these items (as Menu).
+Expect Submenu(const std::string& title, std::vector<std::string> items) {
+    std::string names;
+    for (const std::string& item : items) names += Quoted(item) + " ";
+    return {"submenu " + Quoted(title) + " " + names,
+            [title, items](Observation& seen) -> std::string {
+                if (seen.state.Find("menu", "title", title) == nullptr) return "no such submenu";
+                std::vector<std::string> shown;
+                std::string described;
+                for (const StateLine* item : seen.state.All("menuitem")) {
+                    if ((*item)["menu"] != title) continue;
+                    shown.push_back((*item)["text"]);
+                    described +=
+                        Quoted((*item)["text"]) + ((*item)["enabled"] == "1" ? " " : " (greyed) ");
+                }
+                return shown == items ? std::string() : "submenu " + described;
+            }};
+}
+
 // The open menu is drawn on the screen: its area shows more than one colour
 // (a window that is mapped but never painted shows one).
 Expect MenuPainted() {
@@ -534,6 +553,17 @@ Action Look() {
     return {"look", 0, 0, [](Driver&) { return true; }};
 }
 
+// Only look, and with KALVEX_E2E_SHOTS set keep what the screen shows as
+// NAME.png beside the evidence of failures, for a person to look at.
+Action Shot(const std::string& name) {
+    return {"look at the screen", 0, 0, [name](Driver& driver) {
+                if (std::getenv("KALVEX_E2E_SHOTS") == nullptr) return true;
+                std::filesystem::create_directories(KALVEX_E2E_EVIDENCE);
+                return driver.X().SaveScreenshot(std::string(KALVEX_E2E_EVIDENCE) + "/" + name +
+                                                 ".png");
+            }};
+}
+
 // ---------------------------------------------------------------------------
 // Paths through the program, as steps.
 
@@ -651,7 +681,7 @@ std::vector<std::string> operator+(std::vector<std::string> first, const std::st
 }
 
 const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtrl+A"};
-const std::string kStandardValues = "Standard &values\u2026";
+const std::string kStandardValues = "Standard &values...";
 const std::string kStandardValuesTitle = "Standard values";
 // An input's own menu, then the form's (with a result that is a part).
 // clang-format off
@@ -664,6 +694,18 @@ const std::string kWindings = "Number of windings :";
 // Form 179's.
 const std::string kBandCapacitance = "Capacitance 1 (F) :";
 const std::string kResponse = "Respo&nse...";
+// The results' submenus, last in a form's menu: each result's label with the
+// first letter or digit no entry before it has as its mnemonic.
+const std::vector<std::string> kParallelLineSubmenus = {"Capac&itance of line (pF)"};
+const std::vector<std::string> kResistanceSubmenus = {"R&esistance (Ohms)"};
+const std::vector<std::string> kCoilSubmenus = {"&Inductance (nH)"};
+// Form 179's from its window, and from an input.
+const std::vector<std::string> kBandfilterSubmenus = {
+    "&Upper borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
+    "In&ductance 2 (H)",           "&Capacitance 1 (F)", "C&apacitance 2 (F)"};
+const std::vector<std::string> kBandfilterInputSubmenus = {
+    "Upp&er borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
+    "Inductance &2 (H)",           "Capacitance &1 (F)", "Capacitance 2 (&F)"};
 
 // clang-format off
 const Row kRows[] = {
@@ -923,7 +965,7 @@ const Row kRows[] = {
                            {Key("Tab"), {}},
                            {Type("0.0155"), {}},
                            {Key("Return"), {ResultsFilled()}},
-                           {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues})}},
+                           {RightClick(WindowBlank()), {Menu(std::vector<std::string>{"Copy &results", kStandardValues} + kResistanceSubmenus)}},
                            {Click(MenuItem("Copy &results")),
                             {NoMenu(), Clipboard("Resistance (Ohms)\t0.155\n"),
                              FocusEdit(kSpecificResistance)}}} +
@@ -931,9 +973,9 @@ const Row kRows[] = {
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
-             {Key("shift+F10"), {Menu(kInputMenu), MenuPainted()}},
+             {Key("shift+F10"), {Menu(kInputMenu + kParallelLineSubmenus), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
-             {Key("Menu"), {Menu(kInputMenu), MenuPainted()}},
+             {Key("Menu"), {Menu(kInputMenu + kParallelLineSubmenus), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}} +
          EscapeToTheTreeAndClickInIt()},
     {"ResultMenuCopiesTheResultAndSelectsAll",
@@ -961,9 +1003,9 @@ const Row kRows[] = {
               {Text(kWindings, "2,5"),
                Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
              {RightClick(Edit(kWindings)),
-              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu), MenuPainted()}},
+              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu + kCoilSubmenus), MenuPainted()}},
              {Key("Escape"), {NoMenu(), Text(kWindings, "2,5"), FocusEdit(kWindings)}},
-             {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+             {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu + kCoilSubmenus)}},
              {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
              {Key("ctrl+a"), {}},
              {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}} +
@@ -994,13 +1036,43 @@ const Row kRows[] = {
              {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
          EscapeToTheTreeAndClickInIt()},
 
+    // A result's menu from the keyboard: the form's menu holds it as a
+    // submenu named by the result's label.
+    {"AResultsMenuByKeyboardFromTheFormsMenu",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+             {Type("10"), {}},
+             {Key("Tab"), {}},
+             {Type("9"), {}},
+             {Key("Tab"), {}},
+             {Type("50"), {}},
+             {Key("Return"), {ResultsFilled(), FocusEdit(kBandZ)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("1"),
+              {Submenu("Capacitance &1 (F)",
+                       {"&Copy\tCtrl+C", "C&opy as 1.508 mF", kStandardValues, kResponse})}},
+             // Nothing is selected in the result: Copy copies all of it.
+             {Key("c"), {NoMenu(), Clipboard("1.50778366574836e-003"), FocusEdit(kBandZ)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("2"), {Submenu("Inductance &2 (H)",
+                                 {"&Copy\tCtrl+C", "C&opy as 3.769 H", kStandardValues, kResponse})}},
+             {Key("o"), {NoMenu(), Clipboard("3.769 H")}},
+             {Key("Menu 1 v"),
+              {Active(kStandardValuesTitle),
+               Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
+             {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
+             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
+
     // A filter's response window opens from the form's menu over the form,
     // takes the focus, and gives it back when Escape or Alt+F4 closes it.
     {"ResponseByMenuKeyClosedByEscape",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {Key("Menu"), {Menu(kInputMenu + kResponse)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
              {Key("n"),
               {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
                Focus("other", "Response chart")}},
@@ -1013,7 +1085,7 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues, kResponse})}},
+             {RightClick(WindowBlank()), {Menu(std::vector<std::string>{"Copy &results", kStandardValues, kResponse} + kBandfilterSubmenus)}},
              {Click(MenuItem(kResponse)),
               {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
              {WindowManagerKey("alt+F4"),
@@ -1031,46 +1103,26 @@ const Row kRows[] = {
 
 // ---------------------------------------------------------------------------
 
-class Desktop : public testing::TestWithParam<Row> {
-protected:
-    // A desktop that does not start at the second try fails every row;
-    // thrown from here, gtest would only skip them.
-    static void SetUpTestSuite() {
-        for (int attempt = 0; attempt < 2 && s_session == nullptr; ++attempt) {
-            try {
-                s_session = std::make_unique<XSession>();
-            } catch (const std::exception& error) {
-                s_startError = error.what();
-            }
-        }
-    }
-    static void TearDownTestSuite() { s_session.reset(); }
+// Saves what a person would have seen next to the test log, and says where.
+std::string SaveEvidence(const XSession& session, const std::string& name, Program& program) {
+    const std::string folder = KALVEX_E2E_EVIDENCE;
+    std::filesystem::create_directories(folder);
+    const std::string base = folder + "/" + name;
+    const bool shot = session.SaveScreenshot(base + ".png");
+    std::ofstream(base + ".state.txt") << ReadFile(program.StatePath());
+    std::ofstream(base + ".log") << ReadFile(program.LogPath());
+    return (shot ? base + ".png, " : std::string()) + base + ".state.txt and " + base + ".log";
+}
 
-    // Saves what a person would have seen next to the test log, and says where.
-    std::string SaveEvidence(Program& program) const {
-        const std::string folder = KALVEX_E2E_EVIDENCE;
-        std::filesystem::create_directories(folder);
-        const std::string base = folder + "/" + GetParam().name;
-        const bool shot = s_session->SaveScreenshot(base + ".png");
-        std::ofstream(base + ".state.txt") << ReadFile(program.StatePath());
-        std::ofstream(base + ".log") << ReadFile(program.LogPath());
-        return (shot ? base + ".png, " : std::string()) + base + ".state.txt and " + base + ".log";
-    }
-
-    static std::unique_ptr<XSession> s_session;
-    static std::string s_startError;
-};
-
-std::unique_ptr<XSession> Desktop::s_session;
-std::string Desktop::s_startError;
-
-TEST_P(Desktop, Row) {
-    ASSERT_NE(s_session, nullptr) << s_startError;
-    Program program(*s_session);
-    Driver driver(*s_session, program);
+// Starts the program on the session's screen and walks the steps, from the
+// main window up with the focus in its tree.
+void Walk(XSession& session, const std::string& name, const std::vector<Step>& script,
+          const std::map<std::string, std::string>& environment = {}) {
+    Program program(session, environment);
+    Driver driver(session, program);
     // The program is up once its main window has the focus.
     std::vector<Step> steps{{Look(), {Active(kMain), FocusTree()}}};
-    steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+    steps.insert(steps.end(), script.begin(), script.end());
 
     int keys = 0;
     int clicks = 0;
@@ -1079,7 +1131,8 @@ TEST_P(Desktop, Row) {
         const std::string where =
             "step " + std::to_string(index) + " (" + step.action.describe + ")";
         ASSERT_TRUE(step.action.run(driver))
-            << where << ": the action could not be done; evidence in " << SaveEvidence(program);
+            << where << ": the action could not be done; evidence in "
+            << SaveEvidence(session, name, program);
         const bool ends = std::any_of(step.expect.begin(), step.expect.end(),
                                       [](const Expect& e) { return e.endsProgram; });
         keys += step.action.keys;
@@ -1094,12 +1147,12 @@ TEST_P(Desktop, Row) {
             });
             ASSERT_TRUE(received) << where << ": the program did not receive " << keys
                                   << " key strokes and " << clicks << " clicks; evidence in "
-                                  << SaveEvidence(program);
+                                  << SaveEvidence(session, name, program);
         }
         std::string differences;
         const bool holds = WaitUntil([&] {
             const State state = driver.Now();
-            Observation seen{state, *s_session, program};
+            Observation seen{state, session, program};
             differences.clear();
             for (const Expect& expect : step.expect) {
                 const std::string differs = expect.differs(seen);
@@ -1108,8 +1161,186 @@ TEST_P(Desktop, Row) {
             return differences.empty();
         });
         ASSERT_TRUE(holds) << where << ":" << differences << "\nevidence in "
-                           << SaveEvidence(program);
+                           << SaveEvidence(session, name, program);
     }
+    if (std::getenv("KALVEX_E2E_SHOTS") != nullptr) SaveEvidence(session, name, program);
+}
+
+// The rows share one desktop; a desktop that does not start at the second
+// try fails every row (thrown from the suite's set-up, gtest would only skip
+// them).
+std::unique_ptr<XSession> StartSession(const std::string& screen, std::string& error) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            return std::make_unique<XSession>(screen);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    return nullptr;
+}
+
+class Desktop : public testing::TestWithParam<Row> {
+protected:
+    static void SetUpTestSuite() { s_session = StartSession("1280x1024", s_startError); }
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    static std::unique_ptr<XSession> s_session;
+    static std::string s_startError;
+};
+
+std::unique_ptr<XSession> Desktop::s_session;
+std::string Desktop::s_startError;
+
+TEST_P(Desktop, Row) {
+    ASSERT_NE(s_session, nullptr) << s_startError;
+    Walk(*s_session, GetParam().name, GetParam().steps);
+}
+
+// ---------------------------------------------------------------------------
+// Desktops of other sizes, and one that goes away.
+
+// A frame larger than the work area sits at its top left corner: the title
+// bar and as much of the window as fits are on the screen. A scaled window
+// is placed in pixels of its own, `slack` screen pixels wide: its frame may
+// lie less than one of them inside the corner, never outside it.
+Expect FrameAtTheTopLeft(const std::string& title, int slack) {
+    return {Quoted(title) + " at the work area's top left",
+            [title, slack](Observation& seen) -> std::string {
+                const std::optional<XSession::Rect> frame = seen.x.FrameOf(title);
+                const XSession::Rect area = seen.x.WorkArea();
+                if (!frame) return "no frame known yet";
+                if (frame->width <= area.width || frame->height <= area.height)
+                    return "the frame fits the screen in one direction";
+                if (frame->x >= area.x && frame->x < area.x + slack && frame->y >= area.y &&
+                    frame->y < area.y + slack) {
+                    return {};
+                }
+                std::ostringstream out;
+                out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                    << frame->y << ", the work area at " << area.x << "," << area.y;
+                return out.str();
+            }};
+}
+
+bool Overlap(const XSession::Rect& a, const XSession::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The standard-values window of `form`: beside the form on the side with
+// more room; where neither side holds it, below or above; else over the
+// form but never over its INPUT group; whole on the screen.
+Expect StandardValuesPlaced(const std::string& form) {
+    return {"the standard values placed by the rule", [form](Observation& seen) -> std::string {
+                const std::optional<XSession::Rect> frame = seen.x.FrameOf(kStandardValuesTitle);
+                const std::optional<XSession::Rect> formFrame = seen.x.FrameOf(form);
+                const StateLine* input = nullptr;
+                for (const StateLine* group : seen.state.All("group")) {
+                    if ((*group)["window"] == form && (*group)["name"] == "INPUT") input = group;
+                }
+                if (!frame || !formFrame || input == nullptr) return "no frames or group known yet";
+                const XSession::Rect area = seen.x.WorkArea();
+                const XSession::Rect inputRect{input->Number("x"), input->Number("y"),
+                                               input->Number("w"), input->Number("h")};
+                std::ostringstream out;
+                out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                    << frame->y << ", the form's " << formFrame->width << "x" << formFrame->height
+                    << " at " << formFrame->x << "," << formFrame->y << ", INPUT "
+                    << inputRect.width << "x" << inputRect.height << " at " << inputRect.x << ","
+                    << inputRect.y << ": ";
+                if (frame->x < area.x || frame->y < area.y ||
+                    frame->x + frame->width > area.x + area.width ||
+                    frame->y + frame->height > area.y + area.height) {
+                    return out.str() + "not whole on the screen";
+                }
+                if (Overlap(*frame, inputRect)) return out.str() + "it covers the INPUT group";
+                const int right = area.x + area.width - (formFrame->x + formFrame->width);
+                const int left = formFrame->x - area.x;
+                const int below = area.y + area.height - (formFrame->y + formFrame->height);
+                const int above = formFrame->y - area.y;
+                const bool besideFits = std::max(left, right) >= frame->width;
+                const bool belowFits = std::max(above, below) >= frame->height;
+                if (besideFits) {
+                    const bool onTheRight = frame->x >= formFrame->x + formFrame->width;
+                    const bool onTheLeft = frame->x + frame->width <= formFrame->x;
+                    if ((right >= left && onTheRight) || (right < left && onTheLeft)) return {};
+                    return out.str() + "not beside the form on the side with more room";
+                }
+                if (belowFits) {
+                    const bool under = frame->y >= formFrame->y + formFrame->height;
+                    const bool over = frame->y + frame->height <= formFrame->y;
+                    if ((below >= above && under) || (below < above && over)) return {};
+                    return out.str() + "not below or above the form";
+                }
+                return Overlap(*frame, *formFrame) ? std::string()
+                                                   : out.str() + "neither beside, below nor over";
+            }};
+}
+
+// From the main window to form 179 calculated, then its standard values
+// from the form's menu.
+std::vector<Step> StandardValuesOfTheBandfilter(const std::string& shot) {
+    return OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+           CalculateBandfilter() +
+           std::vector<Step>{
+               {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+               {Key("v"),
+                {NoMenu(), Active(kStandardValuesTitle), StandardValuesPlaced(kBandfilterTitle)}},
+               {Shot(shot), {}},
+               {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+               {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+           EscapeToTheTreeAndClickInIt();
+}
+
+TEST(DesktopOf1024x768, TheStandardValuesCoverNoInput) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("1024x768", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "StandardValuesAt1024x768",
+         StandardValuesOfTheBandfilter("StandardValuesAt1024x768Open"));
+}
+
+TEST(DesktopOf1600x1000, TheStandardValuesAtScale2CoverNoInput) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("1600x1000", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "StandardValuesAtScale2",
+         StandardValuesOfTheBandfilter("StandardValuesAtScale2Open"), {{"QT_SCALE_FACTOR", "2"}});
+}
+
+// At a font DPI of 288 (a scale of 3) the main window is larger than a
+// 320x240 screen: its title bar stays on the screen, and so does About's.
+TEST(DesktopOf320x240, AWindowLargerThanTheScreenKeepsItsTitleBarOnIt) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("320x240", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "LargerThanTheScreen",
+         {{Look(), {FrameAtTheTopLeft(kMain, 3)}},
+          {Key("Tab Tab"), {FocusButton("About")}},
+          {Key("Return"), {Active(kAbout), FrameAtTheTopLeft(kAbout, 3)}},
+          {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}}},
+         {{"QT_FONT_DPI", "288"}});
+}
+
+// The X server going away under the running program: one line, status 2.
+TEST(DesktopThatGoesAway, TheProgramSaysSoInOneLineAndEndsWithStatus2) {
+    std::string error;
+    std::unique_ptr<XSession> session = StartSession("1280x1024", error);
+    ASSERT_NE(session, nullptr) << error;
+    Program program(*session);
+    const bool up = WaitUntil([&] {
+        const State state = program.Read();
+        const StateLine* active = state.Find("window", "active", "1");
+        return active != nullptr && (*active)["title"] == kMain;
+    });
+    ASSERT_TRUE(up) << ReadFile(program.LogPath());
+    const std::string display = session->Display();
+    session->KillServer();
+    ASSERT_TRUE(WaitUntil([&] { return program.HasEnded(); })) << "it still runs";
+    EXPECT_EQ(program.ExitStatus(), 2);
+    EXPECT_EQ(ReadFile(program.LogPath()),
+              "kalvex: lost the connection to the display (DISPLAY is '" + display + "')\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kalvex, Desktop, testing::ValuesIn(kRows),

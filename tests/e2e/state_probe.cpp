@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +51,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,10 +78,18 @@ bool IsSelectableText(QLabel* label) {
     return accessible != nullptr && accessible->state().selectableText;
 }
 
+// Qt's global coordinates are the screen's pixels divided by the scale
+// (QT_SCALE_FACTOR); X and the tests count the screen's pixels.
+long long ScreenPixels(const QWidget* widget, int pixels) {
+    return std::llround(pixels * widget->devicePixelRatioF());
+}
+
 QString Rect(const QWidget* widget, const QRect& local) {
     const QPoint origin = widget->mapToGlobal(local.topLeft());
-    return Field("x", origin.x()) + Field("y", origin.y()) + Field("w", local.width()) +
-           Field("h", local.height());
+    return Field("x", ScreenPixels(widget, origin.x())) +
+           Field("y", ScreenPixels(widget, origin.y())) +
+           Field("w", ScreenPixels(widget, local.width())) +
+           Field("h", ScreenPixels(widget, local.height()));
 }
 
 QString Rect(const QWidget* widget) { return Rect(widget, widget->rect()); }
@@ -246,13 +256,16 @@ private:
                 continue;
             }
             if (auto* menu = qobject_cast<QMenu*>(window)) {
-                out += QStringLiteral("menu") + Rect(menu) + QLatin1Char('\n');
+                // A submenu has its entry's text as its title; a menu of its
+                // own has none.
+                out += QStringLiteral("menu") + Field("title", menu->title()) + Rect(menu) +
+                       QLatin1Char('\n');
                 for (QAction* action : menu->actions()) {
                     if (action->isSeparator() || !action->isVisible()) {
                         continue;
                     }
-                    out += QStringLiteral("menuitem") + Field("text", action->text()) +
-                           Field("enabled", action->isEnabled()) +
+                    out += QStringLiteral("menuitem") + Field("menu", menu->title()) +
+                           Field("text", action->text()) + Field("enabled", action->isEnabled()) +
                            Rect(menu, menu->actionGeometry(action)) + QLatin1Char('\n');
                 }
                 continue;
@@ -321,6 +334,9 @@ private:
                        Field("selected", label->selectedText()) +
                        Field("note", label->accessibleDescription()) + Rect(label) +
                        QLatin1Char('\n');
+            } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
+                out += QStringLiteral("group") + Field("window", title) +
+                       Field("name", group->title()) + Rect(group) + QLatin1Char('\n');
             } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
                 out += QStringLiteral("button") + Field("window", title) +
                        Field("name", button->text()) + Rect(button) + QLatin1Char('\n');
@@ -345,7 +361,8 @@ private:
                         // The button sits in the indentation left of the item.
                         const QPoint button = tree->viewport()->mapToGlobal(
                             QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
-                        out += Field("buttonx", button.x()) + Field("buttony", button.y());
+                        out += Field("buttonx", ScreenPixels(tree, button.x())) +
+                               Field("buttony", ScreenPixels(tree, button.y()));
                     }
                     out += QLatin1Char('\n');
                 }
