@@ -1,5 +1,6 @@
 #include "desk/standardvalueswindow.h"
 
+#include "desk/formstate.h"
 #include "desk/formtexts.h"
 #include "platform/qt/afxqt.h"
 #include "platform/qt/qtstring.h"
@@ -59,10 +60,7 @@ QString Percent(const std::string& deviation) {
 }  // namespace
 
 CStandardValuesWindow* CStandardValuesWindow::of(const CDialog& form) {
-    QWidget* formWindow = AfxQtWidgetOf(&form);
-    return formWindow ? formWindow->findChild<CStandardValuesWindow*>(QString(),
-                                                                      Qt::FindDirectChildrenOnly)
-                      : nullptr;
+    return FormChild<CStandardValuesWindow>(form);
 }
 
 CStandardValuesWindow* CStandardValuesWindow::open(CDialog& form, int resultId) {

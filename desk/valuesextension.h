@@ -15,23 +15,19 @@
 // a form reads, computes or shows in its fields.
 #pragma once
 
+#include "desk/commandids.h"  // ID_VALUES_*
 #include "framework/formextension.h"
 
 class CValuesExtension final : public CFormExtension {
 public:
-    // The menu commands, apart from every other extension's.
-    static constexpr UINT ID_VALUES_USE_SUGGESTION = 0x8A01;
-    static constexpr UINT ID_VALUES_COPY_ENGINEERING = 0x8A02;
-    static constexpr UINT ID_VALUES_RESULT_STANDARD = 0x8A03;
-    static constexpr UINT ID_VALUES_FORM_STANDARD = 0x8A04;
-
     void BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd) override;
     BOOL OnCommand(CCalcForm& form, UINT nID) override;
     void OnCalculated(CCalcForm& form) override;
     void OnInputChanged(CCalcForm& form, int nID) override;
 
 private:
-    // The input and the result the last menus were built for, 0 for none.
+    // The input and the result the last menus were built for, 0 for none:
+    // one menu is open at a time, whichever form it is of.
     int m_menuInput = 0;
     int m_menuResult = 0;
 };

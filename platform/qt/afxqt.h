@@ -52,7 +52,7 @@ public:
     bool HasClipboardText() const override;
 
 private:
-    void applyProgramStyle();
+    void ApplyProgramStyle();
 
     bool m_windowsStyle = false;
 };

@@ -149,7 +149,7 @@ CQtWindowSystem::~CQtWindowSystem() {
     }
 }
 
-void CQtWindowSystem::applyProgramStyle() {
+void CQtWindowSystem::ApplyProgramStyle() {
     // Enable3dControlsStatic asks for the classic three-dimensional look:
     // Qt's built-in "Windows" style.
     const CWinApp* app = AfxGetApp();
@@ -189,7 +189,7 @@ QRect AfxCenteredFrame(const QSize& frameSize, const QWidget* owner) {
 }
 
 INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
-    applyProgramStyle();
+    ApplyProgramStyle();
     QWidget* ownerWidget = EffectiveOwner(AfxQtWindowOf(owner));
 
     // As CDialog::DoModal: the owner is disabled before the dialog exists.
@@ -271,7 +271,7 @@ bool CQtWindowSystem::HasClipboardText() const {
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {
     // Only the information box of the program; other kinds fail loudly.
     ASSERT((type & ~MB_ICONINFORMATION) == MB_OK);
-    applyProgramStyle();
+    ApplyProgramStyle();
     QWidget* owner = QApplication::activeModalWidget();
     COwnerDisabler disabler(owner);
 

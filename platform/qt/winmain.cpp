@@ -92,8 +92,8 @@ bool DisplayConnectionBroke() {
 
 void PassRunMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (DisplayConnectionBroke()) {
-        const std::string line =
-            g_run->program + ": lost the connection to the display (" + Described("DISPLAY") + ")\n";
+        const std::string line = g_run->program + ": lost the connection to the display (" +
+                                 Described("DISPLAY") + ")\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(2);
