@@ -4,6 +4,8 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/response_commands.h"
+#include "forms/registry.h"
+#include "response/form_circuits.h"
 #include "values/quoting.h"
 #include "values/readout.h"
 
@@ -15,52 +17,58 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: kalvex-calc --list [FORM]\n"
-    "       kalvex-calc FORM [NAME=TEXT]...\n"
-    "       kalvex-calc FORM --csv < input.csv > output.csv\n"
-    "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
-    "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
-    "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
-    "\n"
-    "Runs Kalvex's calculation forms without a window.\n"
-    "\n"
-    "  --list           one line per form: number, title, inputs, outputs\n"
-    "  --list FORM      one line per field of form FORM: name, 'input' or\n"
-    "                   'output', and its label as the window shows it\n"
-    "  FORM NAME=TEXT   type TEXT into the input NAME (its symbol or control id)\n"
-    "                   of form FORM, press Calculate and print 'NAME = TEXT' per\n"
-    "                   output; inputs not given stay empty; warnings go to\n"
-    "                   standard error as 'warning: TEXT', one line each\n"
-    "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
-    "                   input names, then one calculation per row (blank lines\n"
-    "                   are skipped); write CSV with the input columns, the\n"
-    "                   outputs and a 'warning' column\n"
-    "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
-    "                   \"abc\") is an error that says what it reads as and which\n"
-    "                   plain number to write instead\n"
-    "  --standard SERIES\n"
-    "                   after every output that is an inductance, capacitance\n"
-    "                   or resistance, add NAME_SERIES, its nearest standard\n"
-    "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
-    "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
-    "                   from the result in per cent (ties go to the value above)\n"
-    "  response FORM NAME=TEXT\n"
-    "                   calculate a filter or band form (157 to 198) and write its\n"
-    "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
-    "                   delay (s); from two decades below the form's lowest\n"
-    "                   frequency to two above its highest, in 1000 points on a log\n"
-    "                   axis, or --from F --to F (Hz) in --points N; --marks writes\n"
-    "                   the form's frequencies, the -3 dB points and the peak or\n"
-    "                   notch instead\n"
-    "  netlist FORM NAME=TEXT\n"
-    "                   write the form's circuit as a SPICE netlist with an AC\n"
-    "                   analysis over the same range (same options)\n"
-    "  -h, --help       show this help\n"
-    "\n"
-    "Exit status: 0 on success, also when a form warns; 2 on a bad call,\n"
-    "malformed input or a failure to read, write or find memory (rows before\n"
-    "the fault are already answered).\n";
+// The help, with the forms' numbers as the registry has them.
+std::string Usage() {
+    const std::string responseForms = FormRangeText(HasFrequencyResponse);
+    // clang-format off
+    return
+        "Usage: kalvex-calc --list [FORM]\n"
+        "       kalvex-calc FORM [NAME=TEXT]...\n"
+        "       kalvex-calc FORM --csv < input.csv > output.csv\n"
+        "       kalvex-calc [--strict] [--standard SERIES] FORM ...\n"
+        "       kalvex-calc response FORM [NAME=TEXT]... [--from F] [--to F] [--points N] [--marks]\n"
+        "       kalvex-calc netlist FORM [NAME=TEXT]... [--from F] [--to F] [--points N]\n"
+        "\n"
+        "Runs Kalvex's calculation forms without a window.\n"
+        "\n"
+        "  --list           one line per form: number, title, inputs, outputs\n"
+        "  --list FORM      one line per field of form FORM: name, 'input' or\n"
+        "                   'output', and its label as the window shows it\n"
+        "  FORM NAME=TEXT   type TEXT into the input NAME (its symbol or control id)\n"
+        "                   of form FORM, press Calculate and print 'NAME = TEXT' per\n"
+        "                   output; inputs not given stay empty; warnings go to\n"
+        "                   standard error as 'warning: TEXT', one line each\n"
+        "  FORM --csv       read CSV (RFC 4180) from standard input: a header row of\n"
+        "                   input names, then one calculation per row (blank lines\n"
+        "                   are skipped); write CSV with the input columns, the\n"
+        "                   outputs and a 'warning' column\n"
+        "  --strict         an input that is not wholly a number (\"2,5\", \"4k7\",\n"
+        "                   \"abc\") is an error that says what it reads as and which\n"
+        "                   plain number to write instead\n"
+        "  --standard SERIES\n"
+        "                   after every output that is an inductance, capacitance\n"
+        "                   or resistance, add NAME_SERIES, its nearest standard\n"
+        "                   value of SERIES (E6, E12, E24, E48, E96 or E192) in the\n"
+        "                   output's unit, and NAME_SERIES_deviation, the deviation\n"
+        "                   from the result in per cent (ties go to the value above)\n"
+        "  response FORM NAME=TEXT\n"
+        "                   calculate a filter or band form (" + responseForms + ") and write its\n"
+        "                   response curve as CSV: frequency (Hz), dB, degrees, group\n"
+        "                   delay (s); from two decades below the form's lowest\n"
+        "                   frequency to two above its highest, in 1000 points on a log\n"
+        "                   axis, or --from F --to F (Hz) in --points N; --marks writes\n"
+        "                   the form's frequencies, the -3 dB points and the peak or\n"
+        "                   notch instead\n"
+        "  netlist FORM NAME=TEXT\n"
+        "                   write the form's circuit as a SPICE netlist with an AC\n"
+        "                   analysis over the same range (same options)\n"
+        "  -h, --help       show this help\n"
+        "\n"
+        "Exit status: 0 on success, also when a form warns; 2 on a bad call,\n"
+        "malformed input or a failure to read, write or find memory (rows before\n"
+        "the fault are already answered).\n";
+    // clang-format on
+}
 
 }  // namespace
 
@@ -468,7 +476,7 @@ int CalculateCsv(const Form& form, const ValuesOptions& options, ByteSource& in,
 int Run(const Call& call, ByteSource& in, std::ostream& out, std::ostream& err) {
     switch (call.mode) {
     case Mode::Help:
-        out << kUsage;
+        out << Usage();
         FlushOutput(out);
         return 0;
     case Mode::ListForms:

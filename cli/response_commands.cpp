@@ -1,6 +1,7 @@
 #include "cli/response_commands.h"
 
 #include "cli/arguments.h"
+#include "forms/registry.h"
 #include "response/curve_csv.h"
 #include "response/netlist.h"
 #include "response/response.h"
@@ -51,8 +52,8 @@ ResponseCall ParseCall(std::span<const std::string_view> args) {
     ResponseCall call{command == "netlist", ParseForm(args[1]), {}, {}, {}, {}, false};
     const unsigned number = call.form.info->number;
     if (!HasFrequencyResponse(number)) {
-        throw UsageError{"form " + std::to_string(number) +
-                         " has no response curve (forms 157 to 198 have one)"};
+        throw UsageError{"form " + std::to_string(number) + " has no response curve (forms " +
+                         FormRangeText(HasFrequencyResponse) + " have one)"};
     }
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string_view arg = args[i];

@@ -5,6 +5,8 @@
 # apply once its target exists; without it (KALVEX_BUILD_GUI=OFF) only the
 # command-line tool and its man page are installed.
 include(GNUInstallDirs)
+# The package kalvex; the Python module installs as component python.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME kalvex)
 
 # The application id names the desktop entry, the metainfo and the icon.
 set(KALVEX_APP_ID io.github.kalvex.Kalvex)
@@ -59,4 +61,12 @@ if(TARGET kalvex)
   install(FILES ${PROJECT_SOURCE_DIR}/res/icons/128.svg
     DESTINATION ${icons}/scalable/apps
     RENAME ${KALVEX_APP_ID}.svg)
+endif()
+
+if(TARGET kalvex_python)
+  # The Python module's package has the licence and the changelog too.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-kalvex
+    RENAME copyright COMPONENT python)
+  install(FILES ${KALVEX_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-kalvex
+    COMPONENT python)
 endif()

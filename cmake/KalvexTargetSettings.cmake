@@ -14,6 +14,12 @@ function(kalvex_target_settings target)
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
     -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
     -ffp-contract=off -fno-fast-math)
+  if(NOT EMSCRIPTEN)
+    # Position-independent code (the libraries that go into the Python
+    # module) as fast as the programs': nothing replaces the project's
+    # functions at load time, so calls among them may be inlined.
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  endif()
   if(KALVEX_SANITIZE)
     # -UNDEBUG: the assertions stay on whatever the build type, for the
     # sanitizer and fuzz runs are where they are meant to fire.

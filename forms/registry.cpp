@@ -41,3 +41,14 @@ const FormInfo* FindForm(std::string_view number) {
     }
     return FindForm(value);
 }
+
+std::string FormRangeText(bool (*holds)(unsigned number)) {
+    unsigned first = 0, last = 0;
+    for (const FormInfo& form : AllForms()) {
+        if (holds != nullptr && !holds(form.number)) continue;
+        if (first == 0) first = form.number;
+        last = form.number;
+    }
+    if (first == 0) return {};
+    return std::to_string(first) + " to " + std::to_string(last);
+}

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct FormField {
@@ -31,6 +32,9 @@ const FormInfo* FindForm(unsigned number);
 // The form a text names by its number in decimal digits only ("142"; not
 // "+142", " 142" or "142 "); nullptr for any other text.
 const FormInfo* FindForm(std::string_view number);
+// The first and the last number of the forms that `holds` is true for, as
+// "142 to 198"; of every form without it. Empty for none.
+std::string FormRangeText(bool (*holds)(unsigned number) = nullptr);
 
 // Each family's forms.
 std::span<const FormInfo> CoilForms();

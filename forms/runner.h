@@ -23,6 +23,10 @@ FormFields SplitFields(const FormInfo& form);
 struct WindowlessResult {
     std::vector<CString> outputs;   // texts of the output fields, top to bottom
     std::vector<CString> warnings;  // every warning shown, in order
+    // Where the runner records them (RecordValues): the value each output's
+    // text was written from (SetNumberText), top to bottom, a quiet NaN for
+    // an output the calculation did not write; empty otherwise.
+    std::vector<double> values;
 };
 
 // One form object for any number of calculations, each of which sees what a
@@ -46,15 +50,24 @@ public:
     void SetColumns(std::span<const int> controlIds);
     const WindowlessResult& Calculate(std::span<const std::string_view> texts);
 
+    // From now on, every calculation also gives the values its results were
+    // written from (WindowlessResult::values).
+    void RecordValues();
+
 private:
+    // "Calculate", its warnings and the values of its results into m_result.
+    void PressCalculate();
+
     const FormFields& m_fields;
     std::unique_ptr<CCalcForm> m_dialog;
     WindowlessResult m_result;
     std::vector<CString*> m_columns;  // the texts of the controls SetColumns names
     std::vector<CString*> m_emptied;  // the other fields' texts
-    std::vector<CString*> m_outputs;
+    std::vector<CString*> m_outputs;  // the output fields' texts
+    bool m_recordValues = false;
 };
 
-// One calculation in a fresh form. Inputs not given stay empty.
+// One calculation in a fresh form, with the values of its results. Inputs
+// not given stay empty.
 WindowlessResult CalculateWithoutWindow(const FormInfo& form, const FormFields& fields,
                                         std::span<const std::pair<int, CString>> inputs);

@@ -53,7 +53,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, UINT nCode) {
 namespace {
 CWindowSystem* g_windowSystem = nullptr;
 CWinApp* g_app = nullptr;
-CMessageBoxRoute* g_messageBoxRoute = nullptr;
+// The innermost route of the thread.
+thread_local CMessageBoxRoute* g_messageBoxRoute = nullptr;
 }  // namespace
 
 void AfxSetWindowSystem(CWindowSystem* system) { g_windowSystem = system; }

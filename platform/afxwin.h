@@ -645,9 +645,11 @@ CString AfxGetAppName();
 // ---------------------------------------------------------------------------
 // Message boxes.
 
-// While a route lives, AfxMessageBox goes to its handler instead of the
-// window system (the innermost route wins): the command-line tool prints the
-// text, a test records it.
+// While a route lives, AfxMessageBox on its thread goes to its handler
+// instead of the window system (the innermost route wins): the command-line
+// tool prints the text, a test records it. Each thread has routes of its
+// own, so forms run without a window on several threads at once each hear
+// only their own message boxes.
 class CMessageBoxRoute {
 public:
     using Handler = std::function<int(const CString& text, const CString& caption, UINT type)>;

@@ -8,7 +8,10 @@ KALVEX_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev fonts-libera
                  xvfb libx11-dev                          # the start-up benchmark's X server and probe
                  ngspice                                  # the circuit simulator the response curves are checked with
                  openbox xdotool x11-utils                # the desktop tests' window manager and input
-                 clang-format-14)                         # the check that the tree keeps its layout
+                 clang-format-14                          # the check that the tree keeps its layout
+                 python3-dev python3-pybind11 python3-numpy  # the Python module, its build,
+                 python3-setuptools python3-wheel python3-venv  # its installation with pip,
+                 python3-pytest python3-matplotlib)       # its tests and its picture
 
 # Installs those of KALVEX_PACKAGES and of the given packages that are not
 # installed yet (with sudo unless root); does nothing when all are there.

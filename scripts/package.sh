@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package of Kalvex, from a fresh clone:
-#   scripts/package.sh                 build it into build/ (kalvex_VERSION_ARCH.deb)
-#   scripts/package.sh --install-test  build it, check it with lintian (any error
-#                                      or warning fails), install it with apt-get,
-#                                      try the installed programs, and remove it again
+# The Debian packages of Kalvex, from a fresh clone:
+#   scripts/package.sh                 build them into build/: kalvex_VERSION_ARCH.deb
+#                                      and, with the Python module, python3-kalvex_...
+#   scripts/package.sh --install-test  build them, check them with lintian (any error
+#                                      or warning fails), install them with apt-get,
+#                                      try the installed programs and module, and
+#                                      remove them again
 # The install test needs root (or sudo). It runs the window under a private
 # Xvfb on a display number of its own, so it needs no display.
 set -euo pipefail
@@ -40,15 +42,28 @@ build_package() {
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DKALVEX_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build "$BUILD_DIR" -j"${KALVEX_JOBS:-$(nproc)}"
-    rm -f "$BUILD_DIR"/kalvex_*.deb
+    rm -f "$BUILD_DIR"/kalvex_*.deb "$BUILD_DIR"/python3-kalvex_*.deb
     (cd "$BUILD_DIR" && cpack -G DEB)
-    local debs=("$BUILD_DIR"/kalvex_*.deb)
-    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-        fail "cpack made no single kalvex_*.deb"
+    DEB=$(single_deb kalvex)
+    PACKAGES=(kalvex)
+    DEBS=("$DEB")
+    if python_configured; then
+        PYTHON_DEB=$(single_deb python3-kalvex)
+        PACKAGES+=(python3-kalvex)
+        DEBS+=("$PYTHON_DEB")
     fi
-    DEB=${debs[0]}
-    echo "$DEB: $(stat -c %s "$DEB") bytes"
-    dpkg-deb --field "$DEB" Depends
+    for deb in "${DEBS[@]}"; do
+        echo "$deb: $(stat -c %s "$deb") bytes, Depends: $(dpkg-deb --field "$deb" Depends)"
+    done
+}
+
+# The one package NAME_*.deb that cpack made.
+single_deb() {
+    local debs=("$BUILD_DIR/$1"_*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "cpack made no single $1_*.deb"
+    fi
+    echo "${debs[0]}"
 }
 
 # --- install test -----------------------------------------------------------
@@ -66,19 +81,19 @@ clean_up() {
     kalvex_pid=""
     xvfb_pid=""
     if [ "$installed" = yes ]; then
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq kalvex
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq "${PACKAGES[@]}"
         installed=no
     fi
     if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
     scratch=""
 }
 
-# Debian's checks of the package itself; informational notes are shown too.
+# Debian's checks of the packages themselves; informational notes are shown too.
 check_lintian() {
     local status=0
-    lintian --allow-root --display-info --fail-on error,warning "$DEB" || status=$?
-    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $DEB (above), status $status"
-    echo "lintian: no error and no warning in $DEB"
+    lintian --allow-root --display-info --fail-on error,warning "${DEBS[@]}" || status=$?
+    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in ${DEBS[*]} (above), status $status"
+    echo "lintian: no error and no warning in ${DEBS[*]}"
 }
 
 # The installed kalvex-calc names every form that the one just built does
@@ -153,16 +168,42 @@ gui_configured() {
     grep -q '^KALVEX_BUILD_GUI:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt"
 }
 
+python_configured() {
+    grep -q '^KALVEX_BUILD_PYTHON:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt"
+}
+
+# The installed module, in Debian's Python from a folder of no checkout: a
+# form's text, a row of arrays, and its files byte-compiled on installation.
+check_python() {
+    local result
+    result=$(cd "$scratch" && /usr/bin/python3 -c '
+import kalvex
+print(kalvex.__file__)
+print(kalvex.calculate(142, D=1, l=2, N=10).texts["L"])
+print(list(kalvex.calculate_many(142, D=1, l=[1, 2], N=10, texts=True)["texts"]["L"]))
+')
+    [ "$result" = $'/usr/lib/python3/dist-packages/kalvex/__init__.py\n246.740111875937\n[\'986.960447503747\', \'246.740111875937\']' ] \
+        || fail "the installed module answered: $result"
+    compgen -G "/usr/lib/python3/dist-packages/kalvex/__pycache__/__init__.*.pyc" >/dev/null \
+        || fail "the installed module was not byte-compiled on installation"
+    echo "installed Python module: imports from /usr/lib/python3/dist-packages and answers as expected"
+}
+
 run_install_test() {
     scratch=$(mktemp -d)
     trap clean_up EXIT
-    local deb
-    deb=$(realpath "$DEB")
+    local debs=() deb package
+    for deb in "${DEBS[@]}"; do debs+=("$(realpath "$deb")"); done
     check_lintian
     installed=yes
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$deb"
+        apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${debs[@]}"
     check_calc
+    if python_configured; then
+        check_python
+    else
+        echo "this build has no Python module (KALVEX_BUILD_PYTHON=OFF): its checks not run"
+    fi
     if gui_configured; then
         [ -x /usr/bin/kalvex ] || fail "the package has no /usr/bin/kalvex although the build has the window program on"
         check_desktop_entry
@@ -172,10 +213,15 @@ run_install_test() {
     fi
     clean_up
     trap - EXIT
-    if dpkg-query -W -f='${Status}' kalvex 2>/dev/null | grep -q 'install ok installed'; then
-        fail "kalvex is still installed after apt-get remove"
+    for package in "${PACKAGES[@]}"; do
+        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            fail "$package is still installed after apt-get remove"
+        fi
+    done
+    if [ -e /usr/lib/python3/dist-packages/kalvex ]; then
+        fail "/usr/lib/python3/dist-packages/kalvex is left after apt-get remove"
     fi
-    echo "install test passed; the package is removed again"
+    echo "install test passed; the packages are removed again"
 }
 
 build_package

@@ -9,9 +9,11 @@
 #   OUTDIR/response-189-1x.png   the response window of an L-C bandpass
 # and at scale 1 only, on a screen wide enough for both side by side:
 #   OUTDIR/standard-values-179.png   the bandfilter with the standard values of C1
+# and the README's Python example, drawn by matplotlib:
+#   OUTDIR/python-response-189.png   the bandpass's curve from the Python module
 # from the built tree (KALVEX_BUILD_DIR, default build/), with its tools:
 #   build/tools/kalvex-shot browse OUT.png        the main window
-#   build/tools/kalvex-look render FORM OUT.png   one form, 142 to 198
+#   build/tools/kalvex-look render FORM OUT.png   one form
 # The README's pictures are OUTDIR=docs/screenshots.
 # Each picture must be the one at scale 1 enlarged by the scale, give or take
 # a pixel or two of rounding; anything else fails loudly.
@@ -108,4 +110,15 @@ QT_QPA_PLATFORM=offscreen:configfile=$screen "$look" render 179 "$file" --frame 
 [ -s "$file" ] || fail "kalvex-look wrote no $file"
 size=$(png_size "$file")
 [ "${size% *}" -gt 700 ] || fail "$file is ${size% *} px wide: the window is not beside the form"
+echo "$file: ${size% *}x${size#* }"
+
+# The Python module's example (python/examples/response_plot.py) on the
+# package the build assembles, with Debian's Python and matplotlib.
+file=$out/python-response-189.png
+rm -f "$file"
+[ -f "$BUILD_DIR/python/kalvex/__init__.py" ] \
+    || fail "$BUILD_DIR/python/kalvex is missing; build it first (cmake --build $BUILD_DIR)"
+PYTHONPATH=$BUILD_DIR/python /usr/bin/python3 python/examples/response_plot.py "$file" >/dev/null 2>&1 \
+    || fail "the Python module's plot failed"
+size=$(png_size "$file")
 echo "$file: ${size% *}x${size#* }"

@@ -56,30 +56,37 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs "
-    "NAME=TEXT...]\n"
-    "                                       [--menu NAME] [--standard-values NAME]\n"
-    "       kalvex-look render-all DIR [--scale F] [--frame]\n"
-    "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
-    "\n"
-    "Builds calculation form FORM (142 to 198) as the program does and\n"
-    "  render      saves its window to OUT.png (no window system needed)\n"
-    "  render-all  saves every form to DIR/NNN.png\n"
-    "  open        shows it as a window to try by hand\n"
-    "\n"
-    "  --scale F          device pixel ratio F (QT_SCALE_FACTOR), e.g. 2 or 1.5\n"
-    "  --frame            draw a title bar with the form's title above it\n"
-    "  --response         render the response window of a filter or band form\n"
-    "                     (157 to 198) instead of the form, after the inputs\n"
-    "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
-    "                     then press Calculate; render saves each warning as\n"
-    "                     OUT-warning-N.png and closes it\n"
-    "  --menu NAME        also draw the context menu of field NAME (an input's or\n"
-    "                     an output's symbol), or of the form for 'form'\n"
-    "  --standard-values NAME\n"
-    "                     also draw the standard-values window of output NAME\n"
-    "  -h, --help         show this help\n";
+// The help, with the forms' numbers as the registry has them.
+std::string Usage() {
+    const std::string forms = FormRangeText();
+    const std::string responseForms = FormRangeText(HasFrequencyResponse);
+    // clang-format off
+    return
+        "Usage: kalvex-look render FORM OUT.png [--scale F] [--frame] [--response] [--inputs "
+        "NAME=TEXT...]\n"
+        "                                       [--menu NAME] [--standard-values NAME]\n"
+        "       kalvex-look render-all DIR [--scale F] [--frame]\n"
+        "       kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]\n"
+        "\n"
+        "Builds calculation form FORM (" + forms + ") as the program does and\n"
+        "  render      saves its window to OUT.png (no window system needed)\n"
+        "  render-all  saves every form to DIR/NNN.png\n"
+        "  open        shows it as a window to try by hand\n"
+        "\n"
+        "  --scale F          device pixel ratio F (QT_SCALE_FACTOR), e.g. 2 or 1.5\n"
+        "  --frame            draw a title bar with the form's title above it\n"
+        "  --response         render the response window of a filter or band form\n"
+        "                     (" + responseForms + ") instead of the form, after the inputs\n"
+        "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
+        "                     then press Calculate; render saves each warning as\n"
+        "                     OUT-warning-N.png and closes it\n"
+        "  --menu NAME        also draw the context menu of field NAME (an input's or\n"
+        "                     an output's symbol), or of the form for 'form'\n"
+        "  --standard-values NAME\n"
+        "                     also draw the standard-values window of output NAME\n"
+        "  -h, --help         show this help\n";
+    // clang-format on
+}
 
 struct Options {
     std::string command;
@@ -162,7 +169,7 @@ Options ParseOptions(int argc, char** argv) {
 const FormInfo& ParseForm(const std::string& text) {
     const FormInfo* info = FindForm(std::string_view(text));
     if (info == nullptr) {
-        throw UsageError{"unknown form '" + text + "' (the forms are 142 to 198)"};
+        throw UsageError{"unknown form '" + text + "' (the forms are " + FormRangeText() + ")"};
     }
     return *info;
 }
@@ -496,18 +503,18 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             const std::string_view arg = argv[i];
             if (arg == "-h" || arg == "--help") {
-                std::fputs(kUsage, stdout);
+                std::fputs(Usage().c_str(), stdout);
                 return 0;
             }
         }
         options = ParseOptions(argc, argv);
         if (options.command != "render-all") ParseForm(options.operands[0]);
         if (options.response && !HasFrequencyResponse(ParseForm(options.operands[0]).number)) {
-            throw UsageError{"form " + options.operands[0] +
-                             " has no response window (forms 157 to 198 have one)"};
+            throw UsageError{"form " + options.operands[0] + " has no response window (forms " +
+                             FormRangeText(HasFrequencyResponse) + " have one)"};
         }
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "kalvex-look: %s\n%s", error.message.c_str(), kUsage);
+        std::fprintf(stderr, "kalvex-look: %s\n%s", error.message.c_str(), Usage().c_str());
         return 2;
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,13 @@ TEST(FormRegistry, FindsAFormByTheTextOfItsNumber) {
         const FormInfo* found = FindForm(row.text);
         EXPECT_EQ(found ? found->number : 0u, row.form) << '"' << row.text << '"';
     }
+}
+
+TEST(FormRegistry, NamesTheRangeOfItsForms) {
+    EXPECT_EQ(FormRangeText(), "142 to 198");
+    EXPECT_EQ(FormRangeText([](unsigned number) { return number % 10 == 5; }), "145 to 195");
+    EXPECT_EQ(FormRangeText([](unsigned number) { return number == 179; }), "179 to 179");
+    EXPECT_EQ(FormRangeText([](unsigned) { return false; }), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // is named by the label on its row, a result's value is its text, pictures
 // are described graphics, and Tab alone reaches every field and button.
 #include "platform/qt/picturecontrol.h"
+#include "platform/resources/afxdlgtemplate.h"
 #include "res/resource.h"
 #include "tests/gui/form_window_support.h"
 
@@ -114,10 +115,15 @@ TEST_P(FormAccessibility, PicturesAndButtonsAreDescribed) {
                 EXPECT_LE(description.size(), 160) << "a description to read, not a document";
             }
         }
-        if (info.number == 145) {
-            EXPECT_EQ(pictures, 0);  // a note instead of a picture
-        } else {
-            EXPECT_GE(pictures, 1);
+        // Every picture of the template, and only those; which form has
+        // which, the template tests hold.
+        const DLGTEMPLATEDATA* data = AfxFindDialogTemplate(info.number);
+        EXPECT_NE(data, nullptr);
+        if (data != nullptr) {
+            EXPECT_EQ(pictures, std::count_if(data->items.begin(), data->items.end(),
+                                              [](const DLGITEM& item) {
+                                                  return item.kind == DlgItemKind::Bitmap;
+                                              }));
         }
         EXPECT_EQ(AccessibleText(window.control(IDC_CALCULATE), QAccessible::Name),
                   QStringLiteral("Calculate"));

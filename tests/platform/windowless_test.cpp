@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -300,6 +302,34 @@ TEST(MessageBoxRoute, InnermostRouteWinsAndOuterComesBack) {
     AfxMessageBox("second");
     EXPECT_EQ(inner, std::vector<std::string>{"first"});
     EXPECT_EQ(outer, std::vector<std::string>{"second"});
+}
+
+// Two threads with a route each, alive at the same time: each box goes to
+// its own thread's route, whichever route came last.
+TEST(MessageBoxRoute, EachThreadHearsItsOwnBoxes) {
+    std::vector<std::string> here;
+    std::vector<std::string> there;
+    CMessageBoxRoute route([&](const CString& text, const CString&, UINT) {
+        here.push_back(text.Str());
+        return IDOK;
+    });
+    std::promise<void> otherRouteLives;
+    std::promise<void> hereShown;
+    std::thread other([&] {
+        CMessageBoxRoute otherRoute([&](const CString& text, const CString&, UINT) {
+            there.push_back(text.Str());
+            return IDOK;
+        });
+        otherRouteLives.set_value();
+        hereShown.get_future().wait();
+        AfxMessageBox("there");
+    });
+    otherRouteLives.get_future().wait();
+    AfxMessageBox("here");
+    hereShown.set_value();
+    other.join();
+    EXPECT_EQ(here, std::vector<std::string>{"here"});
+    EXPECT_EQ(there, std::vector<std::string>{"there"});
 }
 
 }  // namespace

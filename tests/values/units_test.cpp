@@ -104,7 +104,7 @@ TEST(PartQuantityOfLabel, PicksExactlyTheInductancesCapacitancesAndResistances) 
     constexpr auto L = PartQuantity::Inductance;
     constexpr auto C = PartQuantity::Capacitance;
     constexpr auto R = PartQuantity::Resistance;
-    // Every output of the 57 forms that is the value of a part. Not in the
+    // Every output of every form that is the value of a part. Not in the
     // list: frequencies, bandwidths, the reactances XL and XC, the
     // impedances Z, Q, the number of windings and the current.
     const std::set<PartField> expected = {

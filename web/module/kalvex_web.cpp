@@ -26,7 +26,7 @@
 //                            {"outputs":["1.#INF",...],"warnings":["..."]}
 //
 // Dialogs the page shows. kalvex_open(id) makes the dialog object of a
-// template (102 the main window, 100 the About box, 142 to 198 the forms)
+// template (102 the main window, 100 the About box, a form its number)
 // and runs its OnInitDialog; the other calls act on an open dialog as the
 // user does in its window. Each answers the dialog's state:
 //   {"dialog":1,"ended":false,"result":-1,"focus":true,

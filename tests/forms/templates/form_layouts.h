@@ -1,4 +1,4 @@
-// The 57 form templates as the layout tables of each form family give them,
+// Every form template as the layout tables of each form family give them,
 // written out by hand from those tables, independently of the templates in
 // res/dialogs: the test holds the two against each other. Ids and picture
 // numbers are written as the numbers the tables give, not as resource names.
@@ -55,5 +55,5 @@ struct FormLayout {
 inline constexpr int kCalculate = 1022;
 inline constexpr int kClose = 2;
 
-// Every form, 142 to 198 in order.
+// Every form, in form-number order.
 const std::vector<FormLayout>& FormLayouts();

@@ -1,0 +1,3 @@
+#include "framework/fieldtext.h"
+
+constinit thread_local CResultValueRecord* CResultValueRecord::s_innermost = nullptr;
