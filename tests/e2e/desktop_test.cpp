@@ -1316,10 +1316,12 @@ TEST(DesktopOf320x240, AWindowLargerThanTheScreenKeepsItsTitleBarOnIt) {
     const std::unique_ptr<XSession> session = StartSession("320x240", error);
     ASSERT_NE(session, nullptr) << error;
     Walk(*session, "LargerThanTheScreen",
-         {{Look(), {FrameAtTheTopLeft(kMain, 3)}},
-          {Key("Tab Tab"), {FocusButton("About")}},
-          {Key("Return"), {Active(kAbout), FrameAtTheTopLeft(kAbout, 3)}},
-          {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}}},
+         std::vector<Step>{
+             {Look(), {FrameAtTheTopLeft(kMain, 3)}},
+             {Key("Tab Tab"), {FocusButton("About")}},
+             {Key("Return"), {Active(kAbout), FrameAtTheTopLeft(kAbout, 3)}},
+             {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}}} +
+             ClickAnotherTreeItem(),
          {{"QT_FONT_DPI", "288"}});
 }
 
