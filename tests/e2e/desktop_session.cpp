@@ -327,9 +327,14 @@ XSession::~XSession() { Shut(); }
 
 void XSession::KillServer() {
     if (m_x != nullptr) {
-        // Xlib would end this process on the first request to a dead server.
+        // Xlib would end this process on the first request to a dead server,
+        // XCloseDisplay among them: the connection is closed under it, and
+        // the display kept where the leak checker sees it still held until
+        // the process ends.
+        static auto* const deadDisplays = new std::vector<struct _XDisplay*>;  // never freed
         close(ConnectionNumber(m_x));
-        m_x = nullptr;  // its memory goes with the process
+        deadDisplays->push_back(m_x);
+        m_x = nullptr;
     }
     if (m_xvfb > 0) {
         kill(m_xvfb, SIGKILL);
