@@ -25,6 +25,12 @@ function(kalvex_target_settings target)
     # sanitizer and fuzz runs are where they are meant to fire.
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -UNDEBUG)
+    # g++ follows values poorly through the sanitizers' checks: code that
+    # warns of nothing in the ordinary build (libstdc++'s std::regex, which
+    # a test uses) draws -Wmaybe-uninitialized here. The ordinary build
+    # keeps that warning for every file.
+    target_compile_options(${target} PRIVATE
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     target_compile_definitions(${target} PRIVATE KALVEX_CHECKED_BUILD=1)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(NOT EMSCRIPTEN)

@@ -1,6 +1,8 @@
 #include "desk/buildextension.h"
 
 #include "desk/buildwindow.h"
+#include "desk/commandids.h"
+#include "desk/formstate.h"
 #include "desk/responseextension.h"
 #include "framework/calcform.h"
 #include "platform/qt/afxqt.h"
@@ -21,25 +23,14 @@ public:
     std::vector<std::pair<int, CString>> texts;
 };
 
-template <class Child, class Wanted>
-Child* ChildOf(const CDialog& form, Wanted wanted) {
-    QWidget* window = AfxQtWidgetOf(&form);
-    if (window == nullptr) return nullptr;
-    for (QObject* child : window->children()) {
-        auto* found = dynamic_cast<Child*>(child);
-        if (found != nullptr && wanted(*found)) return found;
-    }
-    return nullptr;
-}
-
 CBuildTexts* BuildTextsOf(const CDialog& form) {
-    return ChildOf<CBuildTexts>(form, [](const CBuildTexts&) { return true; });
+    return FormChild<CBuildTexts>(form);
 }
 
 }  // namespace
 
 CBuildWindow* BuildWindowOf(const CDialog& form) {
-    return ChildOf<CBuildWindow>(form,
+    return FormChild<CBuildWindow>(form,
                                  [](const CBuildWindow& window) { return !window.isClosing(); });
 }
 

@@ -8,9 +8,6 @@
 
 class CBuildWindow;
 
-// The command of "Build with standard parts...".
-inline constexpr UINT ID_VIEW_BUILD = 0x8E19;
-
 class CBuildExtension final : public CFormExtension {
 public:
     void BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd) override;

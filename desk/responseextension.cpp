@@ -1,5 +1,6 @@
 #include "desk/responseextension.h"
 
+#include "desk/formstate.h"
 #include "desk/responsewindow.h"
 #include "framework/calcform.h"
 #include "platform/qt/afxqt.h"
@@ -14,29 +15,15 @@
 namespace {
 
 // The field texts of a form's last Calculate, kept with the form's window
-// for as long as it lives.
+// for as long as it lives (formstate.h).
 class CCalculatedTexts final : public QObject {
 public:
     explicit CCalculatedTexts(QWidget* form) : QObject(form) {}
     std::vector<std::pair<int, CString>> texts;
 };
 
-// The first child of the form's window of a class. (By dynamic_cast: the
-// classes here have no meta-object of their own for findChild to tell
-// them apart by.)
-template <class Child, class Wanted>
-Child* ChildOf(const CDialog& form, Wanted wanted) {
-    QWidget* window = AfxQtWidgetOf(&form);
-    if (window == nullptr) return nullptr;
-    for (QObject* child : window->children()) {
-        auto* found = dynamic_cast<Child*>(child);
-        if (found != nullptr && wanted(*found)) return found;
-    }
-    return nullptr;
-}
-
 CCalculatedTexts* CalculatedTextsOf(const CDialog& form) {
-    return ChildOf<CCalculatedTexts>(form, [](const CCalculatedTexts&) { return true; });
+    return FormChild<CCalculatedTexts>(form);
 }
 
 FrequencyResponse ResponseOf(const CDialog& form) {
@@ -50,7 +37,7 @@ FrequencyResponse ResponseOf(const CDialog& form) {
 
 CResponseWindow* ResponseWindowOf(const CDialog& form) {
     // A window closed a moment ago may still be there, about to go.
-    return ChildOf<CResponseWindow>(
+    return FormChild<CResponseWindow>(
         form, [](const CResponseWindow& window) { return !window.isClosing(); });
 }
 

@@ -9,12 +9,10 @@
 // changes nothing until the next Calculate.
 #pragma once
 
+#include "desk/commandids.h"  // ID_VIEW_RESPONSE
 #include "framework/formextension.h"
 
 class CResponseWindow;
-
-// The command of "Response...".
-inline constexpr UINT ID_VIEW_RESPONSE = 0x8E18;
 
 class CResponseExtension final : public CFormExtension {
 public:

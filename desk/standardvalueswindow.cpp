@@ -1,5 +1,6 @@
 #include "desk/standardvalueswindow.h"
 
+#include "desk/formstate.h"
 #include "desk/formtexts.h"
 #include "platform/qt/afxqt.h"
 #include "platform/qt/qtstring.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,10 +60,7 @@ QString Percent(const std::string& deviation) {
 }  // namespace
 
 CStandardValuesWindow* CStandardValuesWindow::of(const CDialog& form) {
-    QWidget* formWindow = AfxQtWidgetOf(&form);
-    return formWindow ? formWindow->findChild<CStandardValuesWindow*>(QString(),
-                                                                      Qt::FindDirectChildrenOnly)
-                      : nullptr;
+    return FormChild<CStandardValuesWindow>(form);
 }
 
 CStandardValuesWindow* CStandardValuesWindow::open(CDialog& form, int resultId) {
@@ -137,7 +136,7 @@ CStandardValuesWindow::CStandardValuesWindow(CDialog& form, QWidget* formWindow)
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
 
-    auto* note = new QLabel(QStringLiteral("The nearer of the two values is in bold."), this);
+    m_note = new QLabel(QStringLiteral("The nearer of the two values is in bold."), this);
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setAutoDefault(false);
@@ -147,7 +146,7 @@ CStandardValuesWindow::CStandardValuesWindow(CDialog& form, QWidget* formWindow)
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(m_chooser, 1);
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(note, 1);
+    buttonRow->addWidget(m_note, 1);
     buttonRow->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chooserRow);
@@ -174,8 +173,7 @@ void CStandardValuesWindow::refresh() {
     if (text.IsEmpty()) {
         m_value->setText(QStringLiteral("No result yet: press Calculate in the form."));
     } else if (!readout.hasStandardValues) {
-        m_value->setText(AfxQtString(text) +
-                         QStringLiteral(": no standard values, as it is no positive number."));
+        m_value->setText(QStringLiteral("Not a finite positive value: no standard values."));
     } else {
         m_value->setText(AfxQtString(text) + QStringLiteral(" = ") +
                          AfxQtString(readout.engineering));
@@ -220,6 +218,9 @@ void CStandardValuesWindow::fillTable() {
         row->setData(Series, kAboveRole,
                      AfxQtString(line.isMember ? std::string() : line.above.text));
     }
+    // Nothing in bold to speak of in an empty table; the row keeps its height.
+    m_note->setText(lines.empty() ? QString()
+                                  : QStringLiteral("The nearer of the two values is in bold."));
     for (int column = 0; column < ColumnCount; ++column) m_table->resizeColumnToContents(column);
     if (m_table->topLevelItemCount() > 0) {
         // The keyboard's place, without a selection yet: Ctrl+C copies it.
@@ -246,6 +247,8 @@ QStringList CStandardValuesWindow::lines() const {
 }
 
 QString CStandardValuesWindow::valueText() const { return m_value->text(); }
+
+QString CStandardValuesWindow::noteText() const { return m_note->text(); }
 
 void CStandardValuesWindow::copySelectedLines() {
     QStringList texts;
@@ -321,35 +324,76 @@ bool CStandardValuesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CStandardValuesWindow::placeBesideForm(QWidget* formWindow) {
-    // Beside the form, level with its top, where it hides none of the form:
-    // on its right, else on its left; where neither fits, over the form's
-    // right part (its pictures), kept on the screen.
     adjustSize();
     const std::optional<QMargins> expected = AfxExpectedFrameMargins(*this);
     // Without word from the window manager, a frame like the form's.
     const QRect formClient = formWindow->geometry();
-    const QMargins frame =
-        expected.value_or(QMargins(formClient.left() - formWindow->frameGeometry().left(),
-                                   formClient.top() - formWindow->frameGeometry().top(),
-                                   formWindow->frameGeometry().right() - formClient.right(),
-                                   formWindow->frameGeometry().bottom() - formClient.bottom()));
     const QRect formFrame = formWindow->frameGeometry();
-    const QRect screen = formWindow->screen()->availableGeometry();
-    QRect placed(QPoint(0, 0), size().grownBy(frame));
-    placed.moveTop(formFrame.top());
-    if (formFrame.right() + 1 + placed.width() <= screen.right() + 1) {
-        placed.moveLeft(formFrame.right() + 1);
-    } else if (formFrame.left() - placed.width() >= screen.left()) {
-        placed.moveRight(formFrame.left() - 1);
-    } else {
-        placed.moveRight(std::min(formFrame.right(), screen.right()));
+    const QMargins frame = expected.value_or(
+        QMargins(formClient.left() - formFrame.left(), formClient.top() - formFrame.top(),
+                 formFrame.right() - formClient.right(), formFrame.bottom() - formClient.bottom()));
+    // The form's INPUT group on the screen, which the window never covers.
+    QRect input;
+    for (const QGroupBox* group : formWindow->findChildren<QGroupBox*>()) {
+        if (group->title() == QLatin1String("INPUT")) {
+            input = QRect(group->mapToGlobal(QPoint(0, 0)), group->size());
+        }
     }
-    placed.moveBottom(std::min(placed.bottom(), screen.bottom()));
-    placed.moveTop(std::max(placed.top(), screen.top()));
-    placed.moveLeft(std::max(placed.left(), screen.left()));
+    const QRect placed = StandardValuesFrame(size().grownBy(frame), formFrame, input,
+                                             formWindow->screen()->availableGeometry());
     if (expected) {
         setGeometry(placed.marginsRemoved(*expected));
     } else {
         move(placed.topLeft());  // the frame's corner
     }
+}
+
+QRect StandardValuesFrame(const QSize& frameSize, const QRect& formFrame, const QRect& input,
+                          const QRect& screen) {
+    QRect placed(QPoint(0, 0), frameSize);
+    const auto onScreen = [&screen](QRect rect) {
+        rect.moveRight(std::min(rect.right(), screen.right()));
+        rect.moveBottom(std::min(rect.bottom(), screen.bottom()));
+        rect.moveLeft(std::max(rect.left(), screen.left()));
+        rect.moveTop(std::max(rect.top(), screen.top()));
+        return rect;
+    };
+    // Beside the form, level with its top, on the side with more room.
+    const int roomRight = screen.right() - formFrame.right();
+    const int roomLeft = formFrame.left() - screen.left();
+    if (std::max(roomRight, roomLeft) >= frameSize.width()) {
+        placed.moveTop(formFrame.top());
+        if (roomRight >= roomLeft) {
+            placed.moveLeft(formFrame.right() + 1);
+        } else {
+            placed.moveRight(formFrame.left() - 1);
+        }
+        return onScreen(placed);
+    }
+    // Below or above it, level with its left edge, on the side with more room.
+    const int roomBelow = screen.bottom() - formFrame.bottom();
+    const int roomAbove = formFrame.top() - screen.top();
+    if (std::max(roomBelow, roomAbove) >= frameSize.height()) {
+        placed.moveLeft(formFrame.left());
+        if (roomBelow >= roomAbove) {
+            placed.moveTop(formFrame.bottom() + 1);
+        } else {
+            placed.moveBottom(formFrame.top() - 1);
+        }
+        return onScreen(placed);
+    }
+    // Over the form's right part, its OVERVIEW group, right of the INPUT
+    // group; where it is too wide for that, below the INPUT group.
+    placed.moveTop(formFrame.top());
+    placed.moveRight(formFrame.right());
+    placed = onScreen(placed);
+    if (input.isValid() && placed.intersects(input)) {
+        QRect right = placed;
+        right.moveLeft(input.right() + 1);
+        if (right.right() <= screen.right()) return right;
+        QRect below = placed;
+        below.moveTop(input.bottom() + 1);
+        if (below.bottom() <= screen.bottom()) return below;
+    }
+    return placed;
 }

@@ -18,6 +18,7 @@
 #include "platform/afxwin.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
 
 #include <vector>
@@ -50,6 +51,9 @@ public:
     // What the window says above the table: the result's text and its
     // engineering notation, or why there are no standard values.
     QString valueText() const;
+    // The note under the table: which value is in bold, or nothing while the
+    // table is empty.
+    QString noteText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,5 +71,15 @@ private:
     QComboBox* m_chooser;
     QLabel* m_value;
     QTreeWidget* m_table;
+    QLabel* m_note;  // says which value is in bold, under a table with lines
     QPushButton* m_close;
 };
+
+// Where the standard-values window goes, its frame of `frameSize`, for a
+// form whose frame is `formFrame` with its INPUT group at `input`, all on
+// a screen whose work area is `screen`: beside the form on the side with
+// more room; where neither side holds it whole, below or above the form;
+// where that fails too, over the form's right part (its OVERVIEW group),
+// never over the INPUT group. Always whole on the screen where it fits.
+QRect StandardValuesFrame(const QSize& frameSize, const QRect& formFrame, const QRect& input,
+                          const QRect& screen);

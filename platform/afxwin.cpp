@@ -1,10 +1,13 @@
 #include "platform/afxwin.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 void AfxAssertFailed(const char* expression, const char* file, int line) {
@@ -96,12 +99,13 @@ BOOL CMenu::CreatePopupMenu() {
 }
 
 CMenu::Item CMenu::MakeItem(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
-    // Strings, greyed or not, and separators; no pop-ups, checks or bitmaps.
+    // Strings, greyed or not, and separators; no checks or bitmaps (pop-ups
+    // have an AppendMenu of their own).
     ASSERT(nFlags == MF_SEPARATOR || (nFlags & ~MF_GRAYED) == MF_STRING);
     if (nFlags == MF_SEPARATOR) {
-        return {MF_SEPARATOR, 0, CString()};
+        return {MF_SEPARATOR, 0, CString(), nullptr};
     }
-    return {nFlags, nIDNewItem, text};
+    return {nFlags, nIDNewItem, text, nullptr};
 }
 
 int CMenu::FindItem(UINT nItem, UINT nFlags) const {
@@ -109,7 +113,8 @@ int CMenu::FindItem(UINT nItem, UINT nFlags) const {
         return nItem < m_items.size() ? static_cast<int>(nItem) : -1;
     }
     for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].flags != MF_SEPARATOR && m_items[i].id == nItem) {
+        if (m_items[i].flags != MF_SEPARATOR && m_items[i].popup == nullptr &&
+            m_items[i].id == nItem) {
             return static_cast<int>(i);
         }
     }
@@ -118,6 +123,12 @@ int CMenu::FindItem(UINT nItem, UINT nFlags) const {
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CString& text) {
     m_items.push_back(MakeItem(nFlags, nIDNewItem, text));
+    return TRUE;
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, const CMenu& popup, const CString& text) {
+    ASSERT((nFlags & ~MF_GRAYED) == MF_POPUP);  // a submenu, greyed or not
+    m_items.push_back({nFlags, 0, text, std::make_shared<const CMenu>(popup)});
     return TRUE;
 }
 
@@ -150,7 +161,8 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
 
 UINT CMenu::GetMenuItemID(int nPos) const {
     ASSERT(nPos >= 0 && nPos < GetMenuItemCount());
-    return static_cast<UINT>(m_items[static_cast<std::size_t>(nPos)].id);
+    const Item& item = m_items[static_cast<std::size_t>(nPos)];
+    return item.popup != nullptr ? static_cast<UINT>(-1) : static_cast<UINT>(item.id);
 }
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
@@ -591,9 +603,93 @@ bool CDialog::IsEditItem(int nID) const {
     return item != nullptr && item->kind == DlgItemKind::EditText;
 }
 
+namespace {
+
+// A result's commands in the dialog's menu: their own ids with the result's
+// place (1 for the first) above the 16 bits every command id fits in.
+constexpr unsigned kResultPlaceShift = 16;
+
+// The result's menu as a submenu of the dialog's: without "Select All" (a
+// selection made from there could not be seen), its commands marked with
+// the result's place, separators only between entries.
+CMenu ResultSubmenu(const CMenu& resultMenu, std::size_t place) {
+    CMenu submenu;
+    submenu.CreatePopupMenu();
+    bool separate = false;
+    for (const CMenu::Item& item : resultMenu.GetItems()) {
+        if (item.flags == MF_SEPARATOR) {
+            separate = submenu.GetMenuItemCount() > 0;
+            continue;
+        }
+        if (item.popup != nullptr || item.id == ID_EDIT_SELECT_ALL) continue;
+        ASSERT(item.id >> kResultPlaceShift == 0);  // every command id fits in 16 bits
+        if (separate) submenu.AppendMenu(MF_SEPARATOR);
+        separate = false;
+        submenu.AppendMenu(item.flags, item.id | (place << kResultPlaceShift), item.text);
+    }
+    return submenu;
+}
+
+// The mnemonic letters ("&x", lower case) the menu's entries have.
+std::string MnemonicsOf(const CMenu& menu) {
+    std::string letters;
+    for (const CMenu::Item& item : menu.GetItems()) {
+        const std::string_view text = item.text.View();
+        for (std::size_t at = text.find('&'); at != std::string_view::npos && at + 1 < text.size();
+             at = text.find('&', at + 2)) {
+            if (text[at + 1] != '&') {
+                letters +=
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+                break;
+            }
+        }
+    }
+    return letters;
+}
+
+// A label as a menu entry: its "&" doubled, and a mnemonic on its first
+// letter or digit that no entry of `taken` has yet (added to it).
+CString EntryWithMnemonic(std::string_view label, std::string& taken) {
+    std::string entry;
+    bool marked = false;
+    for (char c : label) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!marked && std::isalnum(static_cast<unsigned char>(c)) &&
+            taken.find(lower) == std::string::npos) {
+            entry += '&';
+            taken += lower;
+            marked = true;
+        }
+        entry += c;
+        if (c == '&') entry += '&';
+    }
+    return CString(std::move(entry));
+}
+
+}  // namespace
+
 void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
-    const bool edit = pWnd != nullptr && pWnd != this && pWnd->GetParent() == this &&
-                      IsEditItem(pWnd->GetDlgCtrlID());
+    const bool ofControl = pWnd != nullptr && pWnd != this && pWnd->GetParent() == this;
+    const bool edit = ofControl && IsEditItem(pWnd->GetDlgCtrlID());
+    const bool result = ofControl && IsResultItem(pWnd->GetDlgCtrlID());
+    // Each result's menu first: building a menu names the control its
+    // commands act on, and the menu shown is built last.
+    std::vector<int> results;
+    std::vector<CMenu> resultMenus;
+    if (!result) {
+        for (const DLGITEM& item : GetTemplate().items) {
+            CWnd* control = AfxIsProgramText(item) ? GetDlgItem(item.id) : nullptr;
+            if (control == nullptr ||
+                std::find(results.begin(), results.end(), item.id) != results.end()) {
+                continue;
+            }
+            CMenu resultMenu;
+            resultMenu.CreatePopupMenu();
+            BuildContextMenu(resultMenu, control);
+            results.push_back(item.id);
+            resultMenus.push_back(ResultSubmenu(resultMenu, results.size()));
+        }
+    }
     CMenu dialogMenu;
     dialogMenu.CreatePopupMenu();
     if (edit) {
@@ -608,13 +704,39 @@ void CDialog::OnContextMenu(CWnd* pWnd, CPoint point) {
             menu.AppendMenu(item.flags, item.id, item.text);
         }
     }
-    if (menu.GetMenuItemCount() > 0) {
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
-    } else if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+    if (!results.empty()) {
+        std::string taken = MnemonicsOf(menu);
+        if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            CString text;
+            GetDlgItemText(results[i], text);
+            menu.AppendMenu(
+                MF_POPUP | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), resultMenus[i],
+                EntryWithMnemonic(AfxFieldName(AfxFieldLabel(GetTemplate(), results[i])), taken));
+        }
+    }
+    if (menu.GetMenuItemCount() == 0) {
         // Nothing of its own: the window menu, which the window manager
         // would otherwise keep to itself.
-        systemMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+        if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+            systemMenu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+        }
+        return;
     }
+    UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(
+        TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x, point.y, this));
+    if (chosen == 0) {
+        return;
+    }
+    if (const UINT place = chosen >> kResultPlaceShift; place != 0) {
+        // A command of a result's submenu: for that result, as its own menu's.
+        ASSERT(place <= results.size());
+        CMenu resultMenu;
+        resultMenu.CreatePopupMenu();
+        BuildContextMenu(resultMenu, GetDlgItem(results[place - 1]));
+        chosen &= (1u << kResultPlaceShift) - 1;
+    }
+    SendMessage(WM_COMMAND, MAKEWPARAM(chosen, BN_CLICKED));
 }
 
 void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
@@ -645,12 +767,9 @@ void CDialog::BuildContextMenu(CMenu& menu, CWnd* pWnd) {
     }
     if (ofControl && IsResultItem(pWnd->GetDlgCtrlID())) {
         m_nContextMenuItem = pWnd->GetDlgCtrlID();
-        const LRESULT selection = pWnd->SendMessage(EM_GETSEL);
-        const bool selected =
-            LOWORD(static_cast<WPARAM>(selection)) != HIWORD(static_cast<WPARAM>(selection));
         CString text;
         GetDlgItemText(pWnd->GetDlgCtrlID(), text);
-        menu.AppendMenu(MF_STRING | (selected ? MF_ENABLED : MF_GRAYED), ID_EDIT_COPY,
+        menu.AppendMenu(MF_STRING | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), ID_EDIT_COPY,
                         "&Copy\tCtrl+C");
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING | (text.IsEmpty() ? MF_GRAYED : MF_ENABLED), ID_EDIT_SELECT_ALL,
@@ -682,7 +801,21 @@ int CDialog::EditCommandTarget() const {
 
 void CDialog::OnEditUndo() { SendDlgItemMessage(EditCommandTarget(), EM_UNDO); }
 void CDialog::OnEditCut() { SendDlgItemMessage(EditCommandTarget(), WM_CUT); }
-void CDialog::OnEditCopy() { SendDlgItemMessage(EditCommandTarget(), WM_COPY); }
+void CDialog::OnEditCopy() {
+    // A result with nothing selected copies its whole text.
+    const int target = EditCommandTarget();
+    if (target != 0 && IsResultItem(target)) {
+        const LRESULT selection = SendDlgItemMessage(target, EM_GETSEL);
+        if (LOWORD(static_cast<WPARAM>(selection)) == HIWORD(static_cast<WPARAM>(selection))) {
+            CString text;
+            GetDlgItemText(target, text);
+            CWindowSystem* system = AfxGetWindowSystem();
+            if (!text.IsEmpty() && system != nullptr) system->SetClipboardText(text);
+            return;
+        }
+    }
+    SendDlgItemMessage(target, WM_COPY);
+}
 void CDialog::OnEditPaste() { SendDlgItemMessage(EditCommandTarget(), WM_PASTE); }
 void CDialog::OnEditClear() { SendDlgItemMessage(EditCommandTarget(), WM_CLEAR); }
 void CDialog::OnEditSelectAll() { SendDlgItemMessage(EditCommandTarget(), EM_SETSEL, 0, -1); }

@@ -79,6 +79,7 @@ inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_BYCOMMAND = 0x0000;
 inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
+inline constexpr UINT MF_POPUP = 0x0010;
 
 // TrackPopupMenu flags.
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
@@ -302,9 +303,10 @@ CWindowSystem* AfxGetWindowSystem();
 class CMenu {
 public:
     struct Item {
-        UINT flags;  // MF_STRING, optionally MF_GRAYED, or MF_SEPARATOR
+        UINT flags;  // MF_STRING or MF_POPUP, optionally MF_GRAYED; or MF_SEPARATOR
         UINT_PTR id;
         CString text;  // with its "&" mnemonic and an optional tab and shortcut
+        std::shared_ptr<const CMenu> popup;  // the submenu of an MF_POPUP item
     };
 
     // Makes this an empty pop-up menu.
@@ -312,6 +314,9 @@ public:
     // Adds an item at the end: MF_STRING (MF_GRAYED for a greyed one) or
     // MF_SEPARATOR.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const CString& text = CString());
+    // Adds a submenu at the end (MF_POPUP, optionally MF_GRAYED): a copy of
+    // `popup`, shown under `text`. A choice in it is a choice in this menu.
+    BOOL AppendMenu(UINT nFlags, const CMenu& popup, const CString& text);
     // Adds an item before the one at position nPosition (MF_BYPOSITION; the
     // item count appends) or before the item with id nPosition
     // (MF_BYCOMMAND); FALSE when there is no such item.
@@ -322,7 +327,8 @@ public:
     // previous state, or -1 (as UINT) when there is no such item.
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
     int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
-    // The command id of the item at a position; 0 for a separator.
+    // The command id of the item at a position; 0 for a separator, -1 (as
+    // UINT) for a submenu.
     UINT GetMenuItemID(int nPos) const;
     const std::vector<Item>& GetItems() const { return m_items; }
     // Whether this is a window's system menu (its choices are system commands).
@@ -502,12 +508,16 @@ protected:
     // focused) or the dialog itself. The default builds the menu with
     // BuildContextMenu and shows it; for an edit, a separator and the
     // dialog's own entries (BuildContextMenu for the dialog) follow the
-    // edit's, so that the keyboard reaches them from an edit too. When the
-    // menu is empty, a dialog with a system menu shows its system menu
-    // instead.
+    // edit's, so that the keyboard reaches them from an edit too. Wherever
+    // the dialog's entries are shown (all but a result's menu), a separator
+    // and one submenu per result follow, named by the result's label and
+    // holding that result's menu without "Select All": results are no tab
+    // stops, and so the keyboard reaches their commands. When the menu is
+    // empty, a dialog with a system menu shows its system menu instead.
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    // Fills the context menu for pWnd. For a result: "&Copy" (greyed
-    // without a selection), a separator and "Select &All"; for an edit, its
+    // Fills the context menu for pWnd. For a result: "&Copy" (greyed while
+    // it is empty; the selection, or the whole text without one), a
+    // separator and "Select &All"; for an edit, its
     // editing commands: "&Undo" (greyed with nothing to undo), a separator,
     // "Cu&t", "&Copy" and "&Delete" (greyed without a selection), "&Paste"
     // (greyed without a text on the clipboard), a separator and "Select

@@ -4,6 +4,7 @@
 #include "values/quoting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -82,6 +83,25 @@ std::string PlainNumberText(bool negative, std::string_view digits, std::int64_t
     return text;
 }
 
+// An exponent at the start of `text` ("e3", "E-12"), taken from it; nullopt,
+// and nothing taken, when there is none or it has more than four digits.
+std::optional<std::int64_t> TakeExponent(std::string_view& text) {
+    std::string_view rest = text;
+    if (rest.empty() || (rest.front() != 'e' && rest.front() != 'E')) return std::nullopt;
+    rest.remove_prefix(1);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    const std::string_view digits = TakeDigits(rest);
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    std::int64_t exponent = 0;
+    for (char digit : digits) exponent = exponent * 10 + (digit - '0');
+    text = rest;
+    return negative ? -exponent : exponent;
+}
+
 // The plain number a text obviously means, or "" (see ReadInput).
 std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
     std::string_view rest = TrimBlanks(text);
@@ -94,6 +114,7 @@ std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
     std::string_view fraction;
     std::int64_t shift = 0;
     bool pointIsPrefix = false;
+    bool exponentTaken = false;
     if (rest.starts_with('.') || rest.starts_with(',')) {
         const bool comma = rest.front() == ',';
         rest.remove_prefix(1);
@@ -103,6 +124,12 @@ std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
             const bool maybeThousands = fraction.size() == 3 && !integer.empty() &&
                                         integer.size() <= 3 && integer.front() != '0';
             if (maybeThousands) return "";
+            // A decimal comma with an exponent ("1,5e3"), the exponent last.
+            if (const std::optional<std::int64_t> exponent = TakeExponent(rest)) {
+                if (!TrimBlanks(rest).empty()) return "";
+                shift = *exponent;
+                exponentTaken = true;
+            }
         }
     } else if (!integer.empty()) {
         std::string_view afterPrefix = rest;
@@ -116,7 +143,9 @@ std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
     }
     if (integer.empty() && fraction.empty()) return "";
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-    if (pointIsPrefix) {
+    if (exponentTaken) {
+        // shift is the exponent
+    } else if (pointIsPrefix) {
         // Only the field's own base unit may follow: "4k7Ω".
         if (!rest.empty() && !(unit && UnitOfSymbol(rest) == Unit{unit->base, 0})) return "";
     } else {
@@ -126,7 +155,11 @@ std::string Suggestion(std::string_view text, const std::optional<Unit>& unit) {
     }
     std::string digits(integer);
     digits += fraction;
-    return PlainNumberText(negative, digits, shift - static_cast<std::int64_t>(fraction.size()));
+    std::string number =
+        PlainNumberText(negative, digits, shift - static_cast<std::int64_t>(fraction.size()));
+    // An exponent may take the number past what a form reads.
+    if (exponentTaken && !std::isfinite(TextToNumber(number))) return "";
+    return number;
 }
 
 }  // namespace

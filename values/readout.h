@@ -32,7 +32,7 @@ struct ResultReadout {
     // "Copy as 1.508 mF", beside Copy; empty with `engineering`.
     std::string copyCommand;
     // The label names the value of a part (PartQuantityOfLabel): the field
-    // offers "Standard values…".
+    // offers "Standard values...".
     PartQuantity part = PartQuantity::None;
     // It has standard values now: a part with a positive finite result.
     bool hasStandardValues = false;
@@ -41,7 +41,7 @@ struct ResultReadout {
 ResultReadout ReadResult(std::string_view label, std::string_view text);
 
 // The menu entry that opens the standard values.
-inline constexpr std::string_view kStandardValuesCommand = "Standard values\u2026";
+inline constexpr std::string_view kStandardValuesCommand = "Standard values...";
 
 // One standard value of a result, in its own unit and in engineering notation.
 struct StandardValueEntry {

@@ -35,9 +35,10 @@ class QWidget;
 
 class CQtWindowSystem final : public CWindowSystem {
 public:
-    // Needs a QApplication. Installs itself as the window system and sets
-    // the dialog font ("MS Sans Serif" 8 pt, drawn with Liberation Sans) as
-    // the application's font.
+    // Needs a QApplication. Installs itself as the window system, sets the
+    // dialog font ("MS Sans Serif" 8 pt, drawn with Liberation Sans) as the
+    // application's font, and keeps every control inside its dialog's own
+    // window (Qt::AA_DontCreateNativeWidgetSiblings).
     CQtWindowSystem();
     ~CQtWindowSystem() override;
     CQtWindowSystem(const CQtWindowSystem&) = delete;
@@ -51,7 +52,7 @@ public:
     bool HasClipboardText() const override;
 
 private:
-    void applyProgramStyle();
+    void ApplyProgramStyle();
 
     bool m_windowsStyle = false;
 };
@@ -70,7 +71,8 @@ QWidget* AfxQtControlOf(const CWnd* pDialog, int nID);
 CDialog* AfxDialogOfQtWidget(const QWidget* widget);
 
 // The frame a window manager will draw around `window`, a top-level widget
-// not shown yet (its native window is created if need be): title bar and
+// not shown yet (its native window is created if need be, without making
+// it or its owner's controls native widgets): title bar and
 // borders, or nothing when the window manager does not say. On X11 the
 // window manager is asked (_NET_REQUEST_FRAME_EXTENTS of the freedesktop.org
 // hints) and the answer awaited briefly.

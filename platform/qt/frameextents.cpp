@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -93,13 +94,21 @@ std::optional<QMargins> AfxExpectedFrameMargins(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 
-    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top, bottom.
+    // The answer is the window's _NET_FRAME_EXTENTS: left, right, top, bottom,
+    // in the screen's pixels. Qt places a scaled window (QT_SCALE_FACTOR, or
+    // a high font DPI) in pixels of its own, several screen pixels each:
+    // rounded up to those, a frame placed by them never reaches past the
+    // screen's edge, and lies at most a window pixel inside it.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto inWindowPixels = [ratio](std::uint32_t pixels) {
+        return static_cast<int>(std::ceil(static_cast<qreal>(pixels) / ratio));
+    };
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
     while (true) {
         const std::vector<std::uint32_t> frame = Values(connection, id, extents);
         if (frame.size() == 4) {
-            return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                            static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+            return QMargins(inWindowPixels(frame[0]), inWindowPixels(frame[2]),
+                            inWindowPixels(frame[1]), inWindowPixels(frame[3]));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return std::nullopt;

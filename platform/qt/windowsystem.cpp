@@ -94,6 +94,26 @@ QWidget* EffectiveOwner(QWidget* owner) {
     return owner;
 }
 
+// A menu's items, and its submenus' as submenus of `shown` (owned by it).
+void AddMenuItems(QMenu& shown, const CMenu& menu) {
+    for (const CMenu::Item& item : menu.GetItems()) {
+        if (item.flags == MF_SEPARATOR) {
+            shown.addSeparator();
+            continue;
+        }
+        if (item.popup != nullptr) {
+            QMenu* submenu = shown.addMenu(AfxQtString(item.text));
+            submenu->setEnabled((item.flags & MF_GRAYED) == 0);
+            AddMenuItems(*submenu, *item.popup);
+            continue;
+        }
+        QAction* action =
+            shown.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
+        action->setEnabled((item.flags & MF_GRAYED) == 0);
+        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
+    }
+}
+
 }  // namespace
 
 void AfxInstallFontSubstitutes() {
@@ -109,6 +129,16 @@ CQtWindowSystem::CQtWindowSystem() {
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSize(8);
     QApplication::setFont(dialogFont);  // message boxes use it too
+    // A window that gets an X window of its own before it is shown (to ask
+    // the window manager for its frame, AfxExpectedFrameMargins) would
+    // otherwise give one to every control of the owner it is parented to:
+    // Qt makes the siblings of a native widget native too. Stacked in the
+    // order they were created, those X windows take the pointer from one
+    // another: the group box drawn around the main window's tree, created
+    // after it, would take every click and wheel turn meant for the tree,
+    // since a widget's being transparent for the mouse only works inside
+    // one X window. Each dialog stays one X window with its controls in it.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     AfxInstallAccessibility();
     AfxSetWindowSystem(this);
 }
@@ -119,7 +149,7 @@ CQtWindowSystem::~CQtWindowSystem() {
     }
 }
 
-void CQtWindowSystem::applyProgramStyle() {
+void CQtWindowSystem::ApplyProgramStyle() {
     // Enable3dControlsStatic asks for the classic three-dimensional look:
     // Qt's built-in "Windows" style.
     const CWinApp* app = AfxGetApp();
@@ -159,7 +189,7 @@ QRect AfxCenteredFrame(const QSize& frameSize, const QWidget* owner) {
 }
 
 INT_PTR CQtWindowSystem::RunModalDialog(CDialog& dialog, CWnd* owner) {
-    applyProgramStyle();
+    ApplyProgramStyle();
     QWidget* ownerWidget = EffectiveOwner(AfxQtWindowOf(owner));
 
     // As CDialog::DoModal: the owner is disabled before the dialog exists.
@@ -224,16 +254,7 @@ UINT CQtWindowSystem::TrackPopupMenu(const CMenu& menu, CPoint screenPoint, CWnd
         parent = QApplication::activeModalWidget();
     }
     QMenu popup(parent);
-    for (const CMenu::Item& item : menu.GetItems()) {
-        if (item.flags == MF_SEPARATOR) {
-            popup.addSeparator();
-            continue;
-        }
-        QAction* action =
-            popup.addAction(AfxQtString(item.text));  // a tab starts the shortcut column
-        action->setEnabled((item.flags & MF_GRAYED) == 0);
-        action->setData(QVariant::fromValue(static_cast<qulonglong>(item.id)));
-    }
+    AddMenuItems(popup, menu);
     const QAction* chosen = popup.exec(QPoint(screenPoint.x, screenPoint.y));
     return chosen ? static_cast<UINT>(chosen->data().toULongLong()) : 0;
 }
@@ -250,7 +271,7 @@ bool CQtWindowSystem::HasClipboardText() const {
 int CQtWindowSystem::MessageBox(const CString& text, const CString& caption, UINT type) {
     // Only the information box of the program; other kinds fail loudly.
     ASSERT((type & ~MB_ICONINFORMATION) == MB_OK);
-    applyProgramStyle();
+    ApplyProgramStyle();
     QWidget* owner = QApplication::activeModalWidget();
     COwnerDisabler disabler(owner);
 

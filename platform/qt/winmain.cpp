@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <QString>
 
+#ifdef KALVEX_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,12 +69,72 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     g_start->held.push_back({type, context.category ? context.category : "", text});
 }
 
+// While the program runs: once the connection to the X server has broken,
+// Qt writes a warning and ends the program with status 1, and Xlib adds a
+// report of its own as the program ends. The program says it in one line
+// instead, before either, and ends with status 2 as without a display.
+struct RunMessages {
+    std::string program;
+    QtMessageHandler previous = nullptr;
+#ifdef KALVEX_HAVE_XCB
+    xcb_connection_t* connection = nullptr;
+#endif
+};
+RunMessages* g_run = nullptr;
+
+bool DisplayConnectionBroke() {
+#ifdef KALVEX_HAVE_XCB
+    return g_run->connection != nullptr && xcb_connection_has_error(g_run->connection) != 0;
+#else
+    return false;
+#endif
+}
+
+void PassRunMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (DisplayConnectionBroke()) {
+        const std::string line = g_run->program + ": lost the connection to the display (" +
+                                 Described("DISPLAY") + ")\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    if (g_run->previous != nullptr) g_run->previous(type, context, text);
+}
+
+// Watches for the display going away for as long as it lives.
+class CDisplayWatch {
+public:
+    explicit CDisplayWatch(std::string program) {
+        m_messages.program = std::move(program);
+#ifdef KALVEX_HAVE_XCB
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            m_messages.connection = x11->connection();
+        }
+#endif
+        g_run = &m_messages;
+        m_messages.previous = qInstallMessageHandler(PassRunMessage);
+    }
+    ~CDisplayWatch() {
+        qInstallMessageHandler(m_messages.previous);
+        g_run = nullptr;
+    }
+    CDisplayWatch(const CDisplayWatch&) = delete;
+    CDisplayWatch& operator=(const CDisplayWatch&) = delete;
+
+private:
+    RunMessages m_messages;
+};
+
+std::string ProgramName(int argc, char** argv) {
+    const std::string_view path = argc > 0 ? argv[0] : "kalvex";
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> AfxCreateApplication(int& argc, char** argv) {
     StartMessages start;
-    const std::string_view path = argc > 0 ? argv[0] : "kalvex";
-    start.program = std::string(path.substr(path.find_last_of('/') + 1));
+    start.program = ProgramName(argc, argv);
     start.platform = NamedPlatform(argc, argv);
     // Qt's default platforms on this system need a display server; without
     // one they would abort. A platform named on purpose (offscreen, say)
@@ -91,6 +157,7 @@ std::unique_ptr<QApplication> AfxCreateApplication(int& argc, char** argv) {
 
 int AfxWinMain(int argc, char** argv) {
     const std::unique_ptr<QApplication> application = AfxCreateApplication(argc, argv);
+    const CDisplayWatch displayWatch(ProgramName(argc, argv));
     CQtWindowSystem windowSystem;
     CWinApp* app = AfxGetApp();
     ASSERT(app != nullptr);  // the program defines one application object

@@ -24,6 +24,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -230,7 +231,7 @@ const StateLine* State::Find(const std::string& kind, const std::string& key,
 // ---------------------------------------------------------------------------
 // XSession
 
-XSession::XSession() {
+XSession::XSession(std::string screen) : m_screen(std::move(screen)) {
     // A desktop that did not start leaves no server or window manager behind.
     try {
         Start();
@@ -255,7 +256,7 @@ void XSession::Start() {
     }
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
     m_xvfb = Spawn({XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                    "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                    m_screen + "x24", "-nolisten", "tcp", "-noreset"},
                    EnvironmentWith({}), m_scratch + "/xvfb.log");
     close(pipeFds[1]);
     std::string number;
@@ -284,15 +285,17 @@ void XSession::Start() {
     // openbox with its default configuration, whatever the user has.
     const std::string config = m_scratch + "/config";
     std::filesystem::create_directories(config);
-    m_openbox = Spawn({OPENBOX_PROGRAM, "--sm-disable"},
+    const std::string ready = m_scratch + "/openbox.ready";
+    m_openbox = Spawn({OPENBOX_PROGRAM, "--sm-disable", "--startup", "touch " + ready},
                       EnvironmentWith({{"DISPLAY", m_display},
                                        {"XDG_CONFIG_HOME", config},
                                        {"XDG_CACHE_HOME", m_scratch + "/cache"},
                                        {"XDG_DATA_HOME", m_scratch + "/data"}}),
                       m_scratch + "/openbox.log");
     // openbox manages the screen once it names itself on the root window,
-    // and takes its key bindings once it holds Alt+F4: until then a grab of
-    // that key of ours succeeds.
+    // and has taken its key bindings once it runs its start-up command.
+    // Only then is Alt+F4 asked about: a grab of ours while openbox takes
+    // its own would make openbox's fail, and leave the key to the program.
     const Atom check = XInternAtom(m_x, "_NET_SUPPORTING_WM_CHECK", False);
     const Atom workArea = XInternAtom(m_x, "_NET_WORKAREA", False);
     const bool managed = WaitUntil([&] {
@@ -309,14 +312,37 @@ void XSession::Start() {
             if (data != nullptr) XFree(data);
             if (!found) break;
         }
-        return found && KeyIsTaken(m_x, XK_F4, Mod1Mask);
+        return found && std::filesystem::exists(ready);
     });
     if (!managed) {
         throw std::runtime_error("openbox did not start: " + ReadFile(m_scratch + "/openbox.log"));
     }
+    if (!KeyIsTaken(m_x, XK_F4, Mod1Mask)) {
+        throw std::runtime_error("openbox started without taking Alt+F4: " +
+                                 ReadFile(m_scratch + "/openbox.log"));
+    }
 }
 
 XSession::~XSession() { Shut(); }
+
+void XSession::KillServer() {
+    if (m_x != nullptr) {
+        // Xlib would end this process on the first request to a dead server,
+        // XCloseDisplay among them: the connection is closed under it, and
+        // the display kept where the leak checker sees it still held until
+        // the process ends.
+        static auto* const deadDisplays = new std::vector<struct _XDisplay*>;  // never freed
+        close(ConnectionNumber(m_x));
+        deadDisplays->push_back(m_x);
+        m_x = nullptr;
+    }
+    if (m_xvfb > 0) {
+        kill(m_xvfb, SIGKILL);
+        waitpid(m_xvfb, nullptr, 0);
+        m_xvfb = -1;
+    }
+    Stop(m_openbox);
+}
 
 void XSession::Shut() {
     if (m_x != nullptr) {
@@ -492,6 +518,18 @@ int XSession::ColoursIn(const Rect& area) const {
     return static_cast<int>(colours.size());
 }
 
+int XSession::ChildWindowsOf(const std::string& title) const {
+    const Window window = FindClient(title);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (window == 0 || !XQueryTree(m_x, window, &root, &parent, &children, &count)) {
+        return -1;
+    }
+    if (children != nullptr) XFree(children);
+    return static_cast<int>(count);
+}
+
 bool XdoTool(const XSession& session, const std::vector<std::string>& arguments) {
     std::vector<std::string> command{XDOTOOL_PROGRAM};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -501,7 +539,7 @@ bool XdoTool(const XSession& session, const std::vector<std::string>& arguments)
 // ---------------------------------------------------------------------------
 // Program
 
-Program::Program(XSession& session) {
+Program::Program(XSession& session, const std::map<std::string, std::string>& environment) {
     static int started = 0;
     const std::string name = session.Scratch() + "/kalvex-" + std::to_string(++started);
     m_state = name + ".state";
@@ -515,14 +553,12 @@ Program::Program(XSession& session) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string asanOptions = (asan ? std::string(asan) + ":" : std::string()) +
                                     "verify_asan_link_order=0:strict_string_checks=0";
-    m_pid = Spawn({KALVEX_PROGRAM},
-                  EnvironmentWith({{"DISPLAY", session.Display()},
-                                   {"QT_QPA_PLATFORM", "xcb"},
-                                   {"LD_PRELOAD", KALVEX_E2E_PROBE},
-                                   {"KALVEX_E2E_STATE", m_state},
-                                   {"XDG_RUNTIME_DIR", runtime},
-                                   {"ASAN_OPTIONS", asanOptions}}),
-                  m_log);
+    std::map<std::string, std::string> variables{
+        {"DISPLAY", session.Display()},   {"QT_QPA_PLATFORM", "xcb"},
+        {"LD_PRELOAD", KALVEX_E2E_PROBE}, {"KALVEX_E2E_STATE", m_state},
+        {"XDG_RUNTIME_DIR", runtime},     {"ASAN_OPTIONS", asanOptions}};
+    for (const auto& [variable, value] : environment) variables[variable] = value;
+    m_pid = Spawn({KALVEX_PROGRAM}, EnvironmentWith(variables), m_log);
 }
 
 Program::~Program() {

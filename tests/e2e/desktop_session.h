@@ -53,7 +53,8 @@ struct State {
 // Xvfb and openbox, for as long as the object lives.
 class XSession {
 public:
-    XSession();
+    // A screen of this size ("1280x1024").
+    explicit XSession(std::string screen = "1280x1024");
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -81,6 +82,14 @@ public:
     // How many different colours the screen shows in an area, as X itself
     // reads them back (0 when the area cannot be read).
     int ColoursIn(const Rect& area) const;
+    // How many X windows the managed window titled `title` holds inside its
+    // client window (-1 when there is no such window). The controls of a
+    // dialog are drawn in its one window: a control that has a window of
+    // its own takes the pointer's input over everything it covers.
+    int ChildWindowsOf(const std::string& title) const;
+    // Kills the X server, as a crash would (SIGKILL); the window manager
+    // goes with it.
+    void KillServer();
 
 private:
     void Start();
@@ -88,6 +97,7 @@ private:
     void Shut();
     unsigned long FindClient(const std::string& title) const;
 
+    std::string m_screen;
     std::string m_scratch;
     std::string m_display;
     pid_t m_xvfb = -1;
@@ -98,10 +108,11 @@ private:
 // Runs xdotool with these arguments; false when it failed.
 bool XdoTool(const XSession& session, const std::vector<std::string>& arguments);
 
-// The real kalvex on the session's display, with the state probe.
+// The real kalvex on the session's display, with the state probe, and
+// with these environment variables besides.
 class Program {
 public:
-    explicit Program(XSession& session);
+    explicit Program(XSession& session, const std::map<std::string, std::string>& environment = {});
     ~Program();  // ends the program if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,12 +182,27 @@ Expect ResultsFilled() {
             }};
 }
 
+// The main window's tree line and the lines of its items.
+const StateLine* MainTreeOf(const State& state) {
+    for (const StateLine* tree : state.All("tree")) {
+        if ((*tree)["window"] == kMain) return tree;
+    }
+    return nullptr;
+}
+
+const StateLine* MainTreeItem(const State& state, const std::string& label) {
+    for (const StateLine* item : state.All("treeitem")) {
+        if ((*item)["window"] == kMain && (*item)["label"] == label) return item;
+    }
+    return nullptr;
+}
+
 // The tree's caret item: the current item, and the selected one.
 Expect TreeCaret(const std::string& label) {
     return {"tree caret on " + Quoted(label), [label](Observation& seen) -> std::string {
-                const std::vector<const StateLine*> trees = seen.state.All("tree");
-                if (trees.empty()) return "no tree";
-                const StateLine& tree = *trees.front();
+                const StateLine* found = MainTreeOf(seen.state);
+                if (found == nullptr) return "no tree";
+                const StateLine& tree = *found;
                 if (tree["current"] == label && tree["selected"] == label) return {};
                 return "current " + Quoted(tree["current"]) + ", selected " +
                        Quoted(tree["selected"]);
@@ -211,6 +227,25 @@ Expect Menu(std::vector<std::string> items) {
             }};
 }
 
+// A submenu is open, titled by its entry, with exactly these items (as Menu).
+Expect Submenu(const std::string& title, std::vector<std::string> items) {
+    std::string names;
+    for (const std::string& item : items) names += Quoted(item) + " ";
+    return {"submenu " + Quoted(title) + " " + names,
+            [title, items](Observation& seen) -> std::string {
+                if (seen.state.Find("menu", "title", title) == nullptr) return "no such submenu";
+                std::vector<std::string> shown;
+                std::string described;
+                for (const StateLine* item : seen.state.All("menuitem")) {
+                    if ((*item)["menu"] != title) continue;
+                    shown.push_back((*item)["text"]);
+                    described +=
+                        Quoted((*item)["text"]) + ((*item)["enabled"] == "1" ? " " : " (greyed) ");
+                }
+                return shown == items ? std::string() : "submenu " + described;
+            }};
+}
+
 // The open menu is drawn on the screen: its area shows more than one colour
 // (a window that is mapped but never painted shows one).
 Expect MenuPainted() {
@@ -229,6 +264,35 @@ Expect MenuPainted() {
 Expect NoMenu() {
     return {"no menu open", [](Observation& seen) -> std::string {
                 return seen.state.All("menu").empty() ? std::string() : "a menu is open";
+            }};
+}
+
+// The tree's item is expanded (or collapsed).
+Expect Expanded(const std::string& label, bool expanded = true) {
+    return {Quoted(label) + (expanded ? " expanded" : " collapsed"),
+            [label, expanded](Observation& seen) -> std::string {
+                const StateLine* item = MainTreeItem(seen.state, label);
+                if (item == nullptr) return "no such item shown";
+                return (*item)["expanded"] == (expanded ? "1" : "0") ? std::string() : "it is not";
+            }};
+}
+
+// The tree has been scrolled down from its top.
+Expect TreeScrolled() {
+    return {"the tree scrolled down", [](Observation& seen) -> std::string {
+                const StateLine* tree = MainTreeOf(seen.state);
+                if (tree == nullptr) return "no tree";
+                return tree->Number("scroll") > 0 ? std::string() : "it shows its top";
+            }};
+}
+
+// The window's controls are drawn in its own X window: none has one of its
+// own, which would take the pointer's input over everything it covers.
+Expect NoChildWindows(const std::string& title) {
+    return {Quoted(title) + " without X windows inside", [title](Observation& seen) -> std::string {
+                const int children = seen.x.ChildWindowsOf(title);
+                return children == 0 ? std::string()
+                                     : "it holds " + std::to_string(children) + " X window(s)";
             }};
 }
 
@@ -307,6 +371,22 @@ Target Item(const std::string& label) {
     return {"tree item " + Quoted(label), [label](const State& state, const XSession&) {
                 return CentreOf(state.Find("treeitem", "label", label));
             }};
+}
+
+// The expand button (+/-) of a tree item that has children.
+Target ExpandButton(const std::string& label) {
+    return {"expand button of " + Quoted(label),
+            [label](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+                const StateLine* item = MainTreeItem(state, label);
+                if (item == nullptr || (*item)["buttonx"].empty()) return std::nullopt;
+                return std::make_pair(item->Number("buttonx"), item->Number("buttony"));
+            }};
+}
+
+// The middle of the main window's tree.
+Target TreeMiddle() {
+    return {"the tree",
+            [](const State& state, const XSession&) { return CentreOf(MainTreeOf(state)); }};
 }
 
 Target MenuItem(const std::string& text) {
@@ -446,6 +526,12 @@ Action DoubleClick(const Target& target) {
     return Mouse("double-click", target, {"click", "--repeat", "2", "--delay", "80", "1"}, 2);
 }
 
+// Turns the mouse wheel towards the user by `notches` over the target.
+Action WheelDown(const Target& target, int notches) {
+    return Mouse("wheel down over", target,
+                 {"click", "--repeat", std::to_string(notches), "--delay", "40", "5"}, 0);
+}
+
 // Presses the left button on one target and lets it go on another.
 Action Drag(const Target& from, const Target& to) {
     return {"drag from " + from.describe + " to " + to.describe, 0, 1, [from, to](Driver& driver) {
@@ -467,6 +553,17 @@ Action Look() {
     return {"look", 0, 0, [](Driver&) { return true; }};
 }
 
+// Only look, and with KALVEX_E2E_SHOTS set keep what the screen shows as
+// NAME.png beside the evidence of failures, for a person to look at.
+Action Shot(const std::string& name) {
+    return {"look at the screen", 0, 0, [name](Driver& driver) {
+                if (std::getenv("KALVEX_E2E_SHOTS") == nullptr) return true;
+                std::filesystem::create_directories(KALVEX_E2E_EVIDENCE);
+                return driver.X().SaveScreenshot(std::string(KALVEX_E2E_EVIDENCE) + "/" + name +
+                                                 ".png");
+            }};
+}
+
 // ---------------------------------------------------------------------------
 // Paths through the program, as steps.
 
@@ -479,9 +576,45 @@ std::vector<Step> OpenByKeyboard(const std::string& path, const std::string& lea
              {Active(form), Windows({kMain, form}), firstFocus, FrameCentred(form, kMain)}}};
 }
 
+// A click on the first item shown whole in the tree other than the caret
+// item: it becomes the caret item, and the tree takes the focus.
+std::vector<Step> ClickAnotherTreeItem() {
+    const auto clicked = std::make_shared<std::string>();
+    const Target other{
+        "another tree item",
+        [clicked](const State& state, const XSession&) -> std::optional<std::pair<int, int>> {
+            const StateLine* tree = MainTreeOf(state);
+            if (tree == nullptr) return std::nullopt;
+            const int top = tree->Number("y");
+            const int bottom = top + tree->Number("h");
+            for (const StateLine* item : state.All("treeitem")) {
+                const int y = item->Number("y");
+                if ((*item)["window"] != kMain || (*item)["label"] == (*tree)["current"] ||
+                    y < top || y + item->Number("h") > bottom) {
+                    continue;
+                }
+                *clicked = (*item)["label"];
+                // Near the label's start: a long label runs on beyond the view.
+                return std::make_pair(item->Number("x") + std::min(item->Number("w") / 2, 40),
+                                      y + item->Number("h") / 2);
+            }
+            return std::nullopt;
+        }};
+    const Expect caret{"tree caret on the item clicked",
+                       [clicked](Observation& seen) { return TreeCaret(*clicked).differs(seen); }};
+    return {{Click(other), {caret, FocusTree()}}};
+}
+
 std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// The mouse in the main window once the form (and whatever it opened) has
+// gone: Escape, then a click on another tree item.
+std::vector<Step> EscapeToTheTreeAndClickInIt() {
+    return std::vector<Step>{{Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+           ClickAnotherTreeItem();
 }
 
 // The paths to the leaves the rows use.
@@ -504,6 +637,11 @@ const std::string kBandfilter =
     "borderfrequency,bandwidth,L1,L2,C1,C2";
 const std::string kBandfilterTitle = "Calculate L - C bandfilter";  // form 179
 const std::string kToBandfilter = "Home Right Down Right Down";
+
+const std::string kMaxCurrent = "INPUT: Diameter of wire - OUTPUT: Max. Current";  // form 156
+const std::string kMaxCurrentTitle = "Calculate maximal current of resistors";
+const std::string kChokes = "Inductance of AF-Chokes";  // form 149
+const std::string kChokesTitle = "Calculate inductance of AF - chokes";
 
 // Form 153's fields.
 const std::string kLineLength = "Length of line (cm) :";
@@ -543,7 +681,7 @@ std::vector<std::string> operator+(std::vector<std::string> first, const std::st
 }
 
 const std::vector<std::string> kResultMenu = {"&Copy\tCtrl+C", "Select &All\tCtrl+A"};
-const std::string kStandardValues = "Standard &values\u2026";
+const std::string kStandardValues = "Standard &values...";
 const std::string kStandardValuesTitle = "Standard values";
 // An input's own menu, then the form's (with a result that is a part).
 // clang-format off
@@ -558,6 +696,18 @@ const std::string kBandCapacitance = "Capacitance 1 (F) :";
 const std::string kResponse = "Respo&nse...";
 const std::string kBuild = "&Build with standard parts...";
 const std::string kBuildTitle = "Build with standard parts - " + kBandfilterTitle;
+// The results' submenus, last in a form's menu: each result's label with the
+// first letter or digit no entry before it has as its mnemonic.
+const std::vector<std::string> kParallelLineSubmenus = {"Capac&itance of line (pF)"};
+const std::vector<std::string> kResistanceSubmenus = {"R&esistance (Ohms)"};
+const std::vector<std::string> kCoilSubmenus = {"&Inductance (nH)"};
+// Form 179's from its window, and from an input.
+const std::vector<std::string> kBandfilterSubmenus = {
+    "&Upper borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
+    "In&ductance 2 (H)",           "&Capacitance 1 (F)", "C&apacitance 2 (F)"};
+const std::vector<std::string> kBandfilterInputSubmenus = {
+    "Upp&er borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
+    "Inductance &2 (H)",           "Capacitance &1 (F)", "Capacitance 2 (&F)"};
 
 // clang-format off
 const Row kRows[] = {
@@ -571,12 +721,15 @@ const Row kRows[] = {
              {Key("Escape"),
               {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}},
              {Key("Return"),
-              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}}},
+              {Active(kResistanceTitle), FocusEdit(kWireLength), Text(kWireLength, "")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"OpensAFormByDoubleClick",
-     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
-      {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
-      {Click(Button("Close")),
-       {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}}},
+     std::vector<Step>{
+         {Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+         {DoubleClick(Item(kResistance)), {Active(kResistanceTitle), FocusEdit(kWireLength)}},
+         {Click(Button("Close")),
+          {Active(kMain), Windows({kMain}), FocusTree(), TreeCaret(kResistance)}}} +
+         ClickAnotherTreeItem()},
     {"TypeEnterOkAndGoOnTypingInTheSameField",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{{Type("100"), {Text(kLineLength, "100")}},
@@ -594,7 +747,9 @@ const Row kRows[] = {
                            {Key("Return"),
                             {Active(kParallelLineTitle), Windows({kMain, kParallelLineTitle}),
                              FocusEdit(kWireDistance), Caret(kWireDistance, 3), ResultsFilled()}},
-                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}}}},
+                           {Type("9"), {Text(kWireDistance, "0.49"), Text(kLineLength, "100")}},
+                           {Click(Edit(kLineLength)), {FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"FormOpeningOnCalculateKeepsTheInputAfterAWarning",
      OpenByKeyboard(kToHighpassDoublefilter, kDoublefilter, kDoublefilterTitle,
                     FocusButton("Calculate")) +
@@ -609,18 +764,23 @@ const Row kRows[] = {
              {Key("Return"),
               {Active(kDoublefilterTitle), FocusEdit("Resistance at output (Ohms) :")}},
              {Type("0"),
-              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}}}},
+              {Text("Resistance at output (Ohms) :", "500"), Text("Frequency 1 (Hz) :", "2000")}},
+             {Click(Edit("Frequency 1 (Hz) :")), {FocusEdit("Frequency 1 (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"BandfilterOpeningOnCalculateKeepsTheInputAfterAWarning",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
-         std::vector<Step>{{Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
-                           {Type("1000"), {}},
-                           {Key("Tab"), {}},
-                           {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
-                           {Key("Return"), {Active(kWarning)}},
-                           {Key("space"),
-                            {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
-                             Caret("Lower borderfrequency (Hz) :", 4)}},
-                           {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}}}},
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+             {Type("1000"), {}},
+             {Key("Tab"), {}},
+             {Type("2000"), {FocusEdit("Lower borderfrequency (Hz) :")}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("space"),
+              {Active(kBandfilterTitle), FocusEdit("Lower borderfrequency (Hz) :"),
+               Caret("Lower borderfrequency (Hz) :", 4)}},
+             {Type("5"), {Text("Lower borderfrequency (Hz) :", "20005")}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"WarningClosedByMouseGivesTheFocusBack",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
@@ -628,22 +788,74 @@ const Row kRows[] = {
              {Key("Left"), {Caret(kLineLength, 1)}},
              {Click(Button("Calculate")), {Active(kWarning)}},
              {Click(Button("OK")), {Active(kParallelLineTitle), FocusButton("Calculate")}},
-             {Key("Return"), {Active(kWarning)}}}},
+             {Key("Return"), {Active(kWarning)}},
+             {Key("Return"), {Active(kParallelLineTitle)}},
+             {Click(Edit(kLineLength)), {FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"AboutByKeyboardTwiceInARow",
-     {{Key("Tab Tab"), {FocusButton("About")}},
-      {Key("Return"),
-       {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"), FrameCentred(kAbout, kMain)}},
-      {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
-      {Key("Return"), {Active(kAbout)}},
-      {Key("Escape"), {Active(kMain), FocusButton("About")}}}},
+     std::vector<Step>{{Key("Tab Tab"), {FocusButton("About")}},
+                       {Key("Return"),
+                        {Active(kAbout), Windows({kMain, kAbout}), FocusButton("OK"),
+                         FrameCentred(kAbout, kMain)}},
+                       {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}},
+                       {Key("Return"), {Active(kAbout)}},
+                       {Key("Escape"), {Active(kMain), FocusButton("About")}}} +
+         ClickAnotherTreeItem()},
     {"AboutByButtonClick",
-     {{Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
-      {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}}},
+     std::vector<Step>{
+         {Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
+         {Click(Button("OK")), {Active(kMain), Windows({kMain}), FocusButton("About")}}} +
+         ClickAnotherTreeItem()},
     {"TreeFocusComesBackAfterAForm",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{
              {Click(Button("Close")), {Active(kMain), FocusTree(), TreeCaret(kResistance)}},
-             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
+             {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}} +
+         ClickAnotherTreeItem()},
+
+    // The mouse works in the main window after a modal window, whichever
+    // way that closed.
+    {"ClickOnALeafAfterAboutClosedByReturn",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout), FocusButton("OK")}},
+      {Key("Return"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAboutClosedByEscape",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout)}},
+      {Key("Escape"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kResistance)), {TreeCaret(kResistance), FocusTree()}},
+      {Key("Return"), {Active(kResistanceTitle)}}}},
+    {"ClickOnALeafAfterAboutClosedByAClickOnOk",
+     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+      {Click(Button("About")), {Active(kAbout)}},
+      {Click(Button("OK")), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAFormClosedByEscape",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}},
+      {Key("Escape"), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ClickOnALeafAfterAFormClosedByAClickOnClose",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {DoubleClick(Item(kResistance)), {Active(kResistanceTitle)}},
+      {Click(Button("Close")), {Active(kMain), Windows({kMain}), NoChildWindows(kMain)}},
+      {Click(Item(kMaxCurrent)), {TreeCaret(kMaxCurrent), FocusTree()}},
+      {Key("Return"), {Active(kMaxCurrentTitle)}}}},
+    {"ExpandButtonsAndWheelAfterAForm",
+     {{Key(kToResistance), {TreeCaret(kResistance)}},
+      {Key("Return"), {Active(kResistanceTitle)}},
+      {Key("Escape"), {Active(kMain)}},
+      {Click(ExpandButton("R E S I S T O R S")), {Expanded("R E S I S T O R S", false)}},
+      {Click(ExpandButton("C O I L S")), {Expanded("C O I L S")}},
+      {Click(ExpandButton("C A P A C I T O R S")), {Expanded("C A P A C I T O R S")}},
+      {WheelDown(TreeMiddle(), 3), {TreeScrolled()}},
+      {Click(Item(kChokes)), {TreeCaret(kChokes), FocusTree()}},
+      {Key("Return"), {Active(kChokesTitle)}},
+      {Key("Escape"), {Active(kMain), TreeCaret(kChokes)}}}},
 
     // Calculate leaves an input that did not change as it was: caret and
     // selection.
@@ -653,13 +865,15 @@ const Row kRows[] = {
              {Type("123"), {Caret(kWireLength, 3)}},
              {Key("Left"), {Caret(kWireLength, 2)}},
              {Key("Return"), {ResultsFilled(), FocusEdit(kWireLength), Caret(kWireLength, 2)}},
-             {Type("X"), {Text(kWireLength, "12X3")}}}},
+             {Type("X"), {Text(kWireLength, "12X3")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"CalculateKeepsTheSelectionOfAnUnchangedInput",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{{Type("123"), {}},
                            {Key("shift+Left shift+Left"), {Caret(kWireLength, 1, 1, 2)}},
                            {Key("Return"), {ResultsFilled(), Caret(kWireLength, 1, 1, 2)}},
-                           {Type("9"), {Text(kWireLength, "19")}}}},
+                           {Type("9"), {Text(kWireLength, "19")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"CalculateAfterAClickKeepsTheCaretWhereTheClickPutIt",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{{Type("123"), {}},
@@ -667,50 +881,60 @@ const Row kRows[] = {
                            {Click(Edit(kWireLength)), {FocusEdit(kWireLength)}},
                            {Key("End"), {Caret(kWireLength, 3)}},
                            {Key("Return"), {ResultsFilled(), Caret(kWireLength, 3)}},
-                           {Type("X"), {Text(kWireLength, "123X")}}}},
+                           {Type("X"), {Text(kWireLength, "123X")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The tree's caret item survives a click or a drag onto blank space.
     {"ClickOnBlankTreeSpaceKeepsTheCaretForEnter",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Click(TreeBlank()), {TreeCaret(kResistance), FocusTree()}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Click(TreeBlank()), {TreeCaret(kResistance), FocusTree()}},
+                       {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ClickOnBlankTreeSpaceKeepsTheCaretForGoToSelection",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Click(TreeBlank()), {TreeCaret(kResistance)}},
-      {Click(Button("GO TO SELECTION")), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Click(TreeBlank()), {TreeCaret(kResistance)}},
+                       {Click(Button("GO TO SELECTION")), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"DoubleClickOnBlankTreeSpaceOpensTheCaretItem",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {DoubleClick(TreeBlank()), {Active(kResistanceTitle)}},
-      {Key("Escape"), {Active(kMain), TreeCaret(kResistance)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {DoubleClick(TreeBlank()), {Active(kResistanceTitle)}},
+                       {Key("Escape"), {Active(kMain), TreeCaret(kResistance)}}} +
+         ClickAnotherTreeItem()},
     {"ClickOnBlankTreeSpaceKeepsTheCaretForArrows",
      {{Key(kToResistance), {TreeCaret(kResistance)}},
       {Click(TreeBlank()), {TreeCaret(kResistance)}},
       {Key("Up"), {TreeCaret("INPUT: Diameter of wire - OUTPUT: Max. Current")}}}},
     {"DragOntoBlankTreeSpaceKeepsTheCaret",
-     {{Key(kToResistance), {TreeCaret(kResistance)}},
-      {Drag(Item(kResistance), TreeBlank()), {TreeCaret(kResistance)}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{{Key(kToResistance), {TreeCaret(kResistance)}},
+                       {Drag(Item(kResistance), TreeBlank()), {TreeCaret(kResistance)}},
+                       {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"DragAcrossItemsKeepsTheItemPressedOn",
-     {{Key("End Right"), {TreeCaret("R E S I S T O R S")}},
-      {Drag(Item(kResistance), Item("R E S I S T O R S")), {TreeCaret(kResistance)}},
-      {Key("Return"), {Active(kResistanceTitle)}}}},
+     std::vector<Step>{
+         {Key("End Right"), {TreeCaret("R E S I S T O R S")}},
+         {Drag(Item(kResistance), Item("R E S I S T O R S")), {TreeCaret(kResistance)}},
+         {Key("Return"), {Active(kResistanceTitle)}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The program's window menu from the keyboard, and by right click.
     {"ShiftF10OpensTheWindowMenu",
-     {{Key("shift+F10"), {Menu(kWindowMenu)}},
-      {Key("Escape"), {NoMenu(), Active(kMain), FocusTree()}},
-      {Key("shift+F10"), {Menu(kWindowMenu)}},
-      {Key("a"), {Active(kAbout)}},
-      {Key("Return"), {Active(kMain), FocusTree()}}}},
+     std::vector<Step>{{Key("shift+F10"), {Menu(kWindowMenu)}},
+                       {Key("Escape"), {NoMenu(), Active(kMain), FocusTree()}},
+                       {Key("shift+F10"), {Menu(kWindowMenu)}},
+                       {Key("a"), {Active(kAbout)}},
+                       {Key("Return"), {Active(kMain), FocusTree()}}} +
+         ClickAnotherTreeItem()},
     {"MenuKeyOpensTheWindowMenu",
-     {{Key("Tab"), {FocusButton("GO TO SELECTION")}},
-      {Key("Menu"), {Menu(kWindowMenu)}},
-      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
-      {Key("Escape"), {Active(kMain), FocusButton("GO TO SELECTION")}}}},
+     std::vector<Step>{{Key("Tab"), {FocusButton("GO TO SELECTION")}},
+                       {Key("Menu"), {Menu(kWindowMenu)}},
+                       {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+                       {Key("Escape"), {Active(kMain), FocusButton("GO TO SELECTION")}}} +
+         ClickAnotherTreeItem()},
     {"RightClickOpensTheWindowMenu",
-     {{RightClick(WindowBlank()), {Menu(kWindowMenu)}},
-      {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
-      {Key("Return"), {Active(kMain), FocusTree()}}}},
+     std::vector<Step>{{RightClick(WindowBlank()), {Menu(kWindowMenu)}},
+                       {Click(MenuItem("&About Kalvex...")), {Active(kAbout)}},
+                       {Key("Return"), {Active(kMain), FocusTree()}}} +
+         ClickAnotherTreeItem()},
 
     // Tab follows the template: inputs and the two buttons, never a result.
     {"TabVisitsOnlyTheTemplatesTabStopsInputsFirst",
@@ -722,7 +946,8 @@ const Row kRows[] = {
                            {Key("Tab"), {FocusButton("Calculate")}},
                            {Key("Tab"), {FocusButton("Close")}},
                            {Key("Tab"), {FocusEdit(kWireLength)}},
-                           {Key("shift+Tab"), {FocusButton("Close")}}}},
+                           {Key("shift+Tab"), {FocusButton("Close")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"TabVisitsOnlyTheTemplatesTabStopsButtonsFirst",
      OpenByKeyboard(kToCoil, kCoil, kCoilTitle, FocusButton("Calculate")) +
          std::vector<Step>{{Key("Return"), {ResultsFilled(), FocusButton("Calculate")}},
@@ -730,7 +955,8 @@ const Row kRows[] = {
                            {Key("Tab"), {FocusEdit("Diameter of winding (cm) :")}},
                            {Key("Tab"), {FocusEdit("Length of winding (cm) :")}},
                            {Key("Tab"), {FocusEdit("Number of windings :")}},
-                           {Key("Tab"), {FocusButton("Calculate")}}}},
+                           {Key("Tab"), {FocusButton("Calculate")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // The form's context menu copies every result; a result copies itself.
     {"FormMenuByRightClickCopiesEveryResult",
@@ -741,17 +967,19 @@ const Row kRows[] = {
                            {Key("Tab"), {}},
                            {Type("0.0155"), {}},
                            {Key("Return"), {ResultsFilled()}},
-                           {RightClick(WindowBlank()), {Menu({"Copy &results", kStandardValues})}},
+                           {RightClick(WindowBlank()), {Menu(std::vector<std::string>{"Copy &results", kStandardValues} + kResistanceSubmenus)}},
                            {Click(MenuItem("Copy &results")),
                             {NoMenu(), Clipboard("Resistance (Ohms)\t0.155\n"),
-                             FocusEdit(kSpecificResistance)}}}},
+                             FocusEdit(kSpecificResistance)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"FormMenuByShiftF10AndMenuKey",
      OpenByKeyboard(kToParallelLine, kParallelLine, kParallelLineTitle, FocusEdit(kLineLength)) +
          std::vector<Step>{
-             {Key("shift+F10"), {Menu(kInputMenu), MenuPainted()}},
+             {Key("shift+F10"), {Menu(kInputMenu + kParallelLineSubmenus), MenuPainted()}},
              {Key("Escape"), {NoMenu(), FocusEdit(kLineLength), Active(kParallelLineTitle)}},
-             {Key("Menu"), {Menu(kInputMenu), MenuPainted()}},
-             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}}},
+             {Key("Menu"), {Menu(kInputMenu + kParallelLineSubmenus), MenuPainted()}},
+             {Key("Escape"), {NoMenu(), FocusEdit(kLineLength)}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ResultMenuCopiesTheResultAndSelectsAll",
      OpenByKeyboard(kToResistance, kResistance, kResistanceTitle, FocusEdit(kWireLength)) +
          std::vector<Step>{
@@ -764,7 +992,8 @@ const Row kRows[] = {
              {Click(Edit(kWireLength)), {FocusEdit(kWireLength), Selected(kWireResistance, "")}},
              {RightClick(Result(kWireResistance)), {Menu(kResultMenu + kStandardValues)}},
              {Key("a"), {Selected(kWireResistance, "-1.#IND")}},
-             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+         ClickAnotherTreeItem()},
 
     // Beside the forms: how an input was read, and the standard values.
     {"APartlyReadInputIsMarkedAndUseReplacesItsText",
@@ -776,12 +1005,13 @@ const Row kRows[] = {
               {Text(kWindings, "2,5"),
                Note(kWindings, "Read as 2. The text from \",5\" on is ignored.")}},
              {RightClick(Edit(kWindings)),
-              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu), MenuPainted()}},
+              {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu + kCoilSubmenus), MenuPainted()}},
              {Key("Escape"), {NoMenu(), Text(kWindings, "2,5"), FocusEdit(kWindings)}},
-             {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu)}},
+             {Key("shift+F10"), {Menu(std::vector<std::string>{"U&se 2.5"} + kInputMenu + kCoilSubmenus)}},
              {Click(MenuItem("U&se 2.5")), {NoMenu(), Text(kWindings, "2.5"), Note(kWindings, "")}},
              {Key("ctrl+a"), {}},
-             {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}}},
+             {Type("abc"), {Text(kWindings, "abc"), Note(kWindings, "Read as 0.")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"StandardValuesOpenFromAResultByTheMenuKey",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          std::vector<Step>{
@@ -804,7 +1034,39 @@ const Row kRows[] = {
               {NoMenu(), Active(kStandardValuesTitle),
                Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
              {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
-             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}}}},
+             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
+
+    // A result's menu from the keyboard: the form's menu holds it as a
+    // submenu named by the result's label.
+    {"AResultsMenuByKeyboardFromTheFormsMenu",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         std::vector<Step>{
+             {Key("Tab Tab"), {FocusEdit("Centerfrequency (Hz) :")}},
+             {Type("10"), {}},
+             {Key("Tab"), {}},
+             {Type("9"), {}},
+             {Key("Tab"), {}},
+             {Type("50"), {}},
+             {Key("Return"), {ResultsFilled(), FocusEdit(kBandZ)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("1"),
+              {Submenu("Capacitance &1 (F)",
+                       {"&Copy\tCtrl+C", "C&opy as 1.508 mF", kStandardValues, kResponse})}},
+             // Nothing is selected in the result: Copy copies all of it.
+             {Key("c"), {NoMenu(), Clipboard("1.50778366574836e-003"), FocusEdit(kBandZ)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("2"), {Submenu("Inductance &2 (H)",
+                                 {"&Copy\tCtrl+C", "C&opy as 3.769 H", kStandardValues, kResponse})}},
+             {Key("o"), {NoMenu(), Clipboard("3.769 H")}},
+             {Key("Menu 1 v"),
+              {Active(kStandardValuesTitle),
+               Windows({kMain, kBandfilterTitle, kStandardValuesTitle})}},
+             {Key("Down ctrl+c"), {Clipboard("E12: 1.5 mF (-0.52 %), 1.8 mF (+19.38 %)")}},
+             {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
 
     // A filter's response window opens from the form's menu over the form,
     // takes the focus, and gives it back when Escape or Alt+F4 closes it.
@@ -812,24 +1074,28 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
              {Key("n"),
               {NoMenu(), Active(kResponseTitle), Windows({kMain, kBandfilterTitle, kResponseTitle}),
                Focus("other", "Response chart")}},
              {Key("Right"), {Focus("other", "Response chart")}},
              {Key("Escape"),
-              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
+             {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+         EscapeToTheTreeAndClickInIt()},
     {"ResponseByRightClickClosedByAltF4",
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
              {RightClick(WindowBlank()),
-              {Menu({"Copy &results", kStandardValues, kResponse, kBuild})}},
+              {Menu(std::vector<std::string>{"Copy &results", kStandardValues, kResponse, kBuild} +
+                    kBandfilterSubmenus)}},
              {Click(MenuItem(kResponse)),
               {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
              {WindowManagerKey("alt+F4"),
               {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
-             {Key("Escape"), {Active(kMain), Windows({kMain})}}}},
+             {Key("Escape"), {Active(kMain), Windows({kMain})}}} +
+         ClickAnotherTreeItem()},
 
     // The circuit built with standard parts opens from the form's menu
     // beside the form, copies its table by its button's mnemonic, and gives
@@ -862,46 +1128,26 @@ const Row kRows[] = {
 
 // ---------------------------------------------------------------------------
 
-class Desktop : public testing::TestWithParam<Row> {
-protected:
-    // A desktop that does not start at the second try fails every row;
-    // thrown from here, gtest would only skip them.
-    static void SetUpTestSuite() {
-        for (int attempt = 0; attempt < 2 && s_session == nullptr; ++attempt) {
-            try {
-                s_session = std::make_unique<XSession>();
-            } catch (const std::exception& error) {
-                s_startError = error.what();
-            }
-        }
-    }
-    static void TearDownTestSuite() { s_session.reset(); }
+// Saves what a person would have seen next to the test log, and says where.
+std::string SaveEvidence(const XSession& session, const std::string& name, Program& program) {
+    const std::string folder = KALVEX_E2E_EVIDENCE;
+    std::filesystem::create_directories(folder);
+    const std::string base = folder + "/" + name;
+    const bool shot = session.SaveScreenshot(base + ".png");
+    std::ofstream(base + ".state.txt") << ReadFile(program.StatePath());
+    std::ofstream(base + ".log") << ReadFile(program.LogPath());
+    return (shot ? base + ".png, " : std::string()) + base + ".state.txt and " + base + ".log";
+}
 
-    // Saves what a person would have seen next to the test log, and says where.
-    std::string SaveEvidence(Program& program) const {
-        const std::string folder = KALVEX_E2E_EVIDENCE;
-        std::filesystem::create_directories(folder);
-        const std::string base = folder + "/" + GetParam().name;
-        const bool shot = s_session->SaveScreenshot(base + ".png");
-        std::ofstream(base + ".state.txt") << ReadFile(program.StatePath());
-        std::ofstream(base + ".log") << ReadFile(program.LogPath());
-        return (shot ? base + ".png, " : std::string()) + base + ".state.txt and " + base + ".log";
-    }
-
-    static std::unique_ptr<XSession> s_session;
-    static std::string s_startError;
-};
-
-std::unique_ptr<XSession> Desktop::s_session;
-std::string Desktop::s_startError;
-
-TEST_P(Desktop, Row) {
-    ASSERT_NE(s_session, nullptr) << s_startError;
-    Program program(*s_session);
-    Driver driver(*s_session, program);
+// Starts the program on the session's screen and walks the steps, from the
+// main window up with the focus in its tree.
+void Walk(XSession& session, const std::string& name, const std::vector<Step>& script,
+          const std::map<std::string, std::string>& environment = {}) {
+    Program program(session, environment);
+    Driver driver(session, program);
     // The program is up once its main window has the focus.
     std::vector<Step> steps{{Look(), {Active(kMain), FocusTree()}}};
-    steps.insert(steps.end(), GetParam().steps.begin(), GetParam().steps.end());
+    steps.insert(steps.end(), script.begin(), script.end());
 
     int keys = 0;
     int clicks = 0;
@@ -910,7 +1156,8 @@ TEST_P(Desktop, Row) {
         const std::string where =
             "step " + std::to_string(index) + " (" + step.action.describe + ")";
         ASSERT_TRUE(step.action.run(driver))
-            << where << ": the action could not be done; evidence in " << SaveEvidence(program);
+            << where << ": the action could not be done; evidence in "
+            << SaveEvidence(session, name, program);
         const bool ends = std::any_of(step.expect.begin(), step.expect.end(),
                                       [](const Expect& e) { return e.endsProgram; });
         keys += step.action.keys;
@@ -925,12 +1172,12 @@ TEST_P(Desktop, Row) {
             });
             ASSERT_TRUE(received) << where << ": the program did not receive " << keys
                                   << " key strokes and " << clicks << " clicks; evidence in "
-                                  << SaveEvidence(program);
+                                  << SaveEvidence(session, name, program);
         }
         std::string differences;
         const bool holds = WaitUntil([&] {
             const State state = driver.Now();
-            Observation seen{state, *s_session, program};
+            Observation seen{state, session, program};
             differences.clear();
             for (const Expect& expect : step.expect) {
                 const std::string differs = expect.differs(seen);
@@ -939,8 +1186,188 @@ TEST_P(Desktop, Row) {
             return differences.empty();
         });
         ASSERT_TRUE(holds) << where << ":" << differences << "\nevidence in "
-                           << SaveEvidence(program);
+                           << SaveEvidence(session, name, program);
     }
+    if (std::getenv("KALVEX_E2E_SHOTS") != nullptr) SaveEvidence(session, name, program);
+}
+
+// The rows share one desktop; a desktop that does not start at the second
+// try fails every row (thrown from the suite's set-up, gtest would only skip
+// them).
+std::unique_ptr<XSession> StartSession(const std::string& screen, std::string& error) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            return std::make_unique<XSession>(screen);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    return nullptr;
+}
+
+class Desktop : public testing::TestWithParam<Row> {
+protected:
+    static void SetUpTestSuite() { s_session = StartSession("1280x1024", s_startError); }
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    static std::unique_ptr<XSession> s_session;
+    static std::string s_startError;
+};
+
+std::unique_ptr<XSession> Desktop::s_session;
+std::string Desktop::s_startError;
+
+TEST_P(Desktop, Row) {
+    ASSERT_NE(s_session, nullptr) << s_startError;
+    Walk(*s_session, GetParam().name, GetParam().steps);
+}
+
+// ---------------------------------------------------------------------------
+// Desktops of other sizes, and one that goes away.
+
+// A frame larger than the work area sits at its top left corner: the title
+// bar and as much of the window as fits are on the screen. A scaled window
+// is placed in pixels of its own, `slack` screen pixels wide: its frame may
+// lie less than one of them inside the corner, never outside it.
+Expect FrameAtTheTopLeft(const std::string& title, int slack) {
+    return {Quoted(title) + " at the work area's top left",
+            [title, slack](Observation& seen) -> std::string {
+                const std::optional<XSession::Rect> frame = seen.x.FrameOf(title);
+                const XSession::Rect area = seen.x.WorkArea();
+                if (!frame) return "no frame known yet";
+                if (frame->width <= area.width || frame->height <= area.height)
+                    return "the frame fits the screen in one direction";
+                if (frame->x >= area.x && frame->x < area.x + slack && frame->y >= area.y &&
+                    frame->y < area.y + slack) {
+                    return {};
+                }
+                std::ostringstream out;
+                out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                    << frame->y << ", the work area at " << area.x << "," << area.y;
+                return out.str();
+            }};
+}
+
+bool Overlap(const XSession::Rect& a, const XSession::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The standard-values window of `form`: beside the form on the side with
+// more room; where neither side holds it, below or above; else over the
+// form but never over its INPUT group; whole on the screen.
+Expect StandardValuesPlaced(const std::string& form) {
+    return {"the standard values placed by the rule", [form](Observation& seen) -> std::string {
+                const std::optional<XSession::Rect> frame = seen.x.FrameOf(kStandardValuesTitle);
+                const std::optional<XSession::Rect> formFrame = seen.x.FrameOf(form);
+                const StateLine* input = nullptr;
+                for (const StateLine* group : seen.state.All("group")) {
+                    if ((*group)["window"] == form && (*group)["name"] == "INPUT") input = group;
+                }
+                if (!frame || !formFrame || input == nullptr) return "no frames or group known yet";
+                const XSession::Rect area = seen.x.WorkArea();
+                const XSession::Rect inputRect{input->Number("x"), input->Number("y"),
+                                               input->Number("w"), input->Number("h")};
+                std::ostringstream out;
+                out << "frame " << frame->width << "x" << frame->height << " at " << frame->x << ","
+                    << frame->y << ", the form's " << formFrame->width << "x" << formFrame->height
+                    << " at " << formFrame->x << "," << formFrame->y << ", INPUT "
+                    << inputRect.width << "x" << inputRect.height << " at " << inputRect.x << ","
+                    << inputRect.y << ": ";
+                if (frame->x < area.x || frame->y < area.y ||
+                    frame->x + frame->width > area.x + area.width ||
+                    frame->y + frame->height > area.y + area.height) {
+                    return out.str() + "not whole on the screen";
+                }
+                if (Overlap(*frame, inputRect)) return out.str() + "it covers the INPUT group";
+                const int right = area.x + area.width - (formFrame->x + formFrame->width);
+                const int left = formFrame->x - area.x;
+                const int below = area.y + area.height - (formFrame->y + formFrame->height);
+                const int above = formFrame->y - area.y;
+                const bool besideFits = std::max(left, right) >= frame->width;
+                const bool belowFits = std::max(above, below) >= frame->height;
+                if (besideFits) {
+                    const bool onTheRight = frame->x >= formFrame->x + formFrame->width;
+                    const bool onTheLeft = frame->x + frame->width <= formFrame->x;
+                    if ((right >= left && onTheRight) || (right < left && onTheLeft)) return {};
+                    return out.str() + "not beside the form on the side with more room";
+                }
+                if (belowFits) {
+                    const bool under = frame->y >= formFrame->y + formFrame->height;
+                    const bool over = frame->y + frame->height <= formFrame->y;
+                    if ((below >= above && under) || (below < above && over)) return {};
+                    return out.str() + "not below or above the form";
+                }
+                return Overlap(*frame, *formFrame) ? std::string()
+                                                   : out.str() + "neither beside, below nor over";
+            }};
+}
+
+// From the main window to form 179 calculated, then its standard values
+// from the form's menu.
+std::vector<Step> StandardValuesOfTheBandfilter(const std::string& shot) {
+    return OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+           CalculateBandfilter() +
+           std::vector<Step>{
+               {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+               {Key("v"),
+                {NoMenu(), Active(kStandardValuesTitle), StandardValuesPlaced(kBandfilterTitle)}},
+               {Shot(shot), {}},
+               {Key("Escape"), {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle})}},
+               {Click(Edit("Centerfrequency (Hz) :")), {FocusEdit("Centerfrequency (Hz) :")}}} +
+           EscapeToTheTreeAndClickInIt();
+}
+
+TEST(DesktopOf1024x768, TheStandardValuesCoverNoInput) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("1024x768", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "StandardValuesAt1024x768",
+         StandardValuesOfTheBandfilter("StandardValuesAt1024x768Open"));
+}
+
+TEST(DesktopOf1600x1000, TheStandardValuesAtScale2CoverNoInput) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("1600x1000", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "StandardValuesAtScale2",
+         StandardValuesOfTheBandfilter("StandardValuesAtScale2Open"), {{"QT_SCALE_FACTOR", "2"}});
+}
+
+// At a font DPI of 288 (a scale of 3) the main window is larger than a
+// 320x240 screen: its title bar stays on the screen, and so does About's.
+TEST(DesktopOf320x240, AWindowLargerThanTheScreenKeepsItsTitleBarOnIt) {
+    std::string error;
+    const std::unique_ptr<XSession> session = StartSession("320x240", error);
+    ASSERT_NE(session, nullptr) << error;
+    Walk(*session, "LargerThanTheScreen",
+         std::vector<Step>{
+             {Look(), {FrameAtTheTopLeft(kMain, 3)}},
+             {Key("Tab Tab"), {FocusButton("About")}},
+             {Key("Return"), {Active(kAbout), FrameAtTheTopLeft(kAbout, 3)}},
+             {Key("Return"), {Active(kMain), Windows({kMain}), FocusButton("About")}}} +
+             ClickAnotherTreeItem(),
+         {{"QT_FONT_DPI", "288"}});
+}
+
+// The X server going away under the running program: one line, status 2.
+TEST(DesktopThatGoesAway, TheProgramSaysSoInOneLineAndEndsWithStatus2) {
+    std::string error;
+    std::unique_ptr<XSession> session = StartSession("1280x1024", error);
+    ASSERT_NE(session, nullptr) << error;
+    Program program(*session);
+    const bool up = WaitUntil([&] {
+        const State state = program.Read();
+        const StateLine* active = state.Find("window", "active", "1");
+        return active != nullptr && (*active)["title"] == kMain;
+    });
+    ASSERT_TRUE(up) << ReadFile(program.LogPath());
+    const std::string display = session->Display();
+    session->KillServer();
+    ASSERT_TRUE(WaitUntil([&] { return program.HasEnded(); })) << "it still runs";
+    EXPECT_EQ(program.ExitStatus(), 2);
+    EXPECT_EQ(ReadFile(program.LogPath()),
+              "kalvex: lost the connection to the display (DISPLAY is '" + display + "')\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kalvex, Desktop, testing::ValuesIn(kRows),

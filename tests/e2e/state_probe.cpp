@@ -18,8 +18,11 @@
 //   edit window=T name=N text=S cursor=N selstart=N sellen=N x= y= w= h=
 //   result window=T name=N text=S selected=S x= y= w= h=
 //   button window=T name=N x= y= w= h=
-//   tree window=T current=L selected=L x= y= w= h=
-//   treeitem window=T label=L expanded=0|1 x= y= w= h=
+//   tree window=T current=L selected=L scroll=N x= y= w= h=
+//                                  scroll: the vertical scroll bar's value
+//   treeitem window=T label=L expanded=0|1 x= y= w= h= [buttonx= buttony=]
+//                                  button: the centre of the expand button
+//                                  of an item that has children
 //   menu x= y= w= h=
 //   menuitem text=S enabled=0|1 x= y= w= h=
 // Coordinates are global (screen) pixels.
@@ -32,12 +35,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -46,6 +51,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -72,10 +78,18 @@ bool IsSelectableText(QLabel* label) {
     return accessible != nullptr && accessible->state().selectableText;
 }
 
+// Qt's global coordinates are the screen's pixels divided by the scale
+// (QT_SCALE_FACTOR); X and the tests count the screen's pixels.
+long long ScreenPixels(const QWidget* widget, int pixels) {
+    return std::llround(pixels * widget->devicePixelRatioF());
+}
+
 QString Rect(const QWidget* widget, const QRect& local) {
     const QPoint origin = widget->mapToGlobal(local.topLeft());
-    return Field("x", origin.x()) + Field("y", origin.y()) + Field("w", local.width()) +
-           Field("h", local.height());
+    return Field("x", ScreenPixels(widget, origin.x())) +
+           Field("y", ScreenPixels(widget, origin.y())) +
+           Field("w", ScreenPixels(widget, local.width())) +
+           Field("h", ScreenPixels(widget, local.height()));
 }
 
 QString Rect(const QWidget* widget) { return Rect(widget, widget->rect()); }
@@ -242,13 +256,16 @@ private:
                 continue;
             }
             if (auto* menu = qobject_cast<QMenu*>(window)) {
-                out += QStringLiteral("menu") + Rect(menu) + QLatin1Char('\n');
+                // A submenu has its entry's text as its title; a menu of its
+                // own has none.
+                out += QStringLiteral("menu") + Field("title", menu->title()) + Rect(menu) +
+                       QLatin1Char('\n');
                 for (QAction* action : menu->actions()) {
                     if (action->isSeparator() || !action->isVisible()) {
                         continue;
                     }
-                    out += QStringLiteral("menuitem") + Field("text", action->text()) +
-                           Field("enabled", action->isEnabled()) +
+                    out += QStringLiteral("menuitem") + Field("menu", menu->title()) +
+                           Field("text", action->text()) + Field("enabled", action->isEnabled()) +
                            Rect(menu, menu->actionGeometry(action)) + QLatin1Char('\n');
                 }
                 continue;
@@ -317,6 +334,9 @@ private:
                        Field("selected", label->selectedText()) +
                        Field("note", label->accessibleDescription()) + Rect(label) +
                        QLatin1Char('\n');
+            } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
+                out += QStringLiteral("group") + Field("window", title) +
+                       Field("name", group->title()) + Rect(group) + QLatin1Char('\n');
             } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
                 out += QStringLiteral("button") + Field("window", title) +
                        Field("name", button->text()) + Rect(button) + QLatin1Char('\n');
@@ -327,7 +347,8 @@ private:
                     QStringLiteral("tree") + Field("window", title) +
                     Field("current", current ? current->text(0) : QString()) +
                     Field("selected", selected.isEmpty() ? QString() : selected.first()->text(0)) +
-                    Rect(tree->viewport()) + QLatin1Char('\n');
+                    Field("scroll", tree->verticalScrollBar()->value()) + Rect(tree->viewport()) +
+                    QLatin1Char('\n');
                 for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
                     const QRect rect = tree->visualItemRect(*it);
                     if (rect.isEmpty() || !tree->viewport()->rect().intersects(rect)) {
@@ -335,7 +356,15 @@ private:
                     }
                     out += QStringLiteral("treeitem") + Field("window", title) +
                            Field("label", (*it)->text(0)) + Field("expanded", (*it)->isExpanded()) +
-                           Rect(tree->viewport(), rect) + QLatin1Char('\n');
+                           Rect(tree->viewport(), rect);
+                    if ((*it)->childCount() > 0) {
+                        // The button sits in the indentation left of the item.
+                        const QPoint button = tree->viewport()->mapToGlobal(
+                            QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+                        out += Field("buttonx", ScreenPixels(tree, button.x())) +
+                               Field("buttony", ScreenPixels(tree, button.y()));
+                    }
+                    out += QLatin1Char('\n');
                 }
             }
         }

@@ -105,8 +105,9 @@ TEST(FormExtension, AddsItsEntriesAfterTheFormsOwnAndGetsTheirCommands) {
     CProbeExtension extension;
     windows.choice = kFormEntry;
     AskForTheMenu(*form, form.get());
+    // After the form's own entries, before the results' submenus.
     std::vector<std::string> expected = plainFormMenu;
-    expected.push_back("&Probe...");
+    expected.insert(expected.begin() + 1, "&Probe...");
     EXPECT_EQ(windows.lastItems, expected);
 
     windows.choice = kResultEntry;

@@ -69,11 +69,6 @@ INSTANTIATE_TEST_SUITE_P(AllForms, ResultCopy, testing::ValuesIn(AllFormNumbers(
                          });
 
 // The rest on two forms: one result (145), six results (179).
-struct CopyCase {
-    const char* name;
-    unsigned form;
-};
-const CopyCase kForms[] = {{"one result", 145}, {"six results", 179}};
 
 // The form's own menu, asked for from the keyboard with the focus in an
 // input: "Copy results" puts every result on the clipboard, top to bottom,
@@ -84,10 +79,13 @@ struct ResultsCase {
     unsigned form;
     std::vector<const char*> typed;
     const char* copied;
+    // The results' submenus, after the form's entries, with the first
+    // letters no entry before them has.
+    std::vector<const char*> submenus;
 };
 // clang-format off
 const ResultsCase kResultsCases[] = {
-    {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n"},
+    {"one result, labelled just \"Q :\"", 145, {"1000", "800"}, "Q\t1.25\n", {"&Q"}},
     {"six results",
      179,
      {"1000", "800", "50"},
@@ -96,7 +94,9 @@ const ResultsCase kResultsCases[] = {
      "Inductance 1 (H)\t3.58098620615236e-003\n"
      "Inductance 2 (H)\t1.76838824995178e-002\n"
      "Capacitance 1 (F)\t7.07355299980713e-006\n"
-     "Capacitance 2 (F)\t1.43239448246094e-006\n"},
+     "Capacitance 2 (F)\t1.43239448246094e-006\n",
+     {"Upp&er borderfrequency (Hz)", "&Bandwidth (Hz)", "&Inductance 1 (H)", "I&nductance 2 (H)",
+      "Capacitance &1 (F)", "Capacitance &2 (F)"}},
 };
 // clang-format on
 
@@ -116,13 +116,16 @@ TEST(CopyResults, ShiftF10InAnInputCopiesEveryResult) {
                         Named(QStringLiteral("Copy &results")));
             // The input's editing commands first: it holds typed text and
             // nothing is selected; the clipboard holds "before".
-            EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Undo\tCtrl+Z"), true},
-                                        {QStringLiteral("Cu&t\tCtrl+X"), false},
-                                        {QStringLiteral("&Copy\tCtrl+C"), false},
-                                        {QStringLiteral("&Paste\tCtrl+V"), true},
-                                        {QStringLiteral("&Delete\tDel"), false},
-                                        {QStringLiteral("Select &All\tCtrl+A"), true},
-                                        {QStringLiteral("Copy &results"), true}}));
+            MenuItems expected{{QStringLiteral("&Undo\tCtrl+Z"), true},
+                               {QStringLiteral("Cu&t\tCtrl+X"), false},
+                               {QStringLiteral("&Copy\tCtrl+C"), false},
+                               {QStringLiteral("&Paste\tCtrl+V"), true},
+                               {QStringLiteral("&Delete\tDel"), false},
+                               {QStringLiteral("Select &All\tCtrl+A"), true},
+                               {QStringLiteral("Copy &results"), true}};
+            for (const char* submenu : row.submenus)
+                expected.push_back({QString::fromUtf8(submenu), true});
+            EXPECT_EQ(shown, expected);
             EXPECT_EQ(Clipboard(), QString::fromUtf8(row.copied));
             EXPECT_EQ(window.focusWidget(), last);
             window.dialog().EndDialog(IDCANCEL);
@@ -138,7 +141,14 @@ TEST(CopyResults, IsGreyedWhileEveryResultIsEmpty) {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
                                   focused->mapToGlobal(QPoint(2, 2)));
         const MenuItems shown = UseMenu([&] { QApplication::sendEvent(focused, &request); });
-        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), false}}));
+        // Each result's submenu greyed too, with nothing in it to copy.
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("Copy &results"), false},
+                                    {QStringLiteral("&Upper borderfrequency (Hz)"), false},
+                                    {QStringLiteral("&Bandwidth (Hz)"), false},
+                                    {QStringLiteral("&Inductance 1 (H)"), false},
+                                    {QStringLiteral("I&nductance 2 (H)"), false},
+                                    {QStringLiteral("&Capacitance 1 (F)"), false},
+                                    {QStringLiteral("C&apacitance 2 (F)"), false}}));
         window.dialog().EndDialog(IDCANCEL);
     });
 }
@@ -149,8 +159,8 @@ TEST(CopyResult, TheResultMenuHasCopyAndSelectAllWithTheirMnemonics) {
         const QPoint inside = output->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, inside, output->mapToGlobal(inside));
         const MenuItems shown = UseMenu([&] { QApplication::sendEvent(output, &event); });
-        // Nothing selected yet: Copy is greyed.
-        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Copy\tCtrl+C"), false},
+        // Nothing selected yet: Copy copies the whole result.
+        EXPECT_EQ(shown, (MenuItems{{QStringLiteral("&Copy\tCtrl+C"), true},
                                     {QStringLiteral("Select &All\tCtrl+A"), true}}));
     });
 }

@@ -334,7 +334,7 @@ TEST_F(AllAdditions, EveryMenuOfABandfilterHasOneMnemonicPerEntry) {
             EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
                 << Texts(menu.items).join(QLatin1Char('|')).toStdString();
             // Each addition's entry once.
-            for (const char* entry : {"Standard &values\u2026", "Respo&nse..."}) {
+            for (const char* entry : {"Standard &values...", "Respo&nse..."}) {
                 EXPECT_EQ(Texts(menu.items).count(QString::fromUtf8(entry)), 1) << entry;
             }
         }
@@ -348,7 +348,7 @@ TEST_F(AllAdditions, EveryMenuOfABandfilterHasOneMnemonicPerEntry) {
 // Which results of form 167 (L1, L2, C, Z) are parts, and the entry's state.
 TEST_F(Values, OnlyPartsOfferStandardValues) {
     RunFormWithFields(*FindForm(167), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
-        const QString entry = QStringLiteral("Standard &values\u2026");
+        const QString entry = QStringLiteral("Standard &values...");
         auto offers = [&](CQtStaticText* output) {
             for (const auto& [text, enabled] : ResultMenu(output)) {
                 if (text == entry) return enabled ? 1 : 0;
@@ -384,7 +384,7 @@ class ValuesOfEveryForm : public Values, public testing::WithParamInterface<unsi
 TEST_P(ValuesOfEveryForm, OnlyThePartsOfferStandardValues) {
     const FormInfo& form = *FindForm(GetParam());
     const FormFields fields = SplitFields(form);
-    const QString entry = QStringLiteral("Standard &values\u2026");
+    const QString entry = QStringLiteral("Standard &values...");
     RunFormWithFields(form, [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         bool anyPart = false;
         for (std::size_t i = 0; i < widgets.outputs.size(); ++i) {
@@ -427,7 +427,7 @@ TEST_F(Values, TheStandardValuesOfAResultFromItsMenu) {
     RunFormWithFields(*FindForm(179), [&](CQtDialogWindow& window, const FieldWidgets& widgets) {
         Type(widgets, {"10000", "9000", "50"});
         PressCalculate(widgets);
-        ResultMenu(widgets.outputs[4], Named(QStringLiteral("Standard &values\u2026")));
+        ResultMenu(widgets.outputs[4], Named(QStringLiteral("Standard &values...")));
         CStandardValuesWindow* values = CStandardValuesWindow::of(window.dialog());
         ASSERT_NE(values, nullptr);
         EXPECT_TRUE(values->isVisible());
@@ -473,7 +473,7 @@ TEST_F(Values, TheWindowCopiesAnyLineAndFollowsCalculate) {
         Type(widgets, {"10000", "9000", "50"});
         PressCalculate(widgets);
         // From the form's menu: the first part with standard values (L1).
-        FormMenu(window, Named(QStringLiteral("Standard &values\u2026")));
+        FormMenu(window, Named(QStringLiteral("Standard &values...")));
         CStandardValuesWindow* values = CStandardValuesWindow::of(window.dialog());
         ASSERT_NE(values, nullptr);
         const FormFields fields = SplitFields(*FindForm(179));
@@ -511,11 +511,50 @@ TEST_F(Values, TheWindowCopiesAnyLineAndFollowsCalculate) {
         PressCalculate(widgets);
         EXPECT_TRUE(values->valueText().startsWith(QStringLiteral("7.53891832874181e-007 = ")));
         EXPECT_NE(values->lines(), QStringList(std::begin(kC1Lines), std::end(kC1Lines)));
+        EXPECT_EQ(values->noteText(), QStringLiteral("The nearer of the two values is in bold."));
         for (QLineEdit* input : widgets.inputs) input->clear();
         PressCalculate(widgets);
         EXPECT_TRUE(values->lines().isEmpty()) << values->valueText().toStdString();
+        EXPECT_EQ(values->valueText(),
+                  QStringLiteral("Not a finite positive value: no standard values."));
+        EXPECT_EQ(values->noteText(), QString());  // nothing in bold to speak of
         window.dialog().EndDialog(IDCANCEL);
     });
+}
+
+// Where the standard-values window goes on a 1024x768 work area: beside the
+// form on the side with more room, else below or above it, else over its
+// right part but never over its INPUT group; always on the screen.
+TEST(StandardValuesFrame, BesideBelowOrOverTheFormsRightPart) {
+    struct PlaceCase {
+        const char* name;
+        QSize window;
+        QRect form;
+        QRect input;
+        QPoint expected;
+    };
+    // clang-format off
+    const PlaceCase rows[] = {
+        {"right, the side with more room", {300, 200}, {100, 100, 500, 400}, {110, 130, 300, 100}, {600, 100}},
+        {"left, the side with more room", {300, 200}, {500, 100, 400, 300}, {510, 130, 200, 100}, {200, 100}},
+        {"right, just whole", {224, 200}, {200, 100, 600, 400}, {210, 130, 300, 100}, {800, 100}},
+        {"below, as neither side holds it", {300, 300}, {200, 0, 600, 400}, {210, 30, 300, 100}, {200, 400}},
+        {"above, the side with more room", {300, 300}, {200, 400, 600, 360}, {210, 430, 300, 100}, {200, 100}},
+        {"over the right part, level with the top", {400, 300}, {100, 50, 800, 600}, {110, 80, 300, 100}, {500, 50}},
+        {"right of the INPUT group", {600, 300}, {100, 50, 800, 600}, {110, 80, 300, 100}, {410, 50}},
+        {"below the INPUT group when too wide", {700, 300}, {100, 50, 800, 600}, {110, 80, 450, 100}, {200, 180}},
+        {"kept on the screen", {400, 300}, {300, 50, 800, 600}, {310, 80, 200, 100}, {624, 50}},
+    };
+    // clang-format on
+    const QRect screen(0, 0, 1024, 768);
+    for (const PlaceCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect placed = StandardValuesFrame(row.window, row.form, row.input, screen);
+        EXPECT_EQ(placed.topLeft(), row.expected);
+        EXPECT_EQ(placed.size(), row.window);
+        EXPECT_TRUE(screen.contains(placed));
+        EXPECT_FALSE(placed.intersects(row.input));
+    }
 }
 
 }  // namespace

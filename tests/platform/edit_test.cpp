@@ -124,7 +124,8 @@ MenuItems EditMenu(bool undo, bool selection, bool paste, bool selectAll) {
             {QStringLiteral("&Paste\tCtrl+V"), paste},
             {QStringLiteral("&Delete\tDel"), selection},
             {QStringLiteral("Select &All\tCtrl+A"), selectAll},
-            {QStringLiteral("Copy &results"), false}};
+            {QStringLiteral("Copy &results"), false},
+            {QStringLiteral("R&esult"), false}};  // the result's submenu
 }
 
 TEST(EditContextMenu, GreysTheCommandsAsTheEditAndTheClipboardAre) {

@@ -116,11 +116,37 @@ TEST(ContextMenu, OfTheDialogOffersCopyResultsGreyedWhileEveryResultIsEmpty) {
     dialog.UpdateData(FALSE);
     AskForTheMenu(dialog, &dialog);
     ASSERT_EQ(system.shown.size(), 2u);
-    EXPECT_EQ(Texts(system.shown[0].items), std::vector<std::string>{"Copy &results (greyed)"});
+    // Then, after a separator, each result's own menu under its label.
+    EXPECT_EQ(Texts(system.shown[0].items),
+              (std::vector<std::string>{"Copy &results (greyed)", "-", "R&esult (greyed)"}));
     EXPECT_EQ(system.shown[0].items[0].id, ID_EDIT_COPY_RESULTS);
     EXPECT_EQ(system.shown[0].point, CPoint(-5, 1200));
     EXPECT_EQ(system.shown[0].owner, &dialog);
-    EXPECT_EQ(Texts(system.shown[1].items), std::vector<std::string>{"Copy &results"});
+    EXPECT_EQ(Texts(system.shown[1].items),
+              (std::vector<std::string>{"Copy &results", "-", "R&esult"}));
+    ASSERT_NE(system.shown[1].items[2].popup, nullptr);
+    EXPECT_EQ(Texts(system.shown[1].items[2].popup->GetItems()),
+              std::vector<std::string>{"&Copy\tCtrl+C"});
+}
+
+// A command of a result's submenu acts on that result: Copy with nothing
+// selected copies its whole text.
+TEST(ContextMenu, AResultsSubmenuCopiesTheWholeResult) {
+    CRecordingWindowSystem system;
+    CProbeDialog dialog;
+    dialog.m_result = "1.25";
+    dialog.UpdateData(FALSE);
+    system.choose = [](const CMenu& menu) {
+        const CMenu::Item& result = menu.GetItems().back();
+        return result.popup != nullptr ? result.popup->GetMenuItemID(0) : 0u;
+    };
+    AskForTheMenu(dialog, &dialog);
+    EXPECT_EQ(system.clipboard, "1.25");
+    // From the result's own menu too.
+    system.clipboard = "before";
+    system.choose = [](const CMenu& menu) { return menu.GetMenuItemID(0); };
+    AskForTheMenu(dialog, dialog.GetDlgItem(kProbeResult));
+    EXPECT_EQ(system.clipboard, "1.25");
 }
 
 TEST(ContextMenu, OfAResultOffersCopyAndSelectAll) {
@@ -136,12 +162,12 @@ TEST(ContextMenu, OfAResultOffersCopyAndSelectAll) {
     dialog.SetDlgItemText(kProbeResult, "1.25");
     AskForTheMenu(dialog, result);
     ASSERT_EQ(system.shown.size(), 2u);
-    // Nothing selected without a window: Copy is greyed; Select All needs a text.
+    // Copy (the whole text, nothing being selected) and Select All need a text.
     EXPECT_EQ(
         Texts(system.shown[0].items),
         (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A (greyed)"}));
     EXPECT_EQ(Texts(system.shown[1].items),
-              (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "-", "Select &All\tCtrl+A"}));
+              (std::vector<std::string>{"&Copy\tCtrl+C", "-", "Select &All\tCtrl+A"}));
     EXPECT_EQ(system.shown[1].items[0].id, ID_EDIT_COPY);
     EXPECT_EQ(system.shown[1].items[2].id, ID_EDIT_SELECT_ALL);
 }
@@ -157,21 +183,23 @@ TEST(ContextMenu, OfAnInputIsItsEditingCommandsThenTheDialogs) {
     system.clipboardHasText = true;
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeFirst));
     ASSERT_EQ(system.shown.size(), 2u);
-    EXPECT_EQ(Texts(system.shown[0].items),
-              (std::vector<std::string>{
-                  "&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)", "&Copy\tCtrl+C (greyed)",
-                  "&Paste\tCtrl+V (greyed)", "&Delete\tDel (greyed)", "-",
-                  "Select &All\tCtrl+A (greyed)", "-", "Copy &results (greyed)"}));
+    EXPECT_EQ(
+        Texts(system.shown[0].items),
+        (std::vector<std::string>{"&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)",
+                                  "&Copy\tCtrl+C (greyed)", "&Paste\tCtrl+V (greyed)",
+                                  "&Delete\tDel (greyed)", "-", "Select &All\tCtrl+A (greyed)", "-",
+                                  "Copy &results (greyed)", "-", "R&esult (greyed)"}));
     EXPECT_EQ(Texts(system.shown[1].items),
               (std::vector<std::string>{"&Undo\tCtrl+Z (greyed)", "-", "Cu&t\tCtrl+X (greyed)",
                                         "&Copy\tCtrl+C (greyed)", "&Paste\tCtrl+V",
                                         "&Delete\tDel (greyed)", "-", "Select &All\tCtrl+A", "-",
-                                        "Copy &results (greyed)"}));
+                                        "Copy &results (greyed)", "-", "R&esult (greyed)"}));
+    EXPECT_EQ(system.shown[1].items.back().flags, MF_POPUP | MF_GRAYED);
     std::vector<UINT> ids;
     for (const CMenu::Item& item : system.shown[1].items) ids.push_back(static_cast<UINT>(item.id));
-    EXPECT_EQ(ids,
-              (std::vector<UINT>{ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-                                 ID_EDIT_CLEAR, 0, ID_EDIT_SELECT_ALL, 0, ID_EDIT_COPY_RESULTS}));
+    EXPECT_EQ(ids, (std::vector<UINT>{ID_EDIT_UNDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                                      ID_EDIT_CLEAR, 0, ID_EDIT_SELECT_ALL, 0, ID_EDIT_COPY_RESULTS,
+                                      0, 0}));  // a submenu has no command of its own
 }
 
 // A derived dialog's entries for the dialog come after an edit's own, and
@@ -193,11 +221,12 @@ TEST(ContextMenu, OfAnInputInADerivedDialogHasTheDerivedEntriesOfBoth) {
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeSecond));
     ASSERT_EQ(system.shown.size(), 1u);
     const std::vector<std::string> texts = Texts(system.shown[0].items);
-    ASSERT_EQ(texts.size(), 12u);
+    ASSERT_EQ(texts.size(), 14u);
     EXPECT_EQ(texts.front(), "Input's own");
     EXPECT_EQ(texts[1], "&Undo\tCtrl+Z (greyed)");
-    EXPECT_EQ((std::vector<std::string>(texts.end() - 3, texts.end())),
-              (std::vector<std::string>{"-", "Copy &results (greyed)", "Dialog's own"}));
+    EXPECT_EQ((std::vector<std::string>(texts.end() - 5, texts.end())),
+              (std::vector<std::string>{"-", "Copy &results (greyed)", "Dialog's own", "-",
+                                        "R&esult (greyed)"}));
     EXPECT_TRUE(dialog.IsEditItem(kProbeFirst));
     EXPECT_FALSE(dialog.IsEditItem(kProbeResult));
     EXPECT_FALSE(dialog.IsEditItem(IDC_STATIC));
@@ -244,15 +273,17 @@ END_MESSAGE_MAP()
 TEST(ContextMenu, ADerivedDialogAddsEntriesAndHandlesThem) {
     CRecordingWindowSystem system;
     CExtendedDialog dialog;
-    system.choose = [](const CMenu& menu) {
-        return menu.GetMenuItemID(menu.GetMenuItemCount() - 1);
-    };
-    AskForTheMenu(dialog, &dialog);
     system.choose = [](const CMenu& menu) { return menu.GetMenuItemID(1); };
+    AskForTheMenu(dialog, &dialog);
     AskForTheMenu(dialog, dialog.GetDlgItem(kProbeResult));
     ASSERT_EQ(system.shown.size(), 2u);
     EXPECT_EQ(Texts(system.shown[0].items),
-              (std::vector<std::string>{"Copy &results (greyed)", "&Own entry..."}));
+              (std::vector<std::string>{"Copy &results (greyed)", "&Own entry...", "-",
+                                        "R&esult (greyed)"}));
+    // The result's submenu holds the derived entry for it too.
+    ASSERT_NE(system.shown[0].items[3].popup, nullptr);
+    EXPECT_EQ(Texts(system.shown[0].items[3].popup->GetItems()),
+              (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "Copy as &something"}));
     EXPECT_EQ(Texts(system.shown[1].items),
               (std::vector<std::string>{"&Copy\tCtrl+C (greyed)", "Copy as &something", "-",
                                         "Select &All\tCtrl+A (greyed)"}));

@@ -283,6 +283,30 @@ TEST(QtWidget, AWindowParentedToItWorksWhileTheDialogIsModalAndGoesWithIt) {
     EXPECT_TRUE(tool.isNull());  // gone with the dialog's window
 }
 
+TEST(QtWidget, AWindowWithANativeHandleLeavesTheOwnersControlsInTheOwnersWindow) {
+    // A window over a dialog that asks for its native handle (as centring
+    // with the frame does) must not give the dialog's controls windows of
+    // their own: those would take the mouse from one another.
+    CProbeDialog outer;
+    std::vector<QWidget*> nativeControls;
+    RunModal(outer, [&](CQtDialogWindow& outerWindow) {
+        CProbeDialog inner(&outer);
+        RunModal(inner, [&](CQtDialogWindow& innerWindow) {
+            innerWindow.winId();
+            innerWindow.dialog().EndDialog(IDCANCEL);
+        });
+        auto* tool = new QWidget(&outerWindow, Qt::Window);
+        tool->winId();
+        for (const CQtDialogWindow::Control& control : outerWindow.controls()) {
+            if (control.widget->testAttribute(Qt::WA_NativeWindow)) {
+                nativeControls.push_back(control.widget);
+            }
+        }
+        outer.EndDialog(IDCANCEL);
+    });
+    EXPECT_TRUE(nativeControls.empty()) << nativeControls.size() << " native controls";
+}
+
 // --- Where a dialog opens ----------------------------------------------------
 
 QPoint CentreOf(const QRect& rect) {

@@ -76,6 +76,14 @@ TEST(ReadInput, SuggestsOnlyWhatIsObvious) {
         {"two commas", "1,5,3", "1.", true, "Read as 1. The text from \",5,3\" on is ignored.", "", 0},
         {"point and comma", "1.000,5", "1.", true, "Read as 1. The text from \",5\" on is ignored.", "", 0},
         {"comma without digits", "5,", "5.", true, "Read as 5. The text from \",\" on is ignored.", "", 0},
+        // A decimal comma with an exponent; the exponent ends the text.
+        {"comma and exponent", "1,5e3", "1.", true, "Read as 1. The text from \",5e3\" on is ignored.", "1500", 1500},
+        {"comma and negative exponent", "-2,25E-12", "-2.", true, "Read as -2. The text from \",25E-12\" on is ignored.", "-2.25e-12", -2.25e-12},
+        {"comma, exponent and blanks", "4,7e+3 ", "4.", true, "Read as 4. The text from \",7e+3\" on is ignored.", "4700", 4700},
+        {"comma and an exponent without digits", "1,5e", "1.", true, "Read as 1. The text from \",5e\" on is ignored.", "", 0},
+        {"comma, exponent and a prefix", "1,5e3k", "1.", true, "Read as 1. The text from \",5e3k\" on is ignored.", "", 0},
+        {"comma and an exponent past the largest number", "1,5e999", "1.", true, "Read as 1. The text from \",5e999\" on is ignored.", "", 0},
+        {"thousands and an exponent", "1,500e3", "1.", true, "Read as 1. The text from \",500e3\" on is ignored.", "", 0},
         // Prefixes.
         {"comma and prefix", "2,2\u00B5", "2.", true, "Read as 2. The text from \",2\u00B5\" on is ignored.", "2.2e-6", 2.2e-6},
         {"pico", "4.7p", "4.7", true, "Read as 4.7. The text from \"p\" on is ignored.", "4.7e-12", 4.7e-12},
