@@ -703,10 +703,10 @@ const std::vector<std::string> kResistanceSubmenus = {"R&esistance (Ohms)"};
 const std::vector<std::string> kCoilSubmenus = {"&Inductance (nH)"};
 // Form 179's from its window, and from an input.
 const std::vector<std::string> kBandfilterSubmenus = {
-    "&Upper borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
-    "In&ductance 2 (H)",           "&Capacitance 1 (F)", "C&apacitance 2 (F)"};
+    "&Upper borderfrequency (Hz)", "B&andwidth (Hz)",    "&Inductance 1 (H)",
+    "In&ductance 2 (H)",           "&Capacitance 1 (F)", "Ca&pacitance 2 (F)"};
 const std::vector<std::string> kBandfilterInputSubmenus = {
-    "Upp&er borderfrequency (Hz)", "&Bandwidth (Hz)",    "&Inductance 1 (H)",
+    "Upp&er borderfrequency (Hz)", "Band&width (Hz)",    "&Inductance 1 (H)",
     "Inductance &2 (H)",           "Capacitance &1 (F)", "Capacitance 2 (&F)"};
 
 // clang-format off
@@ -1050,15 +1050,16 @@ const Row kRows[] = {
              {Key("Tab"), {}},
              {Type("50"), {}},
              {Key("Return"), {ResultsFilled(), FocusEdit(kBandZ)}},
-             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
              {Key("1"),
               {Submenu("Capacitance &1 (F)",
-                       {"&Copy\tCtrl+C", "C&opy as 1.508 mF", kStandardValues, kResponse})}},
+                       {"&Copy\tCtrl+C", "C&opy as 1.508 mF", kStandardValues, kResponse, kBuild})}},
              // Nothing is selected in the result: Copy copies all of it.
              {Key("c"), {NoMenu(), Clipboard("1.50778366574836e-003"), FocusEdit(kBandZ)}},
-             {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
              {Key("2"), {Submenu("Inductance &2 (H)",
-                                 {"&Copy\tCtrl+C", "C&opy as 3.769 H", kStandardValues, kResponse})}},
+                                 {"&Copy\tCtrl+C", "C&opy as 3.769 H", kStandardValues, kResponse,
+                                  kBuild})}},
              {Key("o"), {NoMenu(), Clipboard("3.769 H")}},
              {Key("Menu 1 v"),
               {Active(kStandardValuesTitle),
@@ -1104,7 +1105,7 @@ const Row kRows[] = {
      OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
          CalculateBandfilter() +
          std::vector<Step>{
-             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild)}},
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
              {Key("b"),
               {NoMenu(), Active(kBuildTitle), Windows({kMain, kBandfilterTitle, kBuildTitle})}},
              {Key("alt+o"),
@@ -1309,7 +1310,7 @@ std::vector<Step> StandardValuesOfTheBandfilter(const std::string& shot) {
     return OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
            CalculateBandfilter() +
            std::vector<Step>{
-               {Key("Menu"), {Menu(kInputMenu + kResponse + kBandfilterInputSubmenus)}},
+               {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
                {Key("v"),
                 {NoMenu(), Active(kStandardValuesTitle), StandardValuesPlaced(kBandfilterTitle)}},
                {Shot(shot), {}},
