@@ -52,10 +52,12 @@ export class Desktop {
     this.pendingLink = null; // a link's form and texts, until its form opens
     this.noticeElement = null;
     // A form's menu copies the link of its calculation.
-    addMenuEntries(({ window, kind }) =>
-      window.isForm && kind !== 'result'
-        ? [{ text: 'Copy &link', run: () => copyText(this.linkOf(window)) }]
-        : [],
+    addMenuEntries(
+      ({ window, kind }) =>
+        window.isForm && kind !== 'result'
+          ? [{ text: 'Copy &link', run: () => copyText(this.linkOf(window)) }]
+          : [],
+      { first: true },
     );
     window.addEventListener('resize', () => this.layout());
   }

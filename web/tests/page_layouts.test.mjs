@@ -254,6 +254,30 @@ for (const [size, viewport] of SIZES) {
       await form.close();
     });
 
+    test("the page's own entries in a form's menu: a submenu, by keys", LIMIT, async () => {
+      const page = await openAt(size, viewport, '#/152');
+      await page.waitForSelector('.window[data-template="152"]');
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+      const shown = await page.$$eval('.menu:last-of-type [role="menuitem"]', (items) =>
+        items.map((item) => [item.textContent, item.getAttribute('aria-disabled') === 'true']),
+      );
+      assert.deepEqual(shown, [
+        ['One', false],
+        ['Two', true],
+      ]);
+      await check(page, size, 'a submenu of the page');
+      await page.keyboard.press('t'); // greyed: nothing
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.chosen), undefined);
+      await page.keyboard.press('o');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.chosen), 'one');
+      await page.close();
+    });
+
     test('every form, empty, calculated, and a warning', LIMIT, async () => {
       const page = await openAt(size, viewport);
       let warned = false;
