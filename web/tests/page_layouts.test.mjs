@@ -199,6 +199,11 @@ for (const [size, viewport] of SIZES) {
       const notice = await openAt(size, viewport, '#/999');
       await notice.waitForSelector('.notice');
       await check(notice, size, "a bad link's notice");
+      const [noticeBottom, titleTop] = await notice.evaluate(() => [
+        document.querySelector('.notice').getBoundingClientRect().bottom,
+        document.querySelector('.window .titlebar').getBoundingClientRect().top,
+      ]);
+      assert.ok(titleTop >= noticeBottom - 0.5, `the notice covers no title bar (${size})`);
       await notice.close();
 
       // A panel over a form: opened from the form's menu, closed by Back.
