@@ -23,15 +23,13 @@ public:
     std::vector<std::pair<int, CString>> texts;
 };
 
-CBuildTexts* BuildTextsOf(const CDialog& form) {
-    return FormChild<CBuildTexts>(form);
-}
+CBuildTexts* BuildTextsOf(const CDialog& form) { return FormChild<CBuildTexts>(form); }
 
 }  // namespace
 
 CBuildWindow* BuildWindowOf(const CDialog& form) {
     return FormChild<CBuildWindow>(form,
-                                 [](const CBuildWindow& window) { return !window.isClosing(); });
+                                   [](const CBuildWindow& window) { return !window.isClosing(); });
 }
 
 void CBuildExtension::BuildContextMenu(CCalcForm& form, CMenu& menu, CWnd* pWnd) {

@@ -52,10 +52,12 @@ export class Desktop {
     this.pendingLink = null; // a link's form and texts, until its form opens
     this.noticeElement = null;
     // A form's menu copies the link of its calculation.
-    addMenuEntries(({ window, kind }) =>
-      window.isForm && kind !== 'result'
-        ? [{ text: 'Copy &link', run: () => copyText(this.linkOf(window)) }]
-        : [],
+    addMenuEntries(
+      ({ window, kind }) =>
+        window.isForm && kind !== 'result'
+          ? [{ text: 'Copy &link', run: () => copyText(this.linkOf(window)) }]
+          : [],
+      { first: true },
     );
     window.addEventListener('resize', () => this.layout());
   }
@@ -160,7 +162,10 @@ export class Desktop {
       top = around.top + (around.height - shownHeight) / 2;
     }
     left = Math.max(0, Math.min(left, innerWidth - shownWidth));
+    // Below a link's notice, where there is room for it.
+    const reserved = this.noticeHeight();
     top = Math.max(0, Math.min(top, innerHeight - shownHeight));
+    if (top < reserved && reserved + shownHeight <= innerHeight) top = reserved;
     shown.frame.style.left = `${Math.round(left)}px`;
     shown.frame.style.top = `${Math.round(top)}px`;
   }
@@ -180,7 +185,7 @@ export class Desktop {
       overOneColumn ||
       (laidOutByRule &&
         (frame.offsetWidth > innerWidth - 2 * FIT_MARGIN ||
-          frame.offsetHeight > innerHeight - 2 * FIT_MARGIN));
+          frame.offsetHeight > innerHeight - this.noticeHeight() - 2 * FIT_MARGIN));
     frame.classList.toggle('reflowed', shown.reflowed);
     if (shown.reflowed && laidOutByRule) {
       // The whole page; the texts wrap instead of being condensed.
@@ -255,11 +260,21 @@ export class Desktop {
     bar.append(words, dismiss);
     document.body.append(bar);
     this.noticeElement = bar;
+    // A window that takes the whole page starts below it.
+    document.documentElement.style.setProperty('--notice-height', `${bar.offsetHeight}px`);
+    this.layout();
+  }
+
+  noticeHeight() {
+    return this.noticeElement ? this.noticeElement.offsetHeight : 0;
   }
 
   removeNotice() {
-    if (this.noticeElement) this.noticeElement.remove();
+    if (!this.noticeElement) return;
+    this.noticeElement.remove();
     this.noticeElement = null;
+    document.documentElement.style.removeProperty('--notice-height');
+    this.layout();
   }
 
   // The browser's Back has left the entry of a window: the window closes

@@ -199,6 +199,11 @@ for (const [size, viewport] of SIZES) {
       const notice = await openAt(size, viewport, '#/999');
       await notice.waitForSelector('.notice');
       await check(notice, size, "a bad link's notice");
+      const [noticeBottom, titleTop] = await notice.evaluate(() => [
+        document.querySelector('.notice').getBoundingClientRect().bottom,
+        document.querySelector('.window .titlebar').getBoundingClientRect().top,
+      ]);
+      assert.ok(titleTop >= noticeBottom - 0.5, `the notice covers no title bar (${size})`);
       await notice.close();
 
       // A panel over a form: opened from the form's menu, closed by Back.
@@ -252,6 +257,30 @@ for (const [size, viewport] of SIZES) {
       assert.ok((await form.evaluate(() => history.length)) >= length);
       assert.deepEqual(form.faults, []);
       await form.close();
+    });
+
+    test("the page's own entries in a form's menu: a submenu, by keys", LIMIT, async () => {
+      const page = await openAt(size, viewport, '#/152');
+      await page.waitForSelector('.window[data-template="152"]');
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+      const shown = await page.$$eval('.menu:last-of-type [role="menuitem"]', (items) =>
+        items.map((item) => [item.textContent, item.getAttribute('aria-disabled') === 'true']),
+      );
+      assert.deepEqual(shown, [
+        ['One', false],
+        ['Two', true],
+      ]);
+      await check(page, size, 'a submenu of the page');
+      await page.keyboard.press('t'); // greyed: nothing
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.chosen), undefined);
+      await page.keyboard.press('o');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.chosen), 'one');
+      await page.close();
     });
 
     test('every form, empty, calculated, and a warning', LIMIT, async () => {

@@ -1,7 +1,9 @@
-// The page with one more entry in every form's menu, "Test panel", which
-// opens a panel (js/panel.js) with a text and two buttons: the page tests
-// hold what the desktop gives every panel (its layout on a phone, Back,
-// Escape, the focus) with it. Assembled only for those tests.
+// The page with two more entries in every form's menus: "Test panel",
+// which opens a panel (js/panel.js) with a text and two buttons, and "Test
+// submenu", a submenu of the page's own. The page tests hold what the
+// desktop gives every panel (its layout on a phone, Back, Escape, the
+// focus) and the page's menu entries with them. Assembled only for those
+// tests.
 import '../../js/main.js';
 import { addMenuEntries } from '../../js/menuentries.js';
 import { Panel } from '../../js/panel.js';
@@ -33,5 +35,20 @@ class TestPanel extends Panel {
 }
 
 addMenuEntries(({ window }) =>
-  window.isForm ? [{ text: 'Test &panel', run: () => new TestPanel(window).open() }] : [],
+  window.isForm
+    ? [
+        { text: 'Test &panel', run: () => new TestPanel(window).open() },
+        {
+          text: 'Test &submenu',
+          submenu: [
+            { text: '&One', run: () => (document.documentElement.dataset.chosen = 'one') },
+            {
+              text: '&Two',
+              grayed: true,
+              run: () => (document.documentElement.dataset.chosen = 'two'),
+            },
+          ],
+        },
+      ]
+    : [],
 );
