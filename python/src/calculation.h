@@ -52,6 +52,9 @@ struct ResultTypes {
     py::object mark;            // Mark(label, frequency, db, degrees, group_delay)
     py::object standardValue;   // StandardValue(value, text, deviation, deviation_percent)
     py::object standardValues;  // StandardValues(below, above, nearest)
+    py::object markSpread;      // MarkSpread(label, corner_min_hz, ..., mc_max_db)
+    py::object builtRow;        // BuiltRow(kind, name, ideal, built, deviation_percent, texts)
+    py::object built;           // Built(parts, targets, warning)
 };
 ResultTypes& Types();
 

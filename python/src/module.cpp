@@ -1,6 +1,7 @@
 // kalvex._kalvex: the Python module's native part. Every number comes from
 // the core that kalvex-calc, the desktop and the web edition use; every text
 // is the core's own.
+#include "python/src/build.h"
 #include "python/src/calculation.h"
 #include "python/src/curves.h"
 #include "python/src/many.h"
@@ -185,6 +186,12 @@ range, as kalvex-calc netlist writes it.
 ['L in out 1e-04', 'C out 0 1e-06', 'RL out 0 10']
 )";
 
+constexpr const char* kBuildDoc = R"(build(form, /, *, series=None, **inputs)
+--
+
+TODO
+)";
+
 py::object NamedTuple(const py::module_& m, const char* name, std::vector<const char*> fields,
                       const char* doc) {
     py::object type = py::module_::import("collections")
@@ -228,6 +235,20 @@ PYBIND11_MODULE(_kalvex, m) {
                    "A standard value and its deviation from the value asked about.");
     types.standardValues = NamedTuple(m, "StandardValues", {"below", "above", "nearest"},
                                       "The standard values beside a value (see standard_values).");
+    types.markSpread = NamedTuple(
+        m, "MarkSpread",
+        {"label", "corner_min_hz", "corner_max_hz", "corner_min_db", "corner_max_db", "mc_min_hz",
+         "mc_p5_hz", "mc_p95_hz", "mc_max_hz", "mc_min_db", "mc_p5_db", "mc_p95_db", "mc_max_db"},
+        "The spread of a mark's frequency and level over the corners of the tolerances and the "
+        "Monte Carlo sample (None without one); NaN where no circuit has the mark.");
+    types.builtRow = NamedTuple(m, "BuiltRow",
+                                {"kind", "name", "ideal", "built", "deviation_percent",
+                                 "ideal_text", "built_text", "deviation_percent_text"},
+                                "A part (kind 'part') or a target (kind 'target') of a circuit "
+                                "built with standard parts: the numbers and the texts of "
+                                "kalvex-calc build's row.");
+    types.built = NamedTuple(m, "Built", {"parts", "targets", "warning"},
+                             "A circuit built with standard parts (see build).");
 
     py::class_<Calculation>(m, "Result", "One calculation of a form (see calculate).")
         .def_readonly("texts", &Calculation::texts, "{output name: the text the form shows}")
@@ -249,6 +270,24 @@ PYBIND11_MODULE(_kalvex, m) {
         .def_readonly("marks", &Curve::marks,
                       "The form's frequencies, the -3 dB points and the peak or notch.")
         .def_readonly("warning", &Curve::warning, "The warning the form showed, or None.")
+        .def_readonly("corner_min_db", &Curve::cornerMinDb,
+                      "With a tolerance, the lowest level over every corner of the tolerance "
+                      "box; None without.")
+        .def_readonly("corner_max_db", &Curve::cornerMaxDb,
+                      "With a tolerance, the highest level over every corner; None without.")
+        .def_readonly("mc_min_db", &Curve::mcMinDb,
+                      "With monte_carlo, the lowest level of the sample; None without.")
+        .def_readonly("mc_p5_db", &Curve::mcP5Db,
+                      "With monte_carlo, the sample's 5th percentile (nearest rank); None "
+                      "without.")
+        .def_readonly("mc_p95_db", &Curve::mcP95Db,
+                      "With monte_carlo, the sample's 95th percentile (nearest rank); None "
+                      "without.")
+        .def_readonly("mc_max_db", &Curve::mcMaxDb,
+                      "With monte_carlo, the highest level of the sample; None without.")
+        .def_readonly("mark_spreads", &Curve::markSpreads,
+                      "With a tolerance, a MarkSpread per mark, in the order of marks; None "
+                      "without.")
         .def("__repr__", [](const Curve& curve) {
             return "Response(family=" + ReprOf(py::str(curve.family)) +
                    ", points=" + std::to_string(curve.frequency.size()) +
@@ -274,10 +313,58 @@ PYBIND11_MODULE(_kalvex, m) {
     m.def("standard_values", &StandardValuesOf, py::arg("value"), py::arg("series"),
           kStandardValuesDoc);
     m.def("engineering", &Engineering, py::arg("value"), py::arg("unit"), kEngineeringDoc);
-    m.def("response", &Response, py::arg("form"), py::pos_only(), py::kw_only(),
-          py::arg("start") = py::none(), py::arg("stop") = py::none(),
-          py::arg("points") = kDefaultResponsePoints, kResponseDoc);
-    m.def("netlist", &Netlist, py::arg("form"), py::pos_only(), py::kw_only(),
-          py::arg("start") = py::none(), py::arg("stop") = py::none(),
-          py::arg("points") = kDefaultResponsePoints, kNetlistDoc);
+    auto curveArguments = [](py::object start, py::object stop, py::object points,
+                             py::object tolerance, py::object monteCarlo, py::object seed,
+                             py::object built, py::object series, py::object inductorQ,
+                             py::object capacitorLossTangent, py::object source, py::object load) {
+        return CurveArguments{std::move(start),     std::move(stop),     std::move(points),
+                              std::move(tolerance), std::move(monteCarlo), std::move(seed),
+                              std::move(built),     std::move(series),   std::move(inductorQ),
+                              std::move(capacitorLossTangent), std::move(source),
+                              std::move(load)};
+    };
+    m.def(
+        "response",
+        [curveArguments](const py::object& form, py::object start, py::object stop,
+                         py::object points, py::object tolerance, py::object monteCarlo,
+                         py::object seed, py::object built, py::object series,
+                         py::object inductorQ, py::object capacitorLossTangent,
+                         py::object source, py::object load, const py::kwargs& inputs) {
+            return Response(form,
+                            curveArguments(std::move(start), std::move(stop), std::move(points),
+                                           std::move(tolerance), std::move(monteCarlo),
+                                           std::move(seed), std::move(built), std::move(series),
+                                           std::move(inductorQ), std::move(capacitorLossTangent),
+                                           std::move(source), std::move(load)),
+                            inputs);
+        },
+        py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),
+        py::arg("stop") = py::none(), py::arg("points") = kDefaultResponsePoints,
+        py::arg("tolerance") = py::none(), py::arg("monte_carlo") = py::none(),
+        py::arg("seed") = py::none(), py::arg("built") = false, py::arg("series") = py::none(),
+        py::arg("q_l") = py::none(), py::arg("tan_c") = py::none(),
+        py::arg("source") = py::none(), py::arg("load") = py::none(), kResponseDoc);
+    m.def(
+        "netlist",
+        [curveArguments](const py::object& form, py::object start, py::object stop,
+                         py::object points, py::object tolerance, py::object built,
+                         py::object series, py::object inductorQ,
+                         py::object capacitorLossTangent, py::object source, py::object load,
+                         const py::kwargs& inputs) {
+            return Netlist(form,
+                           curveArguments(std::move(start), std::move(stop), std::move(points),
+                                          std::move(tolerance), py::none(), py::none(),
+                                          std::move(built), std::move(series),
+                                          std::move(inductorQ), std::move(capacitorLossTangent),
+                                          std::move(source), std::move(load)),
+                           inputs);
+        },
+        py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),
+        py::arg("stop") = py::none(), py::arg("points") = kDefaultResponsePoints,
+        py::arg("tolerance") = py::none(), py::arg("built") = false,
+        py::arg("series") = py::none(), py::arg("q_l") = py::none(),
+        py::arg("tan_c") = py::none(), py::arg("source") = py::none(),
+        py::arg("load") = py::none(), kNetlistDoc);
+    m.def("build", &Build, py::arg("form"), py::pos_only(), py::kw_only(),
+          py::arg("series") = py::none(), kBuildDoc);
 }
