@@ -29,6 +29,7 @@ struct CurveCall {
     bool built = false;
     std::optional<PartSeries> series;
     RealParts real;
+    bool markSpreads = false;
 };
 
 struct CurveAnswer {
@@ -96,6 +97,8 @@ CurveCall ParseCurveCall(const py::object& form, const CurveArguments& arguments
     if (call.monteCarlo && !call.tolerances) throw UsageError{"monte_carlo needs tolerance"};
     if (call.seed && !call.monteCarlo) throw UsageError{"seed needs monte_carlo"};
     if (call.series && !call.built) throw UsageError{"series needs built"};
+    call.markSpreads = FlagArgument(arguments.markSpreads, "mark_spreads");
+    if (call.markSpreads && !call.tolerances) throw UsageError{"mark_spreads needs tolerance"};
     call.inputs = InputTexts(NamedInputs(call.form, inputs));
     return call;
 }
@@ -171,8 +174,11 @@ CurveAnswer ComputeCurve(const CurveCall& call, bool netlist) {
     for (const ResponsePoint& point : answer.response.points) frequencies.push_back(point.frequency);
     answer.band = ComputeToleranceBand(answer.response.circuit, frequencies, *call.tolerances,
                                        count, seed);
-    answer.markSpreads =
-        ComputeMarkSpreads(answer.response, circuit.marks, *call.tolerances, count, seed);
+    if (call.markSpreads) {
+        // Each circuit's whole curve and marks: far longer than the band.
+        answer.markSpreads =
+            ComputeMarkSpreads(answer.response, circuit.marks, *call.tolerances, count, seed);
+    }
     return answer;
 }
 
@@ -259,11 +265,13 @@ Curve Response(const py::object& form, const CurveArguments& arguments, const py
             curve.mcP95Db = Column<Spread>(spreads, [](const Spread& s) { return s.p95; });
             curve.mcMaxDb = Column<Spread>(spreads, [](const Spread& s) { return s.max; });
         }
-        py::list spreads;
-        for (std::size_t i = 0; i < answer.markSpreads.size() && i < labels.size(); ++i) {
-            spreads.append(MarkSpreadOf(labels[i], answer.markSpreads[i], monteCarlo));
+        if (call.markSpreads) {
+            py::list spreads;
+            for (std::size_t i = 0; i < answer.markSpreads.size() && i < labels.size(); ++i) {
+                spreads.append(MarkSpreadOf(labels[i], answer.markSpreads[i], monteCarlo));
+            }
+            curve.markSpreads = spreads;
         }
-        curve.markSpreads = spreads;
     }
     return curve;
 }

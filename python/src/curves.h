@@ -19,6 +19,7 @@ struct CurveArguments {
     py::object tolerance, monteCarlo, seed;
     py::object built, series;
     py::object inductorQ, capacitorLossTangent, source, load;
+    py::object markSpreads;  // True or False: compute the marks' spreads
 };
 
 struct Curve {
@@ -33,7 +34,7 @@ struct Curve {
     // and (with a Monte Carlo sample) over the sample; None otherwise.
     py::object cornerMinDb, cornerMaxDb;
     py::object mcMinDb, mcP5Db, mcP95Db, mcMaxDb;
-    py::object markSpreads;  // None, or a list of MarkSpread, one per mark
+    py::object markSpreads;  // None, or (asked for) a list of MarkSpread, one per mark
 };
 
 Curve Response(const py::object& form, const CurveArguments& arguments, const py::kwargs& inputs);

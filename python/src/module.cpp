@@ -286,8 +286,8 @@ PYBIND11_MODULE(_kalvex, m) {
         .def_readonly("mc_max_db", &Curve::mcMaxDb,
                       "With monte_carlo, the highest level of the sample; None without.")
         .def_readonly("mark_spreads", &Curve::markSpreads,
-                      "With a tolerance, a MarkSpread per mark, in the order of marks; None "
-                      "without.")
+                      "With a tolerance and mark_spreads=True, a MarkSpread per mark, in the "
+                      "order of marks; None otherwise.")
         .def("__repr__", [](const Curve& curve) {
             return "Response(family=" + ReprOf(py::str(curve.family)) +
                    ", points=" + std::to_string(curve.frequency.size()) +
@@ -316,12 +316,13 @@ PYBIND11_MODULE(_kalvex, m) {
     auto curveArguments = [](py::object start, py::object stop, py::object points,
                              py::object tolerance, py::object monteCarlo, py::object seed,
                              py::object built, py::object series, py::object inductorQ,
-                             py::object capacitorLossTangent, py::object source, py::object load) {
+                             py::object capacitorLossTangent, py::object source, py::object load,
+                             py::object markSpreads) {
         return CurveArguments{std::move(start),     std::move(stop),     std::move(points),
                               std::move(tolerance), std::move(monteCarlo), std::move(seed),
                               std::move(built),     std::move(series),   std::move(inductorQ),
                               std::move(capacitorLossTangent), std::move(source),
-                              std::move(load)};
+                              std::move(load), std::move(markSpreads)};
     };
     m.def(
         "response",
@@ -329,13 +330,15 @@ PYBIND11_MODULE(_kalvex, m) {
                          py::object points, py::object tolerance, py::object monteCarlo,
                          py::object seed, py::object built, py::object series,
                          py::object inductorQ, py::object capacitorLossTangent,
-                         py::object source, py::object load, const py::kwargs& inputs) {
+                         py::object source, py::object load, py::object markSpreads,
+                         const py::kwargs& inputs) {
             return Response(form,
                             curveArguments(std::move(start), std::move(stop), std::move(points),
                                            std::move(tolerance), std::move(monteCarlo),
                                            std::move(seed), std::move(built), std::move(series),
                                            std::move(inductorQ), std::move(capacitorLossTangent),
-                                           std::move(source), std::move(load)),
+                                           std::move(source), std::move(load),
+                                           std::move(markSpreads)),
                             inputs);
         },
         py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),
@@ -343,7 +346,8 @@ PYBIND11_MODULE(_kalvex, m) {
         py::arg("tolerance") = py::none(), py::arg("monte_carlo") = py::none(),
         py::arg("seed") = py::none(), py::arg("built") = false, py::arg("series") = py::none(),
         py::arg("q_l") = py::none(), py::arg("tan_c") = py::none(),
-        py::arg("source") = py::none(), py::arg("load") = py::none(), kResponseDoc);
+        py::arg("source") = py::none(), py::arg("load") = py::none(),
+        py::arg("mark_spreads") = false, kResponseDoc);
     m.def(
         "netlist",
         [curveArguments](const py::object& form, py::object start, py::object stop,
@@ -356,7 +360,7 @@ PYBIND11_MODULE(_kalvex, m) {
                                           std::move(tolerance), py::none(), py::none(),
                                           std::move(built), std::move(series),
                                           std::move(inductorQ), std::move(capacitorLossTangent),
-                                          std::move(source), std::move(load)),
+                                          std::move(source), std::move(load), py::bool_(false)),
                            inputs);
         },
         py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),

@@ -38,9 +38,10 @@ auto AsParameter(std::string_view option, std::string_view parameter, Parse pars
 }
 
 // A str as it stands, or a mapping's items as "KEY=VALUE,KEY=VALUE" in its
-// order: the text kalvex-calc's option takes. A number among the values is
-// written as its shortest text.
-std::string OptionText(const py::object& value, const char* parameter, const char* what) {
+// order: the text kalvex-calc's option takes. A number among the values,
+// where `numbers` allows them, is written as its shortest text.
+std::string OptionText(const py::object& value, const char* parameter, const char* what,
+                       bool numbers) {
     if (PyUnicode_Check(value.ptr())) return InputText(value, parameter);
     if (!PyMapping_Check(value.ptr()) || PySequence_Check(value.ptr())) {
         throw py::type_error(std::string(parameter) + " takes a str or a dict of " + what +
@@ -60,7 +61,7 @@ std::string OptionText(const py::object& value, const char* parameter, const cha
         const py::handle entry = pair[1];
         if (PyUnicode_Check(entry.ptr())) {
             text += InputText(entry, parameter);
-        } else if (!PyBool_Check(entry.ptr()) && PyNumber_Check(entry.ptr()) &&
+        } else if (numbers && !PyBool_Check(entry.ptr()) && PyNumber_Check(entry.ptr()) &&
                    py::hasattr(entry, "__float__")) {
             char buffer[kShortestTextRoom];
             text.append(buffer, WriteShortest(entry.cast<double>(), buffer));
@@ -87,13 +88,13 @@ py::int_ WholeNumber(const py::object& value, const char* parameter) {
 
 std::optional<PartSeries> SeriesArgument(const py::object& series) {
     if (series.is_none()) return std::nullopt;
-    const std::string text = OptionText(series, "series", "series names");
+    const std::string text = OptionText(series, "series", "series names", false);
     return AsParameter("--series", "series", [&] { return ParseSeries(text); });
 }
 
 std::optional<Tolerances> TolerancesArgument(const py::object& tolerance) {
     if (tolerance.is_none()) return std::nullopt;
-    const std::string text = OptionText(tolerance, "tolerance", "per cents");
+    const std::string text = OptionText(tolerance, "tolerance", "per cents", true);
     return AsParameter("--tolerance", "tolerance", [&] { return ParseTolerances(text); });
 }
 

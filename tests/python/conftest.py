@@ -38,10 +38,14 @@ def run_calc(*args, stdin=""):
     )
 
 
-def calc_error(*args):
-    """The one-line message of a bad call of kalvex-calc, without its prefix."""
+def calc_error(*args, after_warnings=False):
+    """The one-line message of a bad call of kalvex-calc, without its prefix;
+    with after_warnings, the last line, after the warnings the form gave."""
     status, _, error = run_calc(*args)
     assert status == 2, (args, status, error)
+    if after_warnings:
+        assert error.startswith("warning: "), error
+        error = error[error.rindex("\n", 0, len(error) - 1) + 1 :]
     assert error.startswith("kalvex-calc: ") and error.endswith("\n"), error
     return error[len("kalvex-calc: ") : -1]
 
