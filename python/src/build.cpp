@@ -56,20 +56,18 @@ py::object Build(const py::object& form, const py::object& series, const py::kwa
     const ResultTypes& types = Types();
     py::list parts, targets;
     for (const BuiltPart& part : built.parts) {
-        parts.append(types.builtRow("part", ToStr(part.name), part.ideal,
-                                    part.built, Percent(part.built, part.ideal),
-                                    ToStr(part.idealText), ToStr(part.builtText),
-                                    ToStr(part.deviation)));
+        parts.append(types.builtRow("part", ToStr(part.name), part.ideal, part.built,
+                                    Percent(part.built, part.ideal), ToStr(part.idealText),
+                                    ToStr(part.builtText), ToStr(part.deviation)));
     }
     for (const BuiltTarget& target : built.targets) {
-        targets.append(types.builtRow("target", ToStr(target.name), target.wanted,
-                                      target.achieved, Percent(target.achieved, target.wanted),
+        targets.append(types.builtRow("target", ToStr(target.name), target.wanted, target.achieved,
+                                      Percent(target.achieved, target.wanted),
                                       ToStr(target.wantedText), ToStr(target.achievedText),
                                       ToStr(target.error)));
     }
-    const py::object warning = result.warnings.empty()
-                                   ? py::none()
-                                   : py::object(ToStr(JoinedWarnings(result.warnings)));
+    const py::object warning =
+        result.warnings.empty() ? py::none() : py::object(ToStr(JoinedWarnings(result.warnings)));
     return types.built(parts, targets, warning);
 }
 

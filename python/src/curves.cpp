@@ -36,7 +36,7 @@ struct CurveAnswer {
     WindowlessResult result;
     const char* family = "";
     FrequencyResponse response;
-    ResponseRange range{};              // the range asked for
+    ResponseRange range{};               // the range asked for
     std::vector<FilterCircuit> corners;  // for a netlist with a tolerance
     std::optional<ToleranceBand> band;
     std::vector<MarkSpread> markSpreads;
@@ -91,7 +91,8 @@ CurveCall ParseCurveCall(const py::object& form, const CurveArguments& arguments
     call.built = FlagArgument(arguments.built, "built");
     call.series = SeriesArgument(arguments.series);
     call.real.inductorQ = PositiveArgument(arguments.inductorQ, "q_l", false);
-    call.real.capacitorLossTangent = PositiveArgument(arguments.capacitorLossTangent, "tan_c", true);
+    call.real.capacitorLossTangent =
+        PositiveArgument(arguments.capacitorLossTangent, "tan_c", true);
     call.real.source = PositiveArgument(arguments.source, "source", true);
     call.real.load = PositiveArgument(arguments.load, "load", false);
     if (call.monteCarlo && !call.tolerances) throw UsageError{"monte_carlo needs tolerance"};
@@ -171,9 +172,10 @@ CurveAnswer ComputeCurve(const CurveCall& call, bool netlist) {
     const std::uint64_t seed = call.seed.value_or(kDefaultSeed);
     std::vector<double> frequencies;
     frequencies.reserve(answer.response.points.size());
-    for (const ResponsePoint& point : answer.response.points) frequencies.push_back(point.frequency);
-    answer.band = ComputeToleranceBand(answer.response.circuit, frequencies, *call.tolerances,
-                                       count, seed);
+    for (const ResponsePoint& point : answer.response.points)
+        frequencies.push_back(point.frequency);
+    answer.band =
+        ComputeToleranceBand(answer.response.circuit, frequencies, *call.tolerances, count, seed);
     if (call.markSpreads) {
         // Each circuit's whole curve and marks: far longer than the band.
         answer.markSpreads =
@@ -214,13 +216,13 @@ py::array Column(const std::vector<Value>& values, double (*of)(const Value&)) {
 py::object MarkSpreadOf(const std::string& label, const MarkSpread& spread, bool monteCarlo) {
     const py::object none = py::none();
     auto mc = [&](double value) { return monteCarlo ? py::object(py::float_(value)) : none; };
-    return Types().markSpread(
-        ToStr(label), spread.cornerFrequency.min, spread.cornerFrequency.max,
-        spread.cornerLevel.min, spread.cornerLevel.max, mc(spread.monteCarloFrequency.min),
-        mc(spread.monteCarloFrequency.p5), mc(spread.monteCarloFrequency.p95),
-        mc(spread.monteCarloFrequency.max), mc(spread.monteCarloLevel.min),
-        mc(spread.monteCarloLevel.p5), mc(spread.monteCarloLevel.p95),
-        mc(spread.monteCarloLevel.max));
+    return Types().markSpread(ToStr(label), spread.cornerFrequency.min, spread.cornerFrequency.max,
+                              spread.cornerLevel.min, spread.cornerLevel.max,
+                              mc(spread.monteCarloFrequency.min), mc(spread.monteCarloFrequency.p5),
+                              mc(spread.monteCarloFrequency.p95),
+                              mc(spread.monteCarloFrequency.max), mc(spread.monteCarloLevel.min),
+                              mc(spread.monteCarloLevel.p5), mc(spread.monteCarloLevel.p95),
+                              mc(spread.monteCarloLevel.max));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ A value in engineering notation: up to 4 significant digits and an SI prefix.
 )";
 
 constexpr const char* kResponseDoc =
-    R"(response(form, /, *, start=None, stop=None, points=1000, **inputs)
+    R"(response(form, /, *, start=None, stop=None, points=1000, tolerance=None, monte_carlo=None, seed=None, built=False, series=None, q_l=None, tan_c=None, source=None, load=None, mark_spreads=False, **inputs)
 --
 
 The response curve of a filter or band form (157 to 198).
@@ -171,25 +171,101 @@ array([   1000.,   10000.,  100000., 1000000.])
 -1.6921659324366194e-05
 >>> curve.marks[0].label, curve.marks[0].frequency
 ('Frequency', 15915.494249566)
+
+The options are kalvex-calc response's, and a bad one raises ValueError
+with its message, naming the parameter:
+
+- built=True: the circuit built with standard parts (see build), with
+  `series` as build takes it;
+- q_l, tan_c: an inductor's quality factor and a capacitor's loss
+  tangent, each a resistance in series at the form's reference frequency;
+  source, load: the terminations in ohms, instead of the form's own;
+- tolerance: per cents per kind of part, "R=1%,C=5%,L=10%" or
+  {"R": 1, "C": 5}. The arrays corner_min_db and corner_max_db give the
+  lowest and highest level over every corner of the tolerance box (each
+  part at its lower or upper limit); with monte_carlo=N, mc_min_db,
+  mc_p5_db, mc_p95_db and mc_max_db give the same over N circuits drawn
+  uniformly within the limits (the 5th and 95th percentiles by nearest
+  rank), the same circuits for the same `seed` (default 1) everywhere.
+  Corners bound a first-order circuit's level, not a resonant one's,
+  whose peak moves across a frequency: the sample shows that. With
+  mark_spreads=True, mark_spreads gives each mark's spread in frequency
+  and level (a MarkSpread, as kalvex-calc response --marks writes it),
+  which takes each circuit's whole curve.
+
+>>> band = kalvex.response(173, R=4700, f=1000, tolerance="R=1%,C=5%",
+...                        monte_carlo=1000, start=100, stop=1e4, points=3)
+>>> band.db
+array([ -0.04321374,  -3.01029994, -20.04321371])
+>>> band.corner_min_db, band.corner_max_db
+(array([ -0.04857075,  -3.27289491, -20.54865837]), array([ -0.03824619,  -2.75205416, -19.51599883]))
+>>> band.mc_p5_db, band.mc_p95_db
+(array([ -0.04731932,  -3.21292853, -20.4356858 ]), array([ -0.03935335,  -2.81092986, -19.63911592]))
+>>> kalvex.response(179, fc=1000, fl=800, Z=50, built=True, q_l=100).marks[-1][:3]
+('notch', 978.4228290371339, -58.56208821085926)
+>>> kalvex.response(179, fc=1000, fl=800, Z=50, tolerance="C=0%")
+Traceback (most recent call last):
+    ...
+ValueError: tolerance takes per cents above 0 and below 100, got 'C=0%'
 )";
 
 constexpr const char* kNetlistDoc =
-    R"(netlist(form, /, *, start=None, stop=None, points=1000, **inputs)
+    R"(netlist(form, /, *, start=None, stop=None, points=1000, tolerance=None, built=False, series=None, q_l=None, tan_c=None, source=None, load=None, **inputs)
 --
 
 The circuit of a filter or band form as a SPICE netlist.
 
 The same circuit and range as response, with an AC analysis over the
-range, as kalvex-calc netlist writes it.
+range, as kalvex-calc netlist writes it: the built values with built=True,
+the losses as resistors in series, the terminations, and with a tolerance
+an ngspice .control block that runs every corner (alter) and prints each.
 
 >>> print(kalvex.netlist(168, L=1e-4, C=1e-6, points=4).splitlines()[6:9])
 ['L in out 1e-04', 'C out 0 1e-06', 'RL out 0 10']
+>>> text = kalvex.netlist(173, R=4700, f=1000, built=True, tolerance="C=5%")
+>>> text.splitlines()[5], text.count("echo corner")
+('C out 0 3.3e-08', 2)
 )";
 
 constexpr const char* kBuildDoc = R"(build(form, /, *, series=None, **inputs)
 --
 
-TODO
+The circuit of a filter or band form built with standard parts.
+
+Calculates the form as calculate does and replaces every part it computed
+by a standard value, as kalvex-calc build does: the parts are chosen
+together, each from the two values of its series nearest below it and the
+two above, so that the built circuit comes closest to what the form was
+asked for (each given frequency, and Z for forms 160 and 171, where the
+built circuit's curve achieves it). `series` is one series for every kind,
+"E24", kalvex-calc's text "L=E12,C=E6,R=E96", or a dict {"L": "E12",
+"C": "E6", "R": "E96"}; by default E12 for inductors and capacitors and E24
+for resistors. Returns Built(parts, targets, warning): a BuiltRow(kind,
+name, ideal, built, deviation_percent, ideal_text, built_text,
+deviation_percent_text) per part (kind "part", in the order of the form's
+outputs) and per target (kind "target": wanted and achieved, in the order
+of the form's inputs), the numbers and the texts of kalvex-calc build's
+table; built is NaN (its texts "") where the built circuit never reaches a
+target. Other Python threads run while the circuit is built.
+
+>>> built = kalvex.build(173, R=4700, f=1000)
+>>> part = built.parts[0]
+>>> part.name, part.ideal_text, part.built_text, part.deviation_percent_text
+('C', '3.38627537224809e-008', '3.3e-008', '-2.55')
+>>> part.built, part.deviation_percent
+(3.3e-08, -2.547795520563755)
+>>> target = built.targets[0]
+>>> target.name, target.ideal, target.built_text, target.deviation_percent_text
+('f', 1000.0, '1026.14405219639', '+2.61')
+>>> [p.built_text for p in kalvex.build(167, f1=600, fb=1000, R=50, series={"L": "E24", "C": "E6"}).parts]
+['2.2e-002', '1.1e-002', '3.3e-006']
+
+A form that computes no part raises ValueError with kalvex-calc's message:
+
+>>> kalvex.build(161, R=1000, C=1e-6)
+Traceback (most recent call last):
+    ...
+ValueError: form 161 computes no part, so there is nothing to build with standard parts
 )";
 
 py::object NamedTuple(const py::module_& m, const char* name, std::vector<const char*> fields,
@@ -318,56 +394,54 @@ PYBIND11_MODULE(_kalvex, m) {
                              py::object built, py::object series, py::object inductorQ,
                              py::object capacitorLossTangent, py::object source, py::object load,
                              py::object markSpreads) {
-        return CurveArguments{std::move(start),     std::move(stop),     std::move(points),
-                              std::move(tolerance), std::move(monteCarlo), std::move(seed),
-                              std::move(built),     std::move(series),   std::move(inductorQ),
-                              std::move(capacitorLossTangent), std::move(source),
-                              std::move(load), std::move(markSpreads)};
+        return CurveArguments{std::move(start),      std::move(stop),
+                              std::move(points),     std::move(tolerance),
+                              std::move(monteCarlo), std::move(seed),
+                              std::move(built),      std::move(series),
+                              std::move(inductorQ),  std::move(capacitorLossTangent),
+                              std::move(source),     std::move(load),
+                              std::move(markSpreads)};
     };
     m.def(
         "response",
         [curveArguments](const py::object& form, py::object start, py::object stop,
                          py::object points, py::object tolerance, py::object monteCarlo,
-                         py::object seed, py::object built, py::object series,
-                         py::object inductorQ, py::object capacitorLossTangent,
-                         py::object source, py::object load, py::object markSpreads,
-                         const py::kwargs& inputs) {
-            return Response(form,
-                            curveArguments(std::move(start), std::move(stop), std::move(points),
-                                           std::move(tolerance), std::move(monteCarlo),
-                                           std::move(seed), std::move(built), std::move(series),
-                                           std::move(inductorQ), std::move(capacitorLossTangent),
-                                           std::move(source), std::move(load),
-                                           std::move(markSpreads)),
-                            inputs);
+                         py::object seed, py::object built, py::object series, py::object inductorQ,
+                         py::object capacitorLossTangent, py::object source, py::object load,
+                         py::object markSpreads, const py::kwargs& inputs) {
+            return Response(
+                form,
+                curveArguments(std::move(start), std::move(stop), std::move(points),
+                               std::move(tolerance), std::move(monteCarlo), std::move(seed),
+                               std::move(built), std::move(series), std::move(inductorQ),
+                               std::move(capacitorLossTangent), std::move(source), std::move(load),
+                               std::move(markSpreads)),
+                inputs);
         },
         py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),
         py::arg("stop") = py::none(), py::arg("points") = kDefaultResponsePoints,
         py::arg("tolerance") = py::none(), py::arg("monte_carlo") = py::none(),
         py::arg("seed") = py::none(), py::arg("built") = false, py::arg("series") = py::none(),
-        py::arg("q_l") = py::none(), py::arg("tan_c") = py::none(),
-        py::arg("source") = py::none(), py::arg("load") = py::none(),
-        py::arg("mark_spreads") = false, kResponseDoc);
+        py::arg("q_l") = py::none(), py::arg("tan_c") = py::none(), py::arg("source") = py::none(),
+        py::arg("load") = py::none(), py::arg("mark_spreads") = false, kResponseDoc);
     m.def(
         "netlist",
         [curveArguments](const py::object& form, py::object start, py::object stop,
                          py::object points, py::object tolerance, py::object built,
-                         py::object series, py::object inductorQ,
-                         py::object capacitorLossTangent, py::object source, py::object load,
-                         const py::kwargs& inputs) {
+                         py::object series, py::object inductorQ, py::object capacitorLossTangent,
+                         py::object source, py::object load, const py::kwargs& inputs) {
             return Netlist(form,
                            curveArguments(std::move(start), std::move(stop), std::move(points),
                                           std::move(tolerance), py::none(), py::none(),
-                                          std::move(built), std::move(series),
-                                          std::move(inductorQ), std::move(capacitorLossTangent),
-                                          std::move(source), std::move(load), py::bool_(false)),
+                                          std::move(built), std::move(series), std::move(inductorQ),
+                                          std::move(capacitorLossTangent), std::move(source),
+                                          std::move(load), py::bool_(false)),
                            inputs);
         },
         py::arg("form"), py::pos_only(), py::kw_only(), py::arg("start") = py::none(),
         py::arg("stop") = py::none(), py::arg("points") = kDefaultResponsePoints,
-        py::arg("tolerance") = py::none(), py::arg("built") = false,
-        py::arg("series") = py::none(), py::arg("q_l") = py::none(),
-        py::arg("tan_c") = py::none(), py::arg("source") = py::none(),
+        py::arg("tolerance") = py::none(), py::arg("built") = false, py::arg("series") = py::none(),
+        py::arg("q_l") = py::none(), py::arg("tan_c") = py::none(), py::arg("source") = py::none(),
         py::arg("load") = py::none(), kNetlistDoc);
     m.def("build", &Build, py::arg("form"), py::pos_only(), py::kw_only(),
           py::arg("series") = py::none(), kBuildDoc);

@@ -52,8 +52,8 @@ std::string OptionText(const py::object& value, const char* parameter, const cha
     for (const py::handle item : items) {
         const py::tuple pair = py::reinterpret_borrow<py::tuple>(item);
         if (!PyUnicode_Check(pair[0].ptr())) {
-            throw py::type_error(std::string(parameter) + " names kinds by a str (L, C or R), not " +
-                                 TypeName(pair[0]));
+            throw py::type_error(std::string(parameter) +
+                                 " names kinds by a str (L, C or R), not " + TypeName(pair[0]));
         }
         if (!text.empty()) text += ',';
         text += InputText(pair[0], parameter);

@@ -21,7 +21,7 @@ def run_examples(docstring, name):
     assert runner.summarize(verbose=False).failed == 0, name
 
 
-FUNCTIONS = ["forms", "calculate", "calculate_many", "read", "standard_values", "engineering", "response", "netlist"]
+FUNCTIONS = ["forms", "calculate", "calculate_many", "read", "standard_values", "engineering", "response", "netlist", "build"]
 
 
 @pytest.mark.parametrize("name", FUNCTIONS)
