@@ -172,6 +172,27 @@ CResponseWindow::CResponseWindow(QWidget* form, const QString& formTitle, unsign
     layout->addLayout(buttons);
     layout->addWidget(m_status);
 
+    // The chart, its options top to bottom, then the buttons.
+    QWidget* order[] = {m_chart,
+                        m_built,
+                        m_inductorSeries,
+                        m_capacitorSeries,
+                        m_resistorSeries,
+                        m_resistorTolerance,
+                        m_inductorTolerance,
+                        m_capacitorTolerance,
+                        m_monteCarlo,
+                        m_inductorQ,
+                        m_lossTangent,
+                        m_source,
+                        m_load,
+                        m_useOutputResistance,
+                        m_exportPng,
+                        m_exportSvg,
+                        m_exportCsv,
+                        m_close};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
     m_chart->setCursorListener([this] { updateReadout(); });
     updateReadout();
 }
