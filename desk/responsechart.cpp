@@ -707,8 +707,8 @@ void DrawBand(QPainter& painter, const CResponseLayout& layout, const std::vecto
 }
 
 const QColor kIdealCurve(110, 110, 110);
-const QColor kCornerBand(31, 78, 158, 60);
-const QColor kMonteCarloBand(230, 140, 20, 90);
+const QColor kCornerBand(31, 78, 158, 55);
+const QColor kMonteCarloBand(235, 130, 0, 150);
 
 // The tolerance bands, under the curves.
 void DrawBands(QPainter& painter, const CResponseLayout& layout) {
