@@ -27,7 +27,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -79,6 +82,22 @@ std::optional<double> NumberIn(QString text, bool percent) {
 constexpr Unit kOhms{"Ω", 0};
 
 QString OhmsText(double value) { return QString::fromStdString(EngineeringText(value, kOhms)); }
+
+// The computations running on threads of their own. The program waits for
+// them as it ends, before the tables they read are gone.
+std::atomic<int> g_computations{0};
+
+void WaitForComputations() {
+    while (g_computations.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void StartComputation() {
+    static const bool waits = [] { return std::atexit(WaitForComputations) == 0; }();
+    (void)waits;
+    ++g_computations;
+}
+
+void EndComputation() { --g_computations; }
 
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
@@ -494,6 +513,7 @@ void CResponseWindow::refresh() {
             exportButton(format).setEnabled(false);
         const QPointer<CResponseWindow> window(this);
         const std::uint64_t generation = m_generation;
+        StartComputation();
         std::thread([window, generation, form = m_formNumber, texts = *m_texts, options = *chosen,
                      range = m_ideal.range] {
             auto real =
@@ -506,6 +526,7 @@ void CResponseWindow::refresh() {
                         window->showCurves(options, std::move(*real));
                 },
                 Qt::QueuedConnection);
+            EndComputation();
         }).detach();
         return;
     }
