@@ -1,7 +1,8 @@
 // What the additions keep for a form, in one place: the children of the
 // form's window. Each extension object serves every form, so what it holds
 // for one form lives with that form's window and goes with it: the field
-// texts of the last Calculate (CResponseExtension), the standard-values
+// texts of the last Calculate and the response window's options
+// (CResponseExtension), the standard-values
 // window (CStandardValuesWindow), the response window (CResponseWindow)
 // and the build window (CBuildWindow) over it, and the texts the build
 // window follows (CBuildExtension). FormChild finds them; nothing else

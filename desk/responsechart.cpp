@@ -119,6 +119,17 @@ QString ChartTitle(const FrequencyResponse& response) {
     QString title = FromUtf8(response.family);
     if (!response.hasCurve) {
         // The circuit is not known well enough to say more.
+    } else if (response.circuit.sourceResistance || response.circuit.loadResistance) {
+        // Terminations set apart from the port impedance.
+        const FilterCircuit& circuit = response.circuit;
+        const double source = circuit.sourceResistance.value_or(circuit.portImpedance);
+        const double load = circuit.loadResistance.value_or(
+            circuit.portImpedance > 0 ? circuit.portImpedance
+                                      : std::numeric_limits<double>::infinity());
+        title += source > 0 ? QStringLiteral(", source of ") + EngineeringQText(source, kOhms)
+                            : QStringLiteral(", ideal source");
+        title += std::isfinite(load) ? QStringLiteral(", load of ") + EngineeringQText(load, kOhms)
+                                     : QStringLiteral(", unloaded");
     } else if (response.circuit.portImpedance > 0) {
         title += QStringLiteral(", source and load of ") +
                  EngineeringQText(response.circuit.portImpedance, kOhms);
@@ -128,13 +139,60 @@ QString ChartTitle(const FrequencyResponse& response) {
     return title;
 }
 
+// A mark's spread as its label shows it: the lowest to the highest
+// frequency where the frequency moves (a −3 dB point, a peak or notch),
+// else the lowest to the highest level (a form's frequency); over the
+// Monte Carlo sample where there is one, else over the corners.
+QString SpreadText(const MarkSpread& spread, bool monteCarlo) {
+    const Spread& frequency = monteCarlo ? spread.monteCarloFrequency : spread.cornerFrequency;
+    const Spread& level = monteCarlo ? spread.monteCarloLevel : spread.cornerLevel;
+    if (std::isfinite(frequency.min) && std::isfinite(frequency.max) &&
+        EngineeringQText(frequency.min, kHertz) != EngineeringQText(frequency.max, kHertz)) {
+        return EngineeringQText(frequency.min, kHertz) + QStringLiteral(" to ") +
+               EngineeringQText(frequency.max, kHertz);
+    }
+    if (std::isnan(level.min) || std::isnan(level.max)) return {};
+    auto db = [](double value) {
+        return std::isinf(value) ? QStringLiteral("\u2212\u221e") : SignedText(value, 2);
+    };
+    return db(level.min) + QStringLiteral(" to ") + db(level.max) + QStringLiteral(" dB");
+}
+
 }  // namespace
+
+void CResponseLayout::placeLegend(const QFontMetricsF& metrics, double top) {
+    m_legend.clear();
+    if (m_overlay == nullptr) return;
+    using Item = LegendItem;
+    std::vector<std::pair<Item::Kind, QString>> items;
+    if (m_overlay->ideal || !m_overlay->band.cornerMin.empty()) {
+        items.emplace_back(Item::Curve, m_overlay->curveName.isEmpty() ? QStringLiteral("Curve")
+                                                                       : m_overlay->curveName);
+    }
+    if (m_overlay->ideal) items.emplace_back(Item::Ideal, QStringLiteral("Ideal"));
+    if (!m_overlay->band.cornerMin.empty()) {
+        items.emplace_back(Item::CornerBand, QStringLiteral("Corners"));
+    }
+    if (!m_overlay->band.monteCarlo.empty()) {
+        items.emplace_back(Item::MonteCarloBand, QStringLiteral("Monte Carlo"));
+    }
+    const double swatch = m_lineHeight * 1.6;
+    double x = m_area.left() + margin();
+    for (const auto& [kind, text] : items) {
+        Item item{kind, text, QRectF(x, top + m_lineHeight * 0.25, swatch, m_lineHeight * 0.5), {}};
+        x += swatch + m_lineHeight * 0.3;
+        const double width = metrics.horizontalAdvance(text) + 1;
+        item.textBox = QRectF(x, top, width, m_lineHeight);
+        x += width + m_lineHeight;
+        m_legend.push_back(item);
+    }
+}
 
 // ---------------------------------------------------------------------------
 
 CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF& area,
-                                 const QFont& font)
-    : m_response(response), m_area(area), m_font(font) {
+                                 const QFont& font, const ResponseOverlay* overlay)
+    : m_response(response), m_overlay(overlay), m_area(area), m_font(font) {
     const QFontMetricsF metrics(font);
     m_lineHeight = metrics.height();
     m_title = ChartTitle(response);
@@ -148,6 +206,10 @@ CResponseLayout::CResponseLayout(const FrequencyResponse& response, const QRectF
     placeTicks(metrics);
     double top = area.top() + margin();
     if (!m_title.isEmpty()) top += m_lineHeight * 1.5;
+    if (m_overlay != nullptr) {
+        placeLegend(metrics, top);
+        if (!m_legend.empty()) top += m_lineHeight * 1.5;
+    }
     top = placeMarks(metrics, top);
     placePlots(top);
     // Where the plots came out lower than the rough guess put their value
@@ -178,6 +240,29 @@ void CResponseLayout::placeScales(double magnitudeHeight, double phaseHeight) {
         if (point.phaseDegrees) {
             degreesHigh = std::max(degreesHigh, *point.phaseDegrees);
             degreesLow = std::min(degreesLow, *point.phaseDegrees);
+        }
+    }
+    // The ideal curve and the band go on the same scale.
+    auto include = [&dbHigh, &dbLow](double db) {
+        if (!std::isfinite(db)) return;
+        dbHigh = std::max(dbHigh, db);
+        dbLow = std::min(dbLow, db);
+    };
+    if (m_overlay != nullptr) {
+        if (m_overlay->ideal) {
+            for (const ResponsePoint& point : m_overlay->ideal->points) {
+                include(point.magnitudeDb);
+                if (point.phaseDegrees) {
+                    degreesHigh = std::max(degreesHigh, *point.phaseDegrees);
+                    degreesLow = std::min(degreesLow, *point.phaseDegrees);
+                }
+            }
+        }
+        for (double db : m_overlay->band.cornerMin) include(db);
+        for (double db : m_overlay->band.cornerMax) include(db);
+        for (const Spread& spread : m_overlay->band.monteCarlo) {
+            include(spread.min);
+            include(spread.max);
         }
     }
     // A notch goes down without end: the chart shows 100 dB below the top.
@@ -277,7 +362,9 @@ double CResponseLayout::placeMarks(const QFontMetricsF& metrics, double top) {
         return top;
     }
     const std::size_t rows = labelRows();
-    const double rowHeight = m_lineHeight * 2.3;
+    bool spreads = false;
+    for (const ChartMark& mark : m_marks) spreads = spreads || !mark.spread.isEmpty();
+    const double rowHeight = m_lineHeight * (spreads ? 3.3 : 2.3);
     for (std::size_t row = 0; row < rows; ++row) {
         placeLabelRow(row, rows, top + static_cast<double>(rows - 1 - row) * rowHeight);
     }
@@ -287,17 +374,27 @@ double CResponseLayout::placeMarks(const QFontMetricsF& metrics, double top) {
 
 // Every mark with its label's size, left to right as their frequencies.
 void CResponseLayout::collectMarks(const QFontMetricsF& metrics) {
-    auto add = [this, &metrics](MarkKind kind, const ResponseMark& mark) {
+    // The marks come in the order of AllMarks, as their spreads do.
+    std::size_t index = 0;
+    auto add = [this, &metrics, &index](MarkKind kind, const ResponseMark& mark) {
         ChartMark chartMark{kind,
                             &mark,
                             FromUtf8(mark.label),
                             EngineeringQText(mark.point.frequency, kHertz),
+                            {},
                             xOf(mark.point.frequency),
                             QRectF()};
-        const double width = std::max(metrics.horizontalAdvance(chartMark.name),
-                                      metrics.horizontalAdvance(chartMark.frequency)) +
+        if (m_overlay != nullptr && index < m_overlay->markSpreads.size()) {
+            chartMark.spread =
+                SpreadText(m_overlay->markSpreads[index], !m_overlay->band.monteCarlo.empty());
+        }
+        ++index;
+        const double width = std::max({metrics.horizontalAdvance(chartMark.name),
+                                       metrics.horizontalAdvance(chartMark.frequency),
+                                       metrics.horizontalAdvance(chartMark.spread)}) +
                              m_lineHeight * 0.5;
-        chartMark.labelBox = QRectF(0, 0, width, m_lineHeight * 2.1);
+        chartMark.labelBox =
+            QRectF(0, 0, width, m_lineHeight * (chartMark.spread.isEmpty() ? 2.1 : 3.1));
         m_marks.push_back(std::move(chartMark));
     };
     for (const ResponseMark& mark : m_response.marks) add(MarkKind::FormFrequency, mark);
@@ -458,12 +555,13 @@ void DrawGrid(QPainter& painter, const CResponseLayout& layout, const QRectF& pl
 template <class Value>
 void DrawCurve(QPainter& painter, const CResponseLayout& layout, const QRectF& plot,
                const QColor& colour, Value value, double (CResponseLayout::*y)(double) const,
-               double jump) {
-    const std::vector<ResponsePoint>& points = layout.response().points;
+               double jump, const std::vector<ResponsePoint>* curve = nullptr,
+               Qt::PenStyle style = Qt::SolidLine) {
+    const std::vector<ResponsePoint>& points = curve != nullptr ? *curve : layout.response().points;
     painter.save();
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Pen(colour, 1.6));
+    painter.setPen(Pen(colour, 1.6, style));
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(points.size()));
     std::optional<double> previous;
@@ -572,8 +670,115 @@ void DrawMarkLines(QPainter& painter, const CResponseLayout& layout) {
     }
 }
 
+// A band of levels, shaded between its lowest and highest, per point of
+// the curve; broken where either has no finite level.
+void DrawBand(QPainter& painter, const CResponseLayout& layout, const std::vector<double>& low,
+              const std::vector<double>& high, const QColor& colour) {
+    const std::vector<ResponsePoint>& points = layout.response().points;
+    const QRectF& plot = layout.magnitudePlot();
+    const std::size_t count = std::min({points.size(), low.size(), high.size()});
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    auto y = [&layout, &plot](double db) {
+        return std::clamp(layout.yOfDb(db), plot.top() - 2, plot.bottom() + 2);
+    };
+    std::size_t start = 0;
+    auto flush = [&](std::size_t end) {
+        if (end > start + 1) {
+            QPolygonF area;
+            for (std::size_t i = start; i < end; ++i)
+                area.append(QPointF(layout.xOf(points[i].frequency), y(high[i])));
+            for (std::size_t i = end; i-- > start;)
+                area.append(QPointF(layout.xOf(points[i].frequency), y(low[i])));
+            painter.drawPolygon(area);
+        }
+        start = end + 1;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        // A level of −∞ (a notch) lies below the plot.
+        const bool drawn = !std::isnan(low[i]) && std::isfinite(high[i]);
+        if (!drawn) flush(i);
+    }
+    flush(count);
+    painter.restore();
+}
+
+const QColor kIdealCurve(110, 110, 110);
+const QColor kCornerBand(31, 78, 158, 55);
+const QColor kMonteCarloBand(235, 130, 0, 150);
+
+// The tolerance bands, under the curves.
+void DrawBands(QPainter& painter, const CResponseLayout& layout) {
+    const ResponseOverlay* overlay = layout.overlay();
+    if (overlay == nullptr) return;
+    const ToleranceBand& band = overlay->band;
+    if (!band.cornerMin.empty()) {
+        std::vector<double> low = band.cornerMin;
+        for (double& db : low) {
+            if (db == -std::numeric_limits<double>::infinity()) db = -1e300;
+        }
+        DrawBand(painter, layout, low, band.cornerMax, kCornerBand);
+    }
+    if (!band.monteCarlo.empty()) {
+        std::vector<double> low, high;
+        for (const Spread& spread : band.monteCarlo) {
+            low.push_back(spread.min == -std::numeric_limits<double>::infinity() ? -1e300
+                                                                                 : spread.min);
+            high.push_back(spread.max);
+        }
+        DrawBand(painter, layout, low, high, kMonteCarloBand);
+    }
+}
+
+// The ideal curve, dashed, where the chart's curve is of another circuit.
+void DrawIdealCurves(QPainter& painter, const CResponseLayout& layout) {
+    const ResponseOverlay* overlay = layout.overlay();
+    if (overlay == nullptr || !overlay->ideal || !overlay->ideal->hasCurve) return;
+    const std::vector<ResponsePoint>* points = &overlay->ideal->points;
+    DrawCurve(
+        painter, layout, layout.magnitudePlot(), kIdealCurve,
+        [](const ResponsePoint& point) { return std::optional<double>(point.magnitudeDb); },
+        &CResponseLayout::yOfDb, 0, points, Qt::DashLine);
+    DrawCurve(
+        painter, layout, layout.phasePlot(), kIdealCurve,
+        [](const ResponsePoint& point) { return point.phaseDegrees; }, &CResponseLayout::yOfDegrees,
+        kPhaseJump, points, Qt::DashLine);
+}
+
+void DrawLegend(QPainter& painter, const CResponseLayout& layout, const ChartTexts& texts) {
+    for (const CResponseLayout::LegendItem& item : layout.legend()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const double middle = item.swatch.center().y();
+        switch (item.kind) {
+        case CResponseLayout::LegendItem::Curve:
+            painter.setPen(Pen(kMagnitudeCurve, 1.6));
+            painter.drawLine(QPointF(item.swatch.left(), middle),
+                             QPointF(item.swatch.right(), middle));
+            break;
+        case CResponseLayout::LegendItem::Ideal:
+            painter.setPen(Pen(kIdealCurve, 1.6, Qt::DashLine));
+            painter.drawLine(QPointF(item.swatch.left(), middle),
+                             QPointF(item.swatch.right(), middle));
+            break;
+        case CResponseLayout::LegendItem::CornerBand:
+            painter.fillRect(item.swatch, kCornerBand);
+            break;
+        case CResponseLayout::LegendItem::MonteCarloBand:
+            painter.fillRect(item.swatch, kMonteCarloBand);
+            break;
+        }
+        painter.setPen(kInk);
+        texts.draw(painter, item.textBox, Qt::AlignLeft | Qt::AlignVCenter, item.text);
+    }
+}
+
 // The magnitude and phase curves, and the frames of their plots.
 void DrawCurvesAndFrames(QPainter& painter, const CResponseLayout& layout) {
+    DrawBands(painter, layout);
+    DrawIdealCurves(painter, layout);
     DrawCurve(
         painter, layout, layout.magnitudePlot(), kMagnitudeCurve,
         [](const ResponsePoint& point) { return std::optional<double>(point.magnitudeDb); },
@@ -638,7 +843,8 @@ void DrawMarkLabels(QPainter& painter, const CResponseLayout& layout, const Char
         painter.fillRect(mark.labelBox, kSheet);
         painter.setPen(MarkColour(mark.kind));
         texts.draw(painter, mark.labelBox, Qt::AlignCenter,
-                   mark.name + QLatin1Char('\n') + mark.frequency);
+                   mark.name + QLatin1Char('\n') + mark.frequency +
+                       (mark.spread.isEmpty() ? QString() : QLatin1Char('\n') + mark.spread));
     }
 }
 
@@ -668,6 +874,7 @@ void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<d
     painter.fillRect(layout.area(), kSheet);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (!layout.title().isEmpty()) DrawTitle(painter, layout, texts);
+    DrawLegend(painter, layout, texts);
     if (!layout.noCurveText().isEmpty()) {
         painter.setPen(kInk);
         painter.drawText(Inner(layout), Qt::AlignCenter | Qt::TextWordWrap, layout.noCurveText());
@@ -691,12 +898,12 @@ void DrawChart(QPainter& painter, const CResponseLayout& layout, std::optional<d
 }  // namespace
 
 QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, QSize size,
-                          qreal devicePixelRatio) {
+                          qreal devicePixelRatio, const ResponseOverlay* overlay) {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(kSheet);
     QPainter painter(&image);
-    const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font);
+    const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font, overlay);
     DrawResponseChart(painter, layout);
     return image;
 }
@@ -773,7 +980,8 @@ QString SvgText(const ChartText& text, const QPaintDevice& device, const QString
 }  // namespace
 
 bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font, QSize size,
-                           const QString& title, QIODevice* device) {
+                           const QString& title, QIODevice* device,
+                           const ResponseOverlay* overlay) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -791,7 +999,7 @@ bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font,
     std::vector<ChartText> texts;
     QPainter painter;
     if (!painter.begin(&generator)) return false;
-    const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font);
+    const CResponseLayout layout(response, QRectF(QPointF(0, 0), QSizeF(size)), font, overlay);
     DrawChart(painter, layout, std::nullopt, ChartTexts(&texts));
     if (!painter.end()) return false;
 
@@ -832,8 +1040,13 @@ CResponseChart::CResponseChart(QWidget* parent) : QWidget(parent) {
 }
 
 void CResponseChart::setResponse(FrequencyResponse response) {
+    setResponse(std::move(response), ResponseOverlay{});
+}
+
+void CResponseChart::setResponse(FrequencyResponse response, ResponseOverlay overlay) {
     m_layout.reset();
     m_response = std::move(response);
+    m_overlay = std::move(overlay);
     if (m_cursor && !(m_response.hasCurve && *m_cursor >= m_response.range.from &&
                       *m_cursor <= m_response.range.to)) {
         m_cursor.reset();
@@ -854,7 +1067,7 @@ void CResponseChart::setCursorFrequency(std::optional<double> frequency) {
 }
 
 const CResponseLayout& CResponseChart::layout() const {
-    if (!m_layout) m_layout.emplace(m_response, QRectF(rect()), font());
+    if (!m_layout) m_layout.emplace(m_response, QRectF(rect()), font(), &m_overlay);
     return *m_layout;
 }
 

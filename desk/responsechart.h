@@ -14,6 +14,7 @@
 #pragma once
 
 #include "response/response.h"
+#include "response/tolerance.h"
 
 #include <QFont>
 #include <QImage>
@@ -30,13 +31,25 @@ class QPainter;
 
 // The size the window opens the chart at, in device-independent pixels.
 inline constexpr int kResponseChartWidth = 720;
-inline constexpr int kResponseChartHeight = 460;
+inline constexpr int kResponseChartHeight = 420;
 
 // A value axis: from `low` to `high` with a grid line every `step`.
 struct ChartScale {
     double low = 0;
     double high = 1;
     double step = 1;
+};
+
+// What the chart draws with its curve: the ideal curve of the form where
+// the curve is of another circuit (built with standard parts, with losses
+// or other terminations), the band its tolerances give, shaded under the
+// curve, and the spread of each mark, which its label shows. All of it as
+// the response module computed it (real_response.h).
+struct ResponseOverlay {
+    std::optional<FrequencyResponse> ideal;
+    ToleranceBand band;                   // empty: no band
+    std::vector<MarkSpread> markSpreads;  // in the order of AllMarks(curve); empty: none
+    QString curveName;                    // the legend's name of the curve, "Built"
 };
 
 // A labelled mark as the chart shows it: a line at its frequency through
@@ -47,9 +60,13 @@ struct ChartMark {
     const ResponseMark* mark;
     QString name;       // "Centerfrequency", "−3 dB", "peak"
     QString frequency;  // "1 kHz"
+    QString spread;     // over the tolerances: "0.98 kHz to 1.02 kHz"; empty without
     double x;           // of the frequency
     QRectF labelBox;    // where its label goes, above the plots
-    QString text() const { return name + QStringLiteral(": ") + frequency; }
+    QString text() const {
+        return name + QStringLiteral(": ") + frequency +
+               (spread.isEmpty() ? QString() : QStringLiteral(" (") + spread + QLatin1Char(')'));
+    }
 };
 
 // A frequency tick with the place of its grid line and, where there is
@@ -62,9 +79,21 @@ struct ChartTick {
 
 class CResponseLayout {
 public:
-    CResponseLayout(const FrequencyResponse& response, const QRectF& area, const QFont& font);
+    CResponseLayout(const FrequencyResponse& response, const QRectF& area, const QFont& font,
+                    const ResponseOverlay* overlay = nullptr);
 
     const FrequencyResponse& response() const { return m_response; }
+    // What is drawn with the curve; nullptr for the curve alone.
+    const ResponseOverlay* overlay() const { return m_overlay; }
+    // The legend's line under the title, where there is an overlay: the
+    // curve, the ideal curve and the bands, each with its swatch.
+    struct LegendItem {
+        enum Kind { Curve, Ideal, CornerBand, MonteCarloBand } kind;
+        QString text;
+        QRectF swatch;
+        QRectF textBox;
+    };
+    const std::vector<LegendItem>& legend() const { return m_legend; }
     const QRectF& area() const { return m_area; }
     const QFont& font() const { return m_font; }
     // The line above the chart: "L-C bandpass, source and load of 75 Ω".
@@ -109,7 +138,11 @@ private:
     // Row `row` of `rows`, its labels' tops at `top`.
     void placeLabelRow(std::size_t row, std::size_t rows, double top);
 
+    void placeLegend(const class QFontMetricsF& metrics, double top);
+
     const FrequencyResponse& m_response;
+    const ResponseOverlay* m_overlay;
+    std::vector<LegendItem> m_legend;
     QRectF m_area;
     QFont m_font;
     QString m_title;
@@ -135,11 +168,12 @@ void DrawResponseChart(QPainter& painter, const CResponseLayout& layout,
 // `devicePixelRatio` device pixels per pixel (the picture is size times
 // that), without a cursor.
 QImage ResponseChartImage(const FrequencyResponse& response, const QFont& font, QSize size,
-                          qreal devicePixelRatio = 1);
+                          qreal devicePixelRatio = 1, const ResponseOverlay* overlay = nullptr);
 // The chart as an SVG drawing of `size`, written to `device`; false when
 // it could not be written.
 bool WriteResponseChartSvg(const FrequencyResponse& response, const QFont& font, QSize size,
-                           const QString& title, QIODevice* device);
+                           const QString& title, QIODevice* device,
+                           const ResponseOverlay* overlay = nullptr);
 
 // The values at one frequency as the readout shows them:
 // "1.592 kHz: −3.01 dB, −45.00°, group delay 70.42 µs".
@@ -159,6 +193,10 @@ public:
     // still within the curve's range.
     void setResponse(FrequencyResponse response);
     const FrequencyResponse& response() const { return m_response; }
+    // Shows the curve with what goes with it (the ideal curve, the band,
+    // the marks' spread); an empty overlay shows the curve alone.
+    void setResponse(FrequencyResponse response, ResponseOverlay overlay);
+    const ResponseOverlay& overlay() const { return m_overlay; }
 
     std::optional<double> cursorFrequency() const { return m_cursor; }
     // The response at the cursor; nothing without a cursor or a curve.
@@ -195,6 +233,7 @@ private:
     void updateAccessibleDescription();
 
     FrequencyResponse m_response;
+    ResponseOverlay m_overlay;
     mutable std::optional<CResponseLayout> m_layout;
     std::optional<double> m_cursor;
     std::function<void()> m_listener;

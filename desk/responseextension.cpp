@@ -26,11 +26,21 @@ CCalculatedTexts* CalculatedTextsOf(const CDialog& form) {
     return FormChild<CCalculatedTexts>(form);
 }
 
-FrequencyResponse ResponseOf(const CDialog& form) {
+// The response window's options for the form, kept when the window closes
+// so that it opens again with them.
+class CResponseOptions final : public QObject {
+public:
+    explicit CResponseOptions(QWidget* form) : QObject(form) {}
+    ResponseOptionsTexts texts;
+};
+
+// Shows the form's last Calculate in `window`, or that there is none.
+void ShowCalculation(const CDialog& form, CResponseWindow& window) {
     if (const CCalculatedTexts* calculated = CalculatedTextsOf(form)) {
-        return FormResponse(form.GetTemplateId(), calculated->texts);
+        window.setCalculation(calculated->texts);
+    } else {
+        window.setResponse(FormResponse(form));  // no Calculate yet: says so
     }
-    return FormResponse(form);  // no Calculate yet: says so
 }
 
 }  // namespace
@@ -59,7 +69,11 @@ BOOL CResponseExtension::OnCommand(CCalcForm& form, UINT nID) {
     if (window == nullptr) {
         window = new CResponseWindow(formWindow, QString::fromUtf8(form.GetTemplate().caption),
                                      form.GetTemplateId());
-        window->setResponse(ResponseOf(form));
+        CResponseOptions* kept = FormChild<CResponseOptions>(form);
+        if (kept == nullptr) kept = new CResponseOptions(formWindow);
+        window->setOptionsTexts(kept->texts);  // drawn once the curve comes
+        window->setOptionsListener([window, kept] { kept->texts = window->optionsTexts(); });
+        ShowCalculation(form, *window);
     }
     window->present();
     return TRUE;
@@ -72,7 +86,5 @@ void CResponseExtension::OnCalculated(CCalcForm& form) {
     CCalculatedTexts* calculated = CalculatedTextsOf(form);
     if (calculated == nullptr) calculated = new CCalculatedTexts(formWindow);
     calculated->texts = ReadFieldTexts(form);
-    if (CResponseWindow* window = ResponseWindowOf(form)) {
-        window->setResponse(FormResponse(form.GetTemplateId(), calculated->texts));
-    }
+    if (CResponseWindow* window = ResponseWindowOf(form)) window->setCalculation(calculated->texts);
 }

@@ -7,6 +7,7 @@
 #   OUTDIR/form-179-SCALEx.png   an L-C bandfilter form, calculated
 # and at scale 1 only (it is as large as the offscreen screen allows):
 #   OUTDIR/response-189-1x.png   the response window of an L-C bandpass
+#   OUTDIR/response-189-built.png   the same built with standard parts, with tolerances
 # and at scale 1 only, on a screen wide enough for both side by side:
 #   OUTDIR/standard-values-179.png   the bandfilter with the standard values of C1
 # and the README's Python example, drawn by matplotlib:
@@ -96,6 +97,16 @@ file=$out/response-189-1x.png
 rm -f "$file"
 "$look" render 189 "$file" --frame --response --inputs fc=10000 fl=8000 Z=50 >/dev/null 2>&1 \
     || fail "the picture of the response window failed"
+size=$(png_size "$file")
+echo "$file: ${size% *}x${size#* }"
+
+# The same bandpass built with standard parts, its tolerance band and
+# marks' spread over 200 Monte Carlo circuits.
+file=$out/response-189-built.png
+rm -f "$file"
+"$look" render 189 "$file" --frame --response --inputs fc=10000 fl=8000 Z=50 --set built=1 \
+    --set tolerance-l=10 --set tolerance-c=5 --set monte-carlo=200 >/dev/null 2>&1 \
+    || fail "the picture of the built response failed"
 size=$(png_size "$file")
 echo "$file: ${size% *}x${size#* }"
 

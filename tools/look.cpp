@@ -1,6 +1,7 @@
 // kalvex-look: shows a calculation form the way the program builds it.
 //
-//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response [--minimum] [--export FILE]]
+//   kalvex-look render FORM OUT.png [--scale F] [--frame] [--response [--minimum] [--export FILE]
+//                                   [--set OPTION=TEXT...]]
 //                                   [--inputs NAME=TEXT...] [--menu NAME] [--standard-values NAME]
 //   kalvex-look render-all DIR [--scale F] [--frame]
 //   kalvex-look open FORM [--scale F] [--inputs NAME=TEXT...]
@@ -13,7 +14,8 @@
 // closed with OK. With --response the picture is of the form's response
 // window, opened as "Response..." opens it (--minimum: at its minimum size;
 // --export: also saved through its Export button to FILE, as the suffix
-// .png, .svg or .csv says). --menu and --standard-values
+// .png, .svg or .csv says; --set: an option of the window set first, as
+// typed into its field). --menu and --standard-values
 // draw a field's context menu or the standard-values window of a result into
 // the picture, where they open over the form.
 #include "cli/usage_error.h"
@@ -28,6 +30,7 @@
 #include "platform/qt/qtstring.h"
 #include "res/resource.h"
 #include "response/form_circuits.h"
+#include "values/eseries.h"
 #include "values/readout.h"
 
 #include <QApplication>
@@ -47,6 +50,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +87,10 @@ std::string Usage() {
         "  --minimum          with --response: the window at its minimum size\n"
         "  --export FILE      with --response: also export the chart to FILE, a\n"
         "                     .png, .svg or .csv as its Export buttons write them\n"
+        "  --set OPTION=TEXT  with --response: set an option of the window first, as\n"
+        "                     typed into it: built=1, series-l, series-c, series-r\n"
+        "                     (E6 to E192), tolerance-r, tolerance-l, tolerance-c (%),\n"
+        "                     monte-carlo, q-l, tan-c, source, load; repeatable\n"
         "  --inputs NAME=TEXT type TEXT into input NAME (its symbol or control id),\n"
         "                     then press Calculate; render saves each warning as\n"
         "                     OUT-warning-N.png and closes it\n"
@@ -102,6 +110,7 @@ struct Options {
     bool response = false;
     bool minimum = false;    // the response window at its minimum size
     std::string exportPath;  // the response window's export, or empty
+    std::vector<std::pair<std::string, std::string>> windowOptions;  // --set
     std::vector<std::pair<std::string, std::string>> inputs;
     std::string menu;            // a field's symbol, or "form"
     std::string standardValues;  // an output's symbol
@@ -134,6 +143,26 @@ Options ParseOptions(int argc, char** argv) {
         } else if (arg == "--export") {
             if (i + 1 == argc) throw UsageError{"--export needs a file"};
             options.exportPath = argv[++i];
+            inInputs = false;
+        } else if (arg == "--set") {
+            if (i + 1 == argc) throw UsageError{"--set needs OPTION=TEXT"};
+            const std::string_view set = argv[++i];
+            const std::size_t equals = set.find('=');
+            if (equals == std::string_view::npos || equals == 0) {
+                throw UsageError{"--set takes OPTION=TEXT, not '" + std::string(set) + "'"};
+            }
+            const std::string name(set.substr(0, equals));
+            const std::string value(set.substr(equals + 1));
+            static const char* const kNames[] = {
+                "built",       "series-l",    "series-c", "series-r", "tolerance-r", "tolerance-l",
+                "tolerance-c", "monte-carlo", "q-l",      "tan-c",    "source",      "load"};
+            if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) {
+                throw UsageError{"--set knows no option '" + name + "'"};
+            }
+            if (name.starts_with("series-") && !ESeriesNamed(value)) {
+                throw UsageError{"--set " + name + " takes E6 to E192, not '" + value + "'"};
+            }
+            options.windowOptions.emplace_back(name, value);
             inInputs = false;
         } else if (arg == "--menu" || arg == "--standard-values") {
             if (i + 1 == argc) throw UsageError{std::string(arg) + " needs a field's name"};
@@ -175,8 +204,9 @@ Options ParseOptions(int argc, char** argv) {
     if (options.response && options.command != "render") {
         throw UsageError{"--response goes with render"};
     }
-    if ((options.minimum || !options.exportPath.empty()) && !options.response) {
-        throw UsageError{"--minimum and --export go with --response"};
+    if ((options.minimum || !options.exportPath.empty() || !options.windowOptions.empty()) &&
+        !options.response) {
+        throw UsageError{"--minimum, --export and --set go with --response"};
     }
     if (options.command != "render" && (!options.menu.empty() || !options.standardValues.empty())) {
         throw UsageError{"only render draws a menu or the standard values"};
@@ -422,17 +452,60 @@ INT_PTR RunForm(const FormInfo& form, const std::vector<std::pair<int, QString>>
 // Opens the form's response window as its "Response..." does and saves it
 // once it is laid out and shown; at its minimum size where `minimum` says
 // so, and exported through its own save to `exported` where that is given.
+// Sets the response window's options as --set gives them.
+void SetWindowOptions(CResponseWindow& window,
+                      const std::vector<std::pair<std::string, std::string>>& set) {
+    ResponseOptionsTexts texts = window.optionsTexts();
+    for (const auto& [name, value] : set) {
+        const QString text = QString::fromStdString(value);
+        // Each name and series is known: the options were checked as read.
+        auto series = [&value]() { return ESeriesNamed(value).value_or(ESeries::E12); };
+        if (name == "built")
+            texts.built = value == "1";
+        else if (name == "series-l")
+            texts.series.inductor = series();
+        else if (name == "series-c")
+            texts.series.capacitor = series();
+        else if (name == "series-r")
+            texts.series.resistor = series();
+        else if (name == "tolerance-r")
+            texts.resistorTolerance = text;
+        else if (name == "tolerance-l")
+            texts.inductorTolerance = text;
+        else if (name == "tolerance-c")
+            texts.capacitorTolerance = text;
+        else if (name == "monte-carlo")
+            texts.monteCarlo = text;
+        else if (name == "q-l")
+            texts.inductorQ = text;
+        else if (name == "tan-c")
+            texts.capacitorLossTangent = text;
+        else if (name == "source")
+            texts.source = text;
+        else if (name == "load")
+            texts.load = text;
+    }
+    window.setOptionsTexts(texts);
+}
+
 bool SaveResponseWindow(CCalcForm& form, bool frame, bool minimum, const QString& exported,
-                        const QString& out) {
+                        const QString& out,
+                        const std::vector<std::pair<std::string, std::string>>& set) {
     form.SendMessage(WM_COMMAND, MAKEWPARAM(ID_VIEW_RESPONSE, BN_CLICKED));
     CResponseWindow* window = ResponseWindowOf(form);
     if (window == nullptr) {
         std::fprintf(stderr, "kalvex-look: form %u has no response window\n", form.GetTemplateId());
         return false;
     }
+    if (!set.empty()) SetWindowOptions(*window, set);
     QElapsedTimer waiting;
     waiting.start();
     while ((!window->isVisible() || !window->isActiveWindow()) && waiting.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // The curve of the options, computed on a thread of its own.
+    waiting.restart();
+    while (window->isComputing() && waiting.elapsed() < 600000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     if (minimum) {
@@ -488,7 +561,8 @@ int Render(const Options& options) {
         RunForm(*form, inputs, out, options.frame, &ok, [&](CCalcForm& dialog, QWidget& window) {
             if (options.response) {
                 ok = SaveResponseWindow(dialog, options.frame, options.minimum,
-                                        QString::fromStdString(options.exportPath), out) &&
+                                        QString::fromStdString(options.exportPath), out,
+                                        options.windowOptions) &&
                      ok;
                 dialog.EndDialog(IDCANCEL);
                 return;

@@ -102,10 +102,11 @@ Expect FocusButton(const std::string& name) { return Focus("button", name); }
 Expect FocusTree() { return Focus("tree", "tree"); }
 Expect FocusResult(const std::string& name) { return Focus("result", name); }
 
-// The edit or result `name` of the active window; nullptr when it has none.
+// The edit, result or named label `name` of the active window; nullptr when
+// it has none.
 const StateLine* FieldOfActiveWindow(const State& state, const std::string& name) {
     const std::string window = ActiveWindowOf(state);
-    for (const char* kind : {"edit", "result"}) {
+    for (const char* kind : {"edit", "result", "label"}) {
         for (const StateLine* field : state.All(kind)) {
             if ((*field)["name"] == name && (*field)["window"] == window) return field;
         }
@@ -113,7 +114,7 @@ const StateLine* FieldOfActiveWindow(const State& state, const std::string& name
     return nullptr;
 }
 
-// An edit or a result of the active window shows this text.
+// An edit, a result or a named label of the active window shows this text.
 Expect Text(const std::string& name, const std::string& text) {
     return {Quoted(name) + " reads " + Quoted(text),
             [name, text](Observation& seen) -> std::string {
@@ -1097,6 +1098,35 @@ const Row kRows[] = {
               {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}},
              {Key("Escape"), {Active(kMain), Windows({kMain})}}} +
          ClickAnotherTreeItem()},
+
+    // The response window's tolerances: the capacitors' typed after Alt+T
+    // and Tab, the Monte Carlo count after a click in its field; each is
+    // taken on Enter or Tab, and the window says what its band spans.
+    {"ResponseToleranceByKeysAndMonteCarloByMouse",
+     OpenByKeyboard(kToBandfilter, kBandfilter, kBandfilterTitle, FocusButton("Calculate")) +
+         CalculateBandfilter() +
+         std::vector<Step>{
+             {Key("Menu"), {Menu(kInputMenu + kResponse + kBuild + kBandfilterInputSubmenus)}},
+             {Key("n"), {NoMenu(), Active(kResponseTitle), Focus("other", "Response chart")}},
+             {Key("alt+t"), {FocusEdit("Tolerance of the resistors (%)")}},
+             {Key("Tab Tab"), {FocusEdit("Tolerance of the capacitors (%)")}},
+             {Type("5"), {}},
+             {Key("Return"),
+              {Text("Tolerance of the capacitors (%)", "5"),
+               Text("Options", "The band spans the lowest to the highest level of the 4 corners "
+                               "of the tolerances; the marks' labels give their spread. The "
+                               "corners alone do not bound a resonant circuit.")}},
+             {Click(Edit("Monte Carlo circuits")), {FocusEdit("Monte Carlo circuits")}},
+             {Type("20"), {}},
+             {Key("Tab"),
+              {FocusEdit("Q of the inductors"),
+               Text("Options", "The band spans the lowest to the highest level of the 4 corners "
+                               "of the tolerances and of 20 circuits drawn within them (seed 1); "
+                               "the marks' labels give their spread. The corners alone do not "
+                               "bound a resonant circuit.")}},
+             {Shot("response-tolerance"), {}},
+             {Key("Escape"),
+              {Active(kBandfilterTitle), Windows({kMain, kBandfilterTitle}), FocusEdit(kBandZ)}}}},
 
     // The circuit built with standard parts opens from the form's menu
     // beside the form, copies its table by its button's mnemonic, and gives

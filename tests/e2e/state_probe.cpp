@@ -6,9 +6,9 @@
 //
 // It reads only what Qt shows anyone: the visible windows with their titles
 // and geometry, the focus, every edit (by its accessible name, the label on
-// its row), every read-only text with an accessible name (a result), the
-// buttons, the tree and the open menu. Lines, one per thing, with
-// tab-separated key=value fields (backslash, tab and newline escaped):
+// its row), every read-only text with an accessible name (a result where
+// it can be selected, else a label: a status line), the buttons, the tree and the open menu. Lines,
+// one per thing, with tab-separated key=value fields (backslash, tab and newline escaped):
 //   input keys=N clicks=N          key presses (modifiers aside) and mouse
 //                                  button releases that the X server has
 //                                  delivered to the program and that it has
@@ -17,6 +17,7 @@
 //   focus window=T kind=edit|result|button|tree|other name=N
 //   edit window=T name=N text=S cursor=N selstart=N sellen=N x= y= w= h=
 //   result window=T name=N text=S selected=S x= y= w= h=
+//   label window=T name=N text=S selected= x= y= w= h=
 //   button window=T name=N x= y= w= h=
 //   tree window=T current=L selected=L scroll=N x= y= w= h=
 //                                  scroll: the vertical scroll bar's value
@@ -326,14 +327,13 @@ private:
                        Field("note", edit->accessibleDescription()) + Rect(edit) +
                        QLatin1Char('\n');
             } else if (auto* label = qobject_cast<QLabel*>(child)) {
-                if (label->accessibleName().isEmpty() || !IsSelectableText(label)) {
-                    continue;
-                }
-                out += QStringLiteral("result") + Field("window", title) +
-                       Field("name", label->accessibleName()) + Field("text", label->text()) +
-                       Field("selected", label->selectedText()) +
-                       Field("note", label->accessibleDescription()) + Rect(label) +
-                       QLatin1Char('\n');
+                if (label->accessibleName().isEmpty()) continue;
+                // A named text that cannot be selected: a status line.
+                out +=
+                    (IsSelectableText(label) ? QStringLiteral("result") : QStringLiteral("label")) +
+                    Field("window", title) + Field("name", label->accessibleName()) +
+                    Field("text", label->text()) + Field("selected", label->selectedText()) +
+                    Field("note", label->accessibleDescription()) + Rect(label) + QLatin1Char('\n');
             } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
                 out += QStringLiteral("group") + Field("window", title) +
                        Field("name", group->title()) + Rect(group) + QLatin1Char('\n');

@@ -9,10 +9,13 @@
 #include "desk/responsewindow.h"
 #include "framework/formextension.h"
 #include "response/curve_csv.h"
+#include "response/real_response.h"
 #include "tests/gui/form_window_support.h"
 #include "tests/response/form_rows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -458,6 +463,245 @@ TEST_F(ResponseWindowTest, EscapeAndCloseGiveTheFocusBackToTheForm) {
                                EXPECT_EQ(window.focusWidget(), before);
                            });
     }
+}
+
+// Types `text` into an option's field as a user does and presses Enter.
+void TypeOption(QLineEdit& edit, const char* text) {
+    edit.setFocus(Qt::OtherFocusReason);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, QString::fromUtf8(text));
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+// Waits until the window has drawn the curve of its options.
+bool WaitForCurves(const CResponseWindow& shown) {
+    for (int waited = 0; shown.isComputing() && waited < 120000; waited += 20) QTest::qWait(20);
+    return !shown.isComputing();
+}
+
+// A row of the window's options, typed into its fields as a user types
+// them, and the same options as the response module takes them.
+struct OptionsCase {
+    const char* name;
+    unsigned form;
+    Inputs inputs;
+    bool built;
+    ESeries capacitors;  // the series of the capacitors where built
+    const char* resistorTolerance;
+    const char* inductorTolerance;
+    const char* capacitorTolerance;
+    const char* monteCarlo;
+    const char* inductorQ;
+    const char* lossTangent;
+    const char* source;
+    const char* load;
+};
+
+RealResponseOptions ModuleOptions(const OptionsCase& row) {
+    RealResponseOptions options;
+    options.built = row.built;
+    options.series.capacitor = row.capacitors;
+    auto percent = [](const char* text) { return *text == '\0' ? 0.0 : std::atof(text) / 100; };
+    if (*row.resistorTolerance || *row.inductorTolerance || *row.capacitorTolerance) {
+        options.tolerances =
+            Tolerances{percent(row.resistorTolerance), percent(row.inductorTolerance),
+                       percent(row.capacitorTolerance)};
+    }
+    if (*row.monteCarlo) options.monteCarlo = std::atoi(row.monteCarlo);
+    auto number = [](const char* text) {
+        return *text == '\0' ? std::optional<double>() : std::optional<double>(std::atof(text));
+    };
+    options.real = {number(row.inductorQ), number(row.lossTangent), number(row.source),
+                    number(row.load)};
+    return options;
+}
+
+// The window's curve, band, ideal curve and marks' spread are the response
+// module's for the same options, and its CSV is what kalvex-calc response
+// writes with them; the marks' labels carry their spread.
+TEST_F(ResponseWindowTest, DrawsTheCurveBandAndSpreadOfTheModuleForTheOptionsTyped) {
+    // clang-format off
+    const OptionsCase cases[] = {
+        {"L-C bandpass built, L and C toleranced, Monte Carlo", 189,
+         {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}}, true, ESeries::E6,
+         "", "10", "5%", "25", "", "", "", ""},
+        {"R-C lowpass, corners of R and C alone", 172,
+         {{"R", "1e3"}, {"C", "1e-6"}}, false, ESeries::E12,
+         "1", "", "5", "", "", "", "", ""},
+        {"L-C bandfilter built, lossy, no tolerance: a finite notch", 179,
+         {{"fc", "1000"}, {"fl", "800"}, {"Z", "50"}}, true, ESeries::E12,
+         "", "", "", "", "50", "0.001", "", ""},
+        {"L-C highpass doublefilter with a source and a load of its own", 167,
+         {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}}, false, ESeries::E12,
+         "", "", "2", "", "", "", "10", "50"},
+    };
+    // clang-format on
+    for (const OptionsCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        WithResponseWindow(row.form, row.inputs, [&](CQtDialogWindow&, CResponseWindow& shown) {
+            if (row.built) {
+                shown.builtBox().setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(&shown.builtBox(), Qt::Key_Space);
+                ASSERT_TRUE(shown.builtBox().isChecked());
+                shown.seriesBox(ElementKind::Capacitor)
+                    .setCurrentIndex(static_cast<int>(row.capacitors));
+            }
+            const std::pair<QLineEdit*, const char*> typed[] = {
+                {&shown.toleranceEdit(ElementKind::Resistor), row.resistorTolerance},
+                {&shown.toleranceEdit(ElementKind::Inductor), row.inductorTolerance},
+                {&shown.toleranceEdit(ElementKind::Capacitor), row.capacitorTolerance},
+                {&shown.monteCarloEdit(), row.monteCarlo},
+                {&shown.inductorQEdit(), row.inductorQ},
+                {&shown.lossTangentEdit(), row.lossTangent},
+                {&shown.sourceEdit(), row.source},
+                {&shown.loadEdit(), row.load}};
+            for (const auto& [edit, text] : typed) {
+                if (*text != '\0') TypeOption(*edit, text);
+            }
+            ASSERT_TRUE(WaitForCurves(shown));
+
+            const RealResponseOptions options = ModuleOptions(row);
+            const std::vector<std::pair<int, CString>> texts =
+                CalculatedTexts(row.form, row.inputs);
+            const FrequencyResponse ideal = FormResponse(row.form, texts);
+            const RealResponse expected =
+                ComputeRealResponse(row.form, texts, options, ideal.range);
+            ASSERT_TRUE(expected.response.hasCurve) << expected.response.noCurveReason;
+            EXPECT_EQ(shown.optionsStatus().text().startsWith(QStringLiteral("Not drawn")), false)
+                << shown.optionsStatus().text().toStdString();
+            EXPECT_EQ(Csv(shown.response()), Csv(expected.response));
+            if (options.ChangesCircuit()) {
+                EXPECT_NE(Csv(shown.response()), Csv(ideal)) << "the options changed nothing";
+            }
+            const ResponseOverlay& overlay = shown.chart().overlay();
+            EXPECT_EQ(overlay.ideal.has_value(), options.ChangesCircuit());
+            if (overlay.ideal) {
+                EXPECT_EQ(Csv(*overlay.ideal), Csv(ideal));
+            }
+            EXPECT_EQ(ToleranceCurveCsv(shown.response(), overlay.band),
+                      ToleranceCurveCsv(expected.response, expected.band));
+            EXPECT_EQ(
+                ToleranceMarksCsv(shown.response(), overlay.markSpreads, options.monteCarlo > 0),
+                ToleranceMarksCsv(expected.response, expected.markSpreads, options.monteCarlo > 0));
+            EXPECT_EQ(overlay.band.monteCarlo.empty(), options.monteCarlo == 0);
+            for (const ChartMark& mark : shown.chart().layout().marks()) {
+                EXPECT_EQ(mark.spread.isEmpty(), !options.tolerances) << mark.text().toStdString();
+            }
+            // The CSV saved is kalvex-calc response's with the same options.
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("curve.csv"));
+            ASSERT_EQ(shown.save(CResponseWindow::Format::Csv, path), QString());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll().toStdString(),
+                      options.tolerances ? ToleranceCurveCsv(expected.response, expected.band)
+                                         : Csv(expected.response));
+        });
+    }
+}
+
+// An option that is none draws the ideal curve alone and says what is
+// wrong; the options stay with the form when the window closes, and open
+// with it again.
+TEST_F(ResponseWindowTest, ABadOptionSaysSoAndTheOptionsStayWithTheForm) {
+    const Inputs inputs = {{"R", "1e3"}, {"C", "1e-6"}};
+    RunFormWithFields(*FindForm(172), [&](CQtDialogWindow& window, const FieldWidgets&) {
+        TypeAndCalculate(window, 172, inputs);
+        UseMenu(OpenMenu(window, 172, Way::ShiftF10), Named(kResponse));
+        CResponseWindow* shown = ResponseWindowOf(window.dialog());
+        ASSERT_NE(shown, nullptr);
+        const struct {
+            QLineEdit* edit;
+            const char* text;
+            const char* problem;
+        } bad[] = {
+            {&shown->toleranceEdit(ElementKind::Capacitor), "0",
+             "Not drawn: Tolerance of the capacitors (%): a per cent above 0 and below 100, not "
+             "'0'"},
+            {&shown->toleranceEdit(ElementKind::Capacitor), "100",
+             "Not drawn: Tolerance of the capacitors (%): a per cent above 0 and below 100, not "
+             "'100'"},
+            {&shown->monteCarloEdit(), "7", "Not drawn: Monte Carlo circuits need a tolerance"},
+            {&shown->monteCarloEdit(), "1000001",
+             "Not drawn: Monte Carlo circuits: a whole number from 1 to 1000000, not '1000001'"},
+            {&shown->loadEdit(), "-5",
+             "Not drawn: Load resistance (Ω): a number above 0, not '-5'"},
+            {&shown->inductorQEdit(), "abc",
+             "Not drawn: Q of the inductors: a number above 0, not 'abc'"},
+        };
+        for (const auto& row : bad) {
+            SCOPED_TRACE(row.text);
+            TypeOption(*row.edit, row.text);
+            ASSERT_TRUE(WaitForCurves(*shown));
+            EXPECT_EQ(shown->optionsStatus().text().toStdString(), row.problem);
+            EXPECT_EQ(Csv(shown->response()), Csv(ModuleResponse(172, inputs)));
+            EXPECT_FALSE(shown->chart().overlay().ideal.has_value());
+            EXPECT_TRUE(shown->chart().overlay().band.cornerMin.empty());
+            TypeOption(*row.edit, "");
+        }
+        TypeOption(shown->toleranceEdit(ElementKind::Resistor), "2");
+        ASSERT_TRUE(WaitForCurves(*shown));
+        EXPECT_FALSE(shown->chart().overlay().band.cornerMin.empty());
+        shown->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(ResponseWindowOf(window.dialog()), nullptr);
+
+        UseMenu(OpenMenu(window, 172, Way::ShiftF10), Named(kResponse));
+        CResponseWindow* again = ResponseWindowOf(window.dialog());
+        ASSERT_NE(again, nullptr);
+        ASSERT_TRUE(WaitForCurves(*again));
+        EXPECT_EQ(again->toleranceEdit(ElementKind::Resistor).text(), QStringLiteral("2"));
+        EXPECT_FALSE(again->chart().overlay().band.cornerMin.empty());
+        // The form computes no part: nothing to build.
+        EXPECT_FALSE(again->builtBox().isEnabled());
+        window.dialog().EndDialog(IDCANCEL);
+    });
+}
+
+// Forms 167 and 178 terminate their circuit in the Z they computed: the
+// window says so beside the R they were given, and "Terminate in R" sets
+// both terminations to R; the other forms have no such button.
+TEST_F(ResponseWindowTest, TheDoublefiltersShowTheirTerminationsAndTerminateInR) {
+    const struct {
+        unsigned form;
+        Inputs inputs;
+        const char* said;
+    } cases[] = {
+        {167,
+         {{"f1", "600"}, {"fb", "1000"}, {"R", "50"}},
+         "Terminated in a source of 62.5 Ω and a load of 62.5 Ω; the form was given R = 50 Ω."},
+        {178,
+         {{"f1", "6000"}, {"fb", "3000"}, {"R", "600"}},
+         "Terminated in a source of 750 Ω and a load of 750 Ω; the form was given R = 600 Ω."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.form);
+        WithResponseWindow(row.form, row.inputs, [&](CQtDialogWindow&, CResponseWindow& shown) {
+            EXPECT_EQ(shown.optionsStatus().text().toStdString(), row.said);
+            ASSERT_TRUE(shown.outputResistanceButton().isVisibleTo(&shown));
+            QTest::mouseClick(&shown.outputResistanceButton(), Qt::LeftButton);
+            ASSERT_TRUE(WaitForCurves(shown));
+            const double r = std::atof(std::string(row.inputs[2].second).c_str());
+            EXPECT_EQ(shown.response().circuit.sourceResistance, std::optional<double>(r));
+            EXPECT_EQ(shown.response().circuit.loadResistance, std::optional<double>(r));
+            RealResponseOptions options;
+            options.real.source = r;
+            options.real.load = r;
+            const std::vector<std::pair<int, CString>> texts =
+                CalculatedTexts(row.form, row.inputs);
+            EXPECT_EQ(Csv(shown.response()),
+                      Csv(ComputeRealResponse(row.form, texts, options,
+                                              FormResponse(row.form, texts).range)
+                              .response));
+            EXPECT_TRUE(
+                shown.optionsStatus().text().contains(QStringLiteral("the form was given R")));
+        });
+    }
+    WithResponseWindow(189, {{"fc", "1e6"}, {"fl", "9e5"}, {"Z", "75"}},
+                       [](CQtDialogWindow&, CResponseWindow& shown) {
+                           EXPECT_FALSE(shown.outputResistanceButton().isVisibleTo(&shown));
+                       });
 }
 
 }  // namespace
