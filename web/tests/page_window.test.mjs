@@ -547,7 +547,7 @@ describe('context menus', () => {
     `Select All|Ctrl+A${greyed.empty ? ' (greyed)' : ''}`,
     '-',
     `Copy results|${greyed.results ? ' (greyed)' : ''}`,
-    `Standard values\u2026|${greyed.results ? ' (greyed)' : ''}`,
+    `Standard values...|${greyed.results ? ' (greyed)' : ''}`,
     'Copy link|',
   ];
 
@@ -592,7 +592,7 @@ describe('context menus', () => {
         EDIT_MENU({ undo: false, selection: true, empty: false, results: true }),
       );
       await page.keyboard.press('End');
-      // over "Standard values…" and "Copy results", to "Select All"
+      // over "Standard values..." and "Copy results", to "Select All"
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
@@ -634,7 +634,7 @@ describe('context menus', () => {
       await page.waitForSelector('.menu');
       assert.deepEqual(await shownMenu(page), [
         'Copy results|',
-        'Standard values\u2026|',
+        'Standard values...|',
         'Copy link|',
       ]);
       await choose('r');
@@ -658,7 +658,7 @@ describe('context menus', () => {
         '-',
         'Select All|Ctrl+A',
         '-',
-        'Standard values\u2026|',
+        'Standard values...|',
       ]);
       await choose('a');
       assert.deepEqual(
