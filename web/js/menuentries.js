@@ -106,7 +106,6 @@ export function withPageEntries(entries, about) {
         ...about,
         control: entry.control,
         kind: 'result',
-        inSubmenu: true,
       }),
     };
   });
