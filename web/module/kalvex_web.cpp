@@ -765,10 +765,9 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_command(int handle, unsigned id, const u
         // (which is not shown) and gets the command.
         const std::vector<int> results = ResultIds(*open->dialog);
         if (place > results.size()) return Error("no command " + std::to_string(id));
-        open->dialog->SendMessage(WM_CONTEXTMENU,
-                                  reinterpret_cast<WPARAM>(open->dialog->GetDlgItem(
-                                      results[place - 1])),
-                                  0);
+        open->dialog->SendMessage(
+            WM_CONTEXTMENU, reinterpret_cast<WPARAM>(open->dialog->GetDlgItem(results[place - 1])),
+            0);
         theWindowSystem.TakeMenu();
         id &= (1u << kResultPlaceShift) - 1;
     }
