@@ -3,9 +3,10 @@
 // underlines its mnemonic and a tab puts its shortcut on the right. Up,
 // Down, Home and End move (over greyed entries too, which cannot be
 // chosen), Enter or Space chooses, Right opens a submenu and Left closes
-// it, the mnemonic letter chooses at once, Escape closes one level, Tab or
-// a press elsewhere closes the whole menu. A pointer chooses by a click (or
-// a tap) and opens a submenu by resting on its entry.
+// it, the mnemonic letter chooses at once (or opens a submenu), Escape
+// closes one level, Tab or a press elsewhere closes the whole menu. A
+// pointer chooses by a click (or a tap), opens a submenu by a click or by
+// resting on its entry, and closes it by a second click on that entry.
 //
 // The entries are data, whoever gives them (the module's menus, the
 // page's own entries):
@@ -18,6 +19,7 @@
 // for itself: a menu of the page does not offer them.
 const KEYS_THE_BROWSER_KEEPS = new Set(['Alt+F4']);
 const SUBMENU_DELAY_MS = 300;
+const SUBMENU_INDENT_PX = 24;
 
 // "&About Kalvex..." -> the text shown, and the mnemonic letter ("a").
 export function splitMnemonic(text) {
@@ -86,6 +88,7 @@ class MenuLevel {
       const { label, shortcut } = entryTexts(entry);
       const element = document.createElement('div');
       element.className = 'menuitem';
+      element.id = `${this.element.id}-${this.items.length}`;
       element.setAttribute('role', 'menuitem');
       element.tabIndex = -1;
       if (entry.grayed) element.setAttribute('aria-disabled', 'true');
@@ -141,6 +144,21 @@ export function showMenu(entries, x, y, { labelledBy = null, large = false } = {
       element.style.top = `${Math.max(0, Math.min(top, innerHeight - height))}px`;
     };
 
+    // In one column a submenu beside its entry would cover it: it goes just
+    // under the entry (else just above it), set in by a finger's width, so
+    // that the entry it belongs to stays in sight.
+    const placeUnder = (level, box) => {
+      const element = level.element;
+      document.body.append(element);
+      const width = element.offsetWidth;
+      const height = element.offsetHeight;
+      let top = box.bottom;
+      if (top + height > innerHeight)
+        top = box.top - height >= 0 ? box.top - height : innerHeight - height;
+      element.style.left = `${Math.max(0, Math.min(box.left + SUBMENU_INDENT_PX, innerWidth - width))}px`;
+      element.style.top = `${Math.max(0, top)}px`;
+    };
+
     const closeFrom = (level) => {
       while (levels.length > 0 && levels.at(-1) !== level) {
         const closed = levels.pop();
@@ -153,10 +171,11 @@ export function showMenu(entries, x, y, { labelledBy = null, large = false } = {
     };
 
     const open = (submenuEntries, parent, opener) => {
+      // A submenu is named by the entry that opens it.
       const level = new MenuLevel(
         submenuEntries,
         parent ? { level: parent, opener } : null,
-        labelledBy,
+        parent ? opener.id : labelledBy,
       );
       level.element.classList.toggle('large', large);
       levels.push(level);
@@ -164,7 +183,8 @@ export function showMenu(entries, x, y, { labelledBy = null, large = false } = {
       if (parent) {
         opener.setAttribute('aria-expanded', 'true');
         const box = opener.getBoundingClientRect();
-        place(level, box.right - 2, box.top - 2, box.left + 2);
+        if (large) placeUnder(level, box);
+        else place(level, box.right - 2, box.top - 2, box.left + 2);
       } else {
         place(level, x, y);
       }
@@ -200,9 +220,21 @@ export function showMenu(entries, x, y, { labelledBy = null, large = false } = {
     function wire(level) {
       level.element.addEventListener('click', (event) => {
         const at = level.indexOf(event.target.closest('.menuitem'));
-        if (at >= 0) choose(level, level.items[at]);
+        if (at < 0) return;
+        clearTimeout(hoverTimer);
+        const item = level.items[at];
+        if (level.child && level.child.opener === item.element) {
+          // A second click or tap on an open submenu's entry closes it.
+          closeFrom(level.child.level);
+          level.child = null;
+          item.element.focus();
+        } else {
+          choose(level, item);
+        }
       });
       level.element.addEventListener('pointermove', (event) => {
+        // A finger rests nowhere: it opens a submenu by a tap.
+        if (event.pointerType === 'touch') return;
         const element = event.target.closest('.menuitem');
         const at = level.indexOf(element);
         if (at < 0 || document.activeElement === element) return;

@@ -40,13 +40,19 @@
 //    "icons":[128,128],"menu":[...],"tree":{...},   for a window with those
 //    "popup":{"system":false,"items":[{"separator":false,"id":57634,
 //             "text":"&Copy\tCtrl+C","grayed":true},...]},
-//                                          a context menu the program showed
+//                                          a context menu the program showed; a
+//                                          result's submenu in a dialog's menu has
+//                                          "control" (the result's id) and
+//                                          "submenu":[...], whose commands carry
+//                                          the result's place above their low 16
+//                                          bits, for kalvex_command
 //    "edits":[{"id":1017,"edit":"copy","start":0,"end":-1}],
 //                                          editing the program asked of a control
 //                                          (undo, cut, copy, paste, clear, select)
 //    "clipboard":"..."}                    a text the program put on the clipboard
 //   kalvex_command(dialog, id, texts, size)   the texts typed into the controls,
-//                                             then button or command `id`
+//                                             then button or command `id` (one of a
+//                                             result's submenu acts on that result)
 //   kalvex_sys_command(dialog, id)            a window menu command
 //   kalvex_context_menu(dialog, control, texts, size, start, end, canUndo, clipboard)
 //                                             the texts typed, then the context menu
@@ -71,6 +77,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -434,14 +441,50 @@ std::unique_ptr<CDialog> MakeDialog(unsigned id) {
     return nullptr;
 }
 
-void WriteMenuItems(CJsonWriter& json, const std::vector<CMenu::Item>& items) {
+// In a dialog's menu, the commands of a result's submenu carry the
+// result's place among the dialog's results (1 for the first) above the 16
+// bits of their own id (CDialog::OnContextMenu).
+constexpr unsigned kResultPlaceShift = 16;
+
+// The dialog's results in template order, each id once: the places a
+// result's commands in the dialog's menu carry.
+std::vector<int> ResultIds(CDialog& dialog) {
+    std::vector<int> ids;
+    for (const DLGITEM& item : dialog.GetTemplate().items) {
+        if (AfxIsProgramText(item) && dialog.GetDlgItem(item.id) != nullptr &&
+            std::find(ids.begin(), ids.end(), item.id) == ids.end()) {
+            ids.push_back(item.id);
+        }
+    }
+    return ids;
+}
+
+// The result a submenu of the dialog's menu is for, by the place its
+// commands carry; 0 for none.
+int ResultOfSubmenu(const CMenu& submenu, const std::vector<int>& results) {
+    for (const CMenu::Item& item : submenu.GetItems()) {
+        if (item.flags == MF_SEPARATOR || item.popup != nullptr) continue;
+        const std::size_t place = item.id >> kResultPlaceShift;
+        return place >= 1 && place <= results.size() ? results[place - 1] : 0;
+    }
+    return 0;
+}
+
+// A menu's items; a submenu's with its own items and the result it is for.
+void WriteMenuItems(CJsonWriter& json, const std::vector<CMenu::Item>& items,
+                    const std::vector<int>& results = {}) {
     json.BeginArray();
     for (const CMenu::Item& item : items) {
         json.BeginObject();
         json.Bool("separator", item.flags == MF_SEPARATOR);
-        json.Number("id", static_cast<long long>(item.id));
+        json.Number("id", item.popup != nullptr ? 0 : static_cast<long long>(item.id));
         json.String("text", item.text.View());
         json.Bool("grayed", (item.flags & MF_GRAYED) != 0);
+        if (item.popup != nullptr) {
+            json.Number("control", ResultOfSubmenu(*item.popup, results));
+            json.Key("submenu");
+            WriteMenuItems(json, item.popup->GetItems(), results);
+        }
         json.EndObject();
     }
     json.EndArray();
@@ -547,7 +590,7 @@ const char* DialogState(int handle) {
         json.BeginObject();
         json.Bool("system", popup->system);
         json.Key("items");
-        WriteMenuItems(json, popup->items);
+        WriteMenuItems(json, popup->items, ResultIds(dialog));
         json.EndObject();
     }
     json.Key("edits");
@@ -716,6 +759,18 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_command(int handle, unsigned id, const u
     if (open == nullptr) return Error("no open dialog " + std::to_string(handle));
     if (const char* refused = TypeTexts(*open, bytes, size)) return refused;
     open->lresult = 0;
+    if (const unsigned place = id >> kResultPlaceShift; place != 0) {
+        // A command of a result's submenu in the dialog's menu acts on that
+        // result, as chosen from its own menu: the dialog builds that menu
+        // (which is not shown) and gets the command.
+        const std::vector<int> results = ResultIds(*open->dialog);
+        if (place > results.size()) return Error("no command " + std::to_string(id));
+        open->dialog->SendMessage(
+            WM_CONTEXTMENU, reinterpret_cast<WPARAM>(open->dialog->GetDlgItem(results[place - 1])),
+            0);
+        theWindowSystem.TakeMenu();
+        id &= (1u << kResultPlaceShift) - 1;
+    }
     open->dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED));
     return DialogState(handle);
 }

@@ -308,6 +308,8 @@ describe('the catalogue and the main window', () => {
       'Select &All\tCtrl+A',
       '-',
       'Copy &results (greyed)',
+      '-',
+      '&Inductance (nH) (greyed)',
     ]);
     state = core.contextMenu(form.dialog, 1017, typed, {
       start: 1,
@@ -317,7 +319,7 @@ describe('the catalogue and the main window', () => {
     });
     assert.deepEqual(
       shown(state).filter((text) => text.endsWith('(greyed)')),
-      ['Copy &results (greyed)'],
+      ['Copy &results (greyed)', '&Inductance (nH) (greyed)'],
     );
     assert.deepEqual(core.command(form.dialog, 0xe122, typed).edits, [
       { id: 1017, edit: 'copy', start: 0, end: 0 },
@@ -327,7 +329,7 @@ describe('the catalogue and the main window', () => {
     ]);
     core.command(form.dialog, IDC_CALCULATE, typed);
     state = core.contextMenu(form.dialog, 0, typed, { clipboard: true });
-    assert.deepEqual(shown(state), ['Copy &results']);
+    assert.deepEqual(shown(state), ['Copy &results', '-', '&Inductance (nH)']);
     const results = core.command(form.dialog, 0xe12f, typed);
     assert.equal(
       results.clipboard,
@@ -345,6 +347,61 @@ describe('the catalogue and the main window', () => {
     );
     core.release(main.dialog);
     assert.throws(() => core.contextMenu(12345, 0, [], {}), CoreError);
+  });
+
+  test("a form's menu ends with each result's menu as a submenu, named by its label; a command there acts on its result", () => {
+    const form = core.open(179);
+    const inputs = core.template(179).items.filter((item) => item.kind === 'EDITTEXT');
+    const typed = inputs.map((item, i) => [item.id, ['10', '9', '50'][i]]);
+    const before = core.contextMenu(form.dialog, 0, typed, {}).popup.items;
+    assert.ok(
+      before.filter((item) => item.submenu).every((item) => item.grayed),
+      'greyed while the results are empty',
+    );
+    const state = core.command(form.dialog, IDC_CALCULATE, typed);
+    const texts = new Map(state.texts);
+    const results = core
+      .template(179)
+      .items.filter(
+        (item) => /^[LRC]TEXT$/.test(item.kind) && item.id !== core.constants.IDC_STATIC,
+      );
+    const items = core.contextMenu(form.dialog, 0, typed, {}).popup.items;
+    const submenus = items.filter((item) => item.submenu);
+    // Each result once, in template order, named by its label, with its own
+    // menu (Copy, without Select All).
+    assert.deepEqual(
+      submenus.map((item) => item.control),
+      [...new Set(results.map((item) => item.id))],
+    );
+    for (const item of submenus) {
+      const label = core.template(179).items[results.find(({ id }) => id === item.control).label];
+      assert.equal(item.text.replace('&', ''), label.text.replace(/ :$/, ''));
+      assert.equal(item.id, 0);
+      assert.equal(item.grayed, false);
+      assert.deepEqual(
+        item.submenu.map((entry) => [entry.text, entry.id & 0xffff]),
+        [['&Copy\tCtrl+C', core.constants.ID_EDIT_COPY]],
+      );
+    }
+    assert.equal(items[items.indexOf(submenus[0]) - 1].separator, true);
+    // Copy in a result's submenu, whatever the menu was opened on, copies
+    // that whole result.
+    for (const [opened, at] of [
+      [0, 0],
+      [inputs[2].id, 5],
+    ]) {
+      const menu = core.contextMenu(form.dialog, opened, typed, { start: 0, end: 2 }).popup;
+      const submenu = menu.items.filter((item) => item.submenu)[at];
+      const copied = core.command(form.dialog, submenu.submenu[0].id, typed);
+      assert.equal(copied.clipboard, texts.get(submenu.control), `result ${at} from ${opened}`);
+      assert.deepEqual(copied.edits, []);
+    }
+    // A place no result has is refused.
+    assert.throws(
+      () => core.command(form.dialog, (7 << 16) | core.constants.ID_EDIT_COPY, typed),
+      CoreError,
+    );
+    core.release(form.dialog);
   });
 
   test("the codes the page takes from the module are the class library's", () => {

@@ -124,60 +124,76 @@ const topTemplate = (page) =>
   });
 
 /* global axe */
-async function axeViolations(page, phone) {
+async function axeViolations(page, phone, root = '.panel') {
   if (!(await page.evaluate(() => typeof axe === 'object'))) await page.evaluate(AXE);
-  return page.evaluate(async (phoneLayout) => {
-    const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
-    const result = await axe.run(document.querySelector('.panel'), {
-      runOnly: { type: 'tag', values: phoneLayout ? [...tags, 'wcag22aa'] : tags },
-    });
-    return result.violations.map((violation) => `${violation.id}: ${violation.nodes.length}`);
-  }, phone);
+  return page.evaluate(
+    async (phoneLayout, selector) => {
+      const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+      const result = await axe.run(
+        { include: [...document.querySelectorAll(selector)].map((element) => [element]) },
+        { runOnly: { type: 'tag', values: phoneLayout ? [...tags, 'wcag22aa'] : tags } },
+      );
+      return result.violations.map((violation) => `${violation.id}: ${violation.nodes.length}`);
+    },
+    phone,
+    root,
+  );
 }
 
-// In one column: every visible text of the panel at least 16 px (the
-// chart's own labels at least 12 px), every target at least 44 x 44 px, no
-// box beyond the screen's width, no text cut off.
-async function phoneFaults(page) {
-  return page.evaluate(() => {
+// In one column: every visible text of the panel (or of each element
+// `root` selects) at least 16 px (the chart's own labels at least 12 px),
+// every target at least 44 x 44 px, no box beyond the screen's width, no
+// text cut off.
+async function phoneFaults(page, root = '.panel') {
+  return page.evaluate((selector) => {
     const faults = [];
-    const panel = document.querySelector('.panel');
-    const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (!node.textContent.trim()) continue;
-      const element = node.parentElement;
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      const box = range.getBoundingClientRect();
-      if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
-      const inChart = element.closest('svg') !== null;
-      const size = inChart
-        ? Number(element.closest('svg').getAttribute('font-size')) *
-          (element.closest('svg').getBoundingClientRect().width /
-            Number(element.closest('svg').getAttribute('width')))
-        : parseFloat(getComputedStyle(element).fontSize);
-      if (size < (inChart ? 12 : 16)) faults.push(`text ${size}px: ${node.textContent}`);
-      if (box.right > innerWidth + 0.5 || box.left < -0.5)
-        faults.push(`text off screen: ${node.textContent}`);
-    }
-    for (const target of panel.querySelectorAll('button, select, input, [tabindex]')) {
-      const box = target.getBoundingClientRect();
-      if (box.width === 0) continue;
-      if (box.width < 44 || box.height < 44)
-        faults.push(
-          `target ${Math.round(box.width)}x${Math.round(box.height)}: ${target.className}`,
-        );
-    }
-    for (const element of panel.querySelectorAll('*')) {
-      const box = element.getBoundingClientRect();
-      if (box.width > 0 && (box.right > innerWidth + 0.5 || box.left < -0.5))
-        faults.push(
-          `box off screen: ${element.tagName}.${element.className?.baseVal ?? element.className}`,
-        );
+    for (const panel of document.querySelectorAll(selector)) {
+      const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (!node.textContent.trim()) continue;
+        const element = node.parentElement;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        const box = range.getBoundingClientRect();
+        if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
+        const inChart = element.closest('svg') !== null;
+        const size = inChart
+          ? Number(element.closest('svg').getAttribute('font-size')) *
+            (element.closest('svg').getBoundingClientRect().width /
+              Number(element.closest('svg').getAttribute('width')))
+          : parseFloat(getComputedStyle(element).fontSize);
+        if (size < (inChart ? 12 : 16)) faults.push(`text ${size}px: ${node.textContent}`);
+        if (box.right > innerWidth + 0.5 || box.left < -0.5)
+          faults.push(`text off screen: ${node.textContent}`);
+      }
+      for (const target of panel.querySelectorAll(
+        'button, select, input, [tabindex], [role="menuitem"]',
+      )) {
+        const box = target.getBoundingClientRect();
+        if (box.width === 0) continue;
+        if (box.width < 44 || box.height < 44)
+          faults.push(
+            `target ${Math.round(box.width)}x${Math.round(box.height)}: ${target.className}`,
+          );
+      }
+      for (const element of [panel, ...panel.querySelectorAll('*')]) {
+        const box = element.getBoundingClientRect();
+        if (
+          box.width > 0 &&
+          (box.right > innerWidth + 0.5 ||
+            box.left < -0.5 ||
+            (element === panel &&
+              panel.classList.contains('menu') &&
+              (box.top < -0.5 || box.bottom > innerHeight + 0.5)))
+        )
+          faults.push(
+            `box off screen: ${element.tagName}.${element.className?.baseVal ?? element.className}`,
+          );
+      }
     }
     if (document.documentElement.scrollWidth > innerWidth) faults.push('the page scrolls sideways');
     return [...new Set(faults)];
-  });
+  }, root);
 }
 
 describe('the input marker and "Use ..."', () => {
@@ -265,7 +281,7 @@ describe('results', () => {
         'Copy',
         'Copy as 159.2 nF',
         'Select All',
-        'Standard values\u2026',
+        'Standard values...',
         'Response...',
       ]);
       await choose(page, 'Copy as 159.2 nF');
@@ -273,14 +289,21 @@ describe('results', () => {
       // The desktop's own texts for these entries.
       assert.ok(deskSource('responseextension.cpp').includes('"Respo&nse..."'));
       assert.ok(deskSource('valuesextension.cpp').includes('MenuText(readout.copyCommand, 1)'));
-      // The form's menu: "Standard values…" and "Response..." after the program's.
+      // The form's menu: "Standard values..." and "Response..." after the program's.
       await page.focus('.window[data-template="173"] .client');
       const formMenu = await contextMenuOf(
         page,
         `.window[data-template="173"] [data-control="1022"]`,
       );
-      assert.ok(formMenu.indexOf('Copy results') < formMenu.indexOf('Standard values\u2026'));
-      assert.equal(formMenu.at(-1), 'Response...');
+      assert.ok(formMenu.indexOf('Copy results') < formMenu.indexOf('Standard values...'));
+      // then the results' submenus.
+      assert.deepEqual(
+        formMenu.slice(formMenu.indexOf('Response...') + 1),
+        await page.$$eval('.menu .menuitem.submenu .text', (texts) =>
+          texts.map((text) => text.textContent),
+        ),
+      );
+      assert.equal(formMenu.at(-1), 'Capacitance (F)');
       await page.keyboard.press('Escape');
       // A form of no curve has no "Response...".
       await page.keyboard.press('Escape');
@@ -297,8 +320,283 @@ describe('results', () => {
         'Copy',
         'Copy as 246.7 nH',
         'Select All',
-        'Standard values\u2026',
+        'Standard values...',
       ]);
+      assert.deepEqual(page.faults, []);
+      await page.close();
+    },
+  );
+});
+
+// The desktop's expectations of its menus (tests/e2e/desktop_test.cpp): a
+// text constant, a list of them, or a submenu's entries as its test holds
+// them, each text with its "&" and shortcut.
+const DESKTOP_TEST = readFileSync(join(SOURCE_DIR, 'tests', 'e2e', 'desktop_test.cpp'), 'utf8');
+const cppString = (literal) => JSON.parse(`"${literal}"`);
+function desktopTexts(body) {
+  const texts = [];
+  for (const [, literal, name] of body.matchAll(/"((?:[^"\\]|\\.)*)"|\b(k[A-Za-z]+)\b/g)) {
+    if (literal !== undefined) texts.push(cppString(literal));
+    else texts.push(...desktopConstant(name));
+  }
+  return texts;
+}
+function desktopConstant(name) {
+  const single = DESKTOP_TEST.match(
+    new RegExp(`const std::string ${name} = "((?:[^"\\\\]|\\\\.)*)";`),
+  );
+  if (single) return [cppString(single[1])];
+  const list = DESKTOP_TEST.match(
+    new RegExp(`const std::vector<std::string> ${name} = \\{([^;]*)\\};`),
+  );
+  assert.ok(list, `the desktop's test has ${name}`);
+  return desktopTexts(list[1]);
+}
+function desktopSubmenu(title) {
+  const at = DESKTOP_TEST.indexOf(`Submenu(${JSON.stringify(title)},`);
+  assert.ok(at >= 0, `the desktop's test opens ${title}`);
+  const body = DESKTOP_TEST.slice(DESKTOP_TEST.indexOf('{', at) + 1, DESKTOP_TEST.indexOf('}', at));
+  return desktopTexts(body);
+}
+
+// The open menus' entries as shown, each level's: text with its "&" before
+// the underlined letter and a tab before its shortcut.
+const openMenus = (page) =>
+  page.$$eval('.menu', (menus) =>
+    menus.map((menu) =>
+      [...menu.querySelectorAll('.menuitem')].map((item) => {
+        const text = [...item.querySelector('.text').childNodes]
+          .map((node) => (node.nodeName === 'U' ? `&${node.textContent}` : node.textContent))
+          .join('');
+        const shortcut = item.querySelector('.shortcut').textContent;
+        return shortcut ? `${text}\t${shortcut}` : text;
+      }),
+    ),
+  );
+
+describe("the results' submenus in the form's menu", () => {
+  // Form 179 as the desktop's test calculates it.
+  const link = '#/179?fc=10&fl=9&Z=50';
+  const COPY_LINK = 'Copy &link'; // the page's own, which the desktop has not
+  const BUILD = desktopConstant('kBuild')[0];
+  // The page's entries with the desktop's, the desktop's mnemonics where the
+  // page offers all the desktop's entries; until it offers "Build with
+  // standard parts...", "b" is free for "Bandwidth".
+  const expected = (desktop, page) => {
+    if (page.includes(BUILD)) return desktop;
+    return desktop
+      .filter((text) => text !== BUILD)
+      .map(
+        (text) =>
+          ({ 'B&andwidth (Hz)': '&Bandwidth (Hz)', 'Band&width (Hz)': '&Bandwidth (Hz)' })[text] ??
+          text,
+      )
+      .map((text) =>
+        text === 'Ca&pacitance 2 (F)' && page.includes('&Bandwidth (Hz)')
+          ? 'C&apacitance 2 (F)'
+          : text,
+      );
+  };
+  const withoutPageOnly = (texts) => texts.filter((text) => text !== COPY_LINK);
+  const shownLabel = (text) => text.replace(/&(.)/g, '$1');
+
+  test(
+    'desktop: the same entries and mnemonics as the desktop; the keyboard goes in and out; Copy copies the whole result',
+    LIMIT,
+    async () => {
+      const page = await openAdditionsPage(DESKTOP);
+      await page.goto(`${site.url}${link}`);
+      const z = fieldSelector(179, 'Z');
+      await page.waitForFunction(
+        (selector) => document.querySelector(selector).value !== '',
+        {},
+        fieldSelector(179, 'C1', 'outputs'),
+      );
+      // The form's menu from its face and from an input.
+      const face = await (await page.$('.window[data-template="179"] .client')).boundingBox();
+      await page.mouse.click(face.x + face.width - 10, face.y + face.height - 6, {
+        button: 'right',
+      });
+      await page.waitForSelector('.menu');
+      const formMenu = withoutPageOnly((await openMenus(page))[0]);
+      const desktopFormMenu = [
+        'Copy &results',
+        ...desktopConstant('kStandardValues'),
+        ...desktopConstant('kResponse'),
+        BUILD,
+        ...desktopConstant('kBandfilterSubmenus'),
+      ];
+      assert.deepEqual(
+        formMenu.map(shownLabel),
+        desktopFormMenu
+          .filter((text) => text !== BUILD || formMenu.includes(BUILD))
+          .map(shownLabel),
+      );
+      assert.deepEqual(formMenu, expected(desktopFormMenu, formMenu));
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+
+      await page.focus(z);
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      const inputMenu = withoutPageOnly((await openMenus(page))[0]);
+      const desktopInputMenu = [
+        ...desktopConstant('kInputMenu'),
+        ...desktopConstant('kResponse'),
+        BUILD,
+        ...desktopConstant('kBandfilterInputSubmenus'),
+      ];
+      assert.deepEqual(inputMenu, expected(desktopInputMenu, inputMenu));
+      const mnemonics = inputMenu.map((text) => text.match(/&(.)/)[1].toLowerCase());
+      assert.equal(new Set(mnemonics).size, mnemonics.length, 'each letter once');
+      // The digit opens "Capacitance &1 (F)", its first entry focused.
+      await page.keyboard.press('1');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+      const [, submenu] = await openMenus(page);
+      const desktopSubmenuEntries = desktopSubmenu('Capacitance &1 (F)');
+      assert.deepEqual(
+        submenu,
+        desktopSubmenuEntries.filter((text) => text !== BUILD || submenu.includes(BUILD)),
+      );
+      const focus = () =>
+        page.evaluate(() => ({
+          text: document.activeElement.querySelector('.text')?.textContent,
+          menus: document.querySelectorAll('.menu').length,
+          expanded: [...document.querySelectorAll('.menuitem[aria-expanded="true"]')].map(
+            (item) => item.querySelector('.text').textContent,
+          ),
+          labelled: document.querySelectorAll('.menu')[1]
+            ? document.getElementById(
+                document.querySelectorAll('.menu')[1].getAttribute('aria-labelledby'),
+              )?.textContent
+            : null,
+        }));
+      assert.deepEqual(await focus(), {
+        text: 'Copy',
+        menus: 2,
+        expanded: ['Capacitance 1 (F)'],
+        labelled: 'Capacitance 1 (F)',
+      });
+      // Escape goes back one level, to the submenu's entry; Right opens it again.
+      await page.keyboard.press('Escape');
+      assert.deepEqual(await focus(), {
+        text: 'Capacitance 1 (F)',
+        menus: 1,
+        expanded: [],
+        labelled: null,
+      });
+      await page.keyboard.press('ArrowRight');
+      assert.equal((await focus()).text, 'Copy');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowUp');
+      assert.equal((await focus()).text, 'Inductance 2 (H)');
+      await page.keyboard.press('Enter');
+      assert.equal((await focus()).menus, 2);
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('ArrowDown');
+      // Nothing is selected in the result: Copy copies all of it, and the
+      // focus is back in the input.
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('c');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      const c1 = await page.$eval(fieldSelector(179, 'C1', 'outputs'), (element) => element.value);
+      assert.equal(c1, '1.50778366574836e-003');
+      assert.deepEqual(await page.evaluate(() => window.copied), [c1]);
+      assert.equal(
+        await page.evaluate(() => document.activeElement.dataset.control),
+        await page.$eval(z, (element) => element.dataset.control),
+      );
+      // "Copy as" of another result, and its standard values.
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await page.keyboard.press('2');
+      await page.keyboard.press('o');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      assert.deepEqual(await page.evaluate(() => window.copied), [c1, '3.769 H']);
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      await page.keyboard.press('1');
+      await page.keyboard.press('v');
+      await page.waitForSelector('.panel.standardvalues');
+      assert.equal(
+        await page.$eval('.panel.standardvalues .valuetext', (element) => element.textContent),
+        `${c1} = 1.508 mF`,
+      );
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !document.querySelector('.panel'));
+      // A greyed submenu (no results yet) opens nothing.
+      await page.keyboard.press('Escape');
+      await openForm(page, 179);
+      await page.keyboard.press('ContextMenu');
+      await page.waitForSelector('.menu');
+      assert.deepEqual(
+        await page.$$eval('.menu .menuitem.submenu', (items) =>
+          items.map((item) => item.getAttribute('aria-disabled')),
+        ),
+        ['true', 'true', 'true', 'true', 'true', 'true'],
+      );
+      await page.keyboard.press('c');
+      assert.equal(await page.$$eval('.menu', (menus) => menus.length), 1);
+      assert.deepEqual(page.faults, []);
+      await page.close();
+    },
+  );
+
+  test(
+    'phone: a tap opens a submenu under its entry and a second tap closes it; large entries, axe-core clean',
+    LIMIT,
+    async () => {
+      const page = await openAdditionsPage(PHONE);
+      await page.goto(`${site.url}${link}`);
+      await page.waitForFunction(
+        (selector) => document.querySelector(selector).value !== '',
+        {},
+        fieldSelector(179, 'C1', 'outputs'),
+      );
+      const box = await (await page.$(fieldSelector(179, 'Z'))).boundingBox();
+      await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(800);
+      await page.touchscreen.touchEnd();
+      await page.waitForSelector('.menu.large');
+      const entry = async (text) => {
+        // The innermost level first.
+        for (const item of (await page.$$('.menu .menuitem')).reverse())
+          if ((await item.$eval('.text', (element) => element.textContent)) === text) return item;
+        throw new Error(`no menu entry ${text}`);
+      };
+      const tap = async (text) => {
+        const at = await (await entry(text)).boundingBox();
+        await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+      };
+      await tap('Capacitance 1 (F)');
+      await page.waitForFunction(() => document.querySelectorAll('.menu.large').length === 2);
+      const [, submenu] = await openMenus(page);
+      assert.deepEqual(
+        submenu,
+        desktopSubmenu('Capacitance &1 (F)').filter(
+          (text) => text !== BUILD || submenu.includes(BUILD),
+        ),
+      );
+      // The entry it belongs to stays in sight.
+      const opener = await (await entry('Capacitance 1 (F)')).boundingBox();
+      const shown = await (await page.$$('.menu'))[1].boundingBox();
+      assert.ok(
+        shown.y >= opener.y + opener.height - 0.5 || shown.y + shown.height <= opener.y + 0.5,
+        `submenu ${JSON.stringify(shown)} over its entry ${JSON.stringify(opener)}`,
+      );
+      assert.deepEqual(await phoneFaults(page, '.menu'), []);
+      assert.deepEqual(await axeViolations(page, true, '.menu'), []);
+      // A second tap on its entry closes it; another entry's opens instead.
+      await tap('Capacitance 1 (F)');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 1);
+      await tap('Inductance 2 (H)');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+      await sleep(400); // no pointer rests: nothing else opens or closes
+      assert.equal(await page.$$eval('.menu', (menus) => menus.length), 2);
+      await tap('Copy');
+      await page.waitForFunction(() => !document.querySelector('.menu'));
+      const l2 = await page.$eval(fieldSelector(179, 'L2', 'outputs'), (element) => element.value);
+      assert.deepEqual(await page.evaluate(() => window.copied), [l2]);
       assert.deepEqual(page.faults, []);
       await page.close();
     },
@@ -310,7 +608,7 @@ describe('the standard values', () => {
     'Standard values',
     '&Result:',
     'No result yet: press Calculate in the form.',
-    ': no standard values, as it is no positive number.',
+    'Not a finite positive value: no standard values.',
     'The nearer of the two values is in bold.',
     'Series',
     'Engineering',
@@ -340,7 +638,7 @@ describe('the standard values', () => {
           result,
         );
         await contextMenuOf(page, result);
-        await choose(page, 'Standard values\u2026');
+        await choose(page, 'Standard values...');
         await page.waitForSelector('.panel.standardvalues');
         const shown = await page.evaluate(() => {
           const panel = document.querySelector('.panel.standardvalues');
@@ -401,7 +699,7 @@ describe('the standard values', () => {
         await page.waitForFunction(() => !document.querySelector('.panel'));
         assert.equal(await topTemplate(page), 173, 'Back closes the panel, not the form');
         await contextMenuOf(page, result);
-        await choose(page, 'Standard values\u2026');
+        await choose(page, 'Standard values...');
         await page.waitForSelector('.panel.standardvalues');
         await page.keyboard.press('Escape');
         await page.waitForFunction(() => !document.querySelector('.panel'));

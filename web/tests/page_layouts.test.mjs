@@ -264,8 +264,8 @@ for (const [size, viewport] of SIZES) {
       await page.waitForSelector('.window[data-template="152"]');
       await page.keyboard.press('ContextMenu');
       await page.waitForSelector('.menu');
-      await page.keyboard.press('End');
-      await page.keyboard.press('ArrowRight');
+      // Its mnemonic opens it (before the results' submenus, which end the menu).
+      await page.keyboard.press('s');
       await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
       const shown = await page.$$eval('.menu:last-of-type [role="menuitem"]', (items) =>
         items.map((item) => [item.textContent, item.getAttribute('aria-disabled') === 'true']),
@@ -282,6 +282,32 @@ for (const [size, viewport] of SIZES) {
       assert.equal(await page.evaluate(() => document.documentElement.dataset.chosen), 'one');
       await page.close();
     });
+
+    test(
+      "a result's submenu in a calculated form's menu; Escape closes one level",
+      LIMIT,
+      async () => {
+        const page = await openAt(size, viewport, '#/179?fc=10&fl=9&Z=50');
+        await page.waitForFunction(() =>
+          [...document.querySelectorAll('.window[data-template="179"] input.result')].every(
+            (result) => result.value !== '',
+          ),
+        );
+        await page.keyboard.press('ContextMenu');
+        await page.waitForSelector('.menu');
+        await page.keyboard.press('End');
+        await page.keyboard.press('ArrowRight');
+        await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+        await check(page, size, "a result's submenu");
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.querySelectorAll('.menu').length === 1);
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => !document.querySelector('.menu'));
+        assert.equal(await top(page), '179');
+        assert.deepEqual(page.faults, []);
+        await page.close();
+      },
+    );
 
     test('every form, empty, calculated, and a warning', LIMIT, async () => {
       const page = await openAt(size, viewport);

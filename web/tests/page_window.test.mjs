@@ -547,8 +547,11 @@ describe('context menus', () => {
     `Select All|Ctrl+A${greyed.empty ? ' (greyed)' : ''}`,
     '-',
     `Copy results|${greyed.results ? ' (greyed)' : ''}`,
-    `Standard values\u2026|${greyed.results ? ' (greyed)' : ''}`,
+    `Standard values...|${greyed.results ? ' (greyed)' : ''}`,
     'Copy link|',
+    '-',
+    // The result's own menu, as a submenu named by its label.
+    `Capacitance of wire (pF)|${greyed.results ? ' (greyed)' : ''}`,
   ];
 
   test(
@@ -592,7 +595,9 @@ describe('context menus', () => {
         EDIT_MENU({ undo: false, selection: true, empty: false, results: true }),
       );
       await page.keyboard.press('End');
-      // over "Standard values…" and "Copy results", to "Select All"
+      // over the result's submenu, "Copy link", "Standard values..." and
+      // "Copy results", to "Select All"
+      await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
@@ -634,9 +639,21 @@ describe('context menus', () => {
       await page.waitForSelector('.menu');
       assert.deepEqual(await shownMenu(page), [
         'Copy results|',
-        'Standard values\u2026|',
+        'Standard values...|',
         'Copy link|',
+        '-',
+        'Capacitance of wire (pF)|',
       ]);
+      // The result's submenu ("&Capacitance of wire (pF)"): its Copy copies
+      // the whole result.
+      await page.keyboard.press('c');
+      await page.waitForFunction(() => document.querySelectorAll('.menu').length === 2);
+      await choose('c');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), result);
+      await page.mouse.click(face.x + face.width - 20, face.y + face.height - 8, {
+        button: 'right',
+      });
+      await page.waitForSelector('.menu');
       await choose('r');
       const label = core
         .template(152)
@@ -653,13 +670,18 @@ describe('context menus', () => {
       await page.waitForSelector('.menu');
       const readout = additionsOf(core).readResult(152, 1033, result);
       assert.deepEqual(await shownMenu(page), [
-        'Copy|Ctrl+C (greyed)',
+        'Copy|Ctrl+C',
         `${readout.copyCommand}|`,
         '-',
         'Select All|Ctrl+A',
         '-',
-        'Standard values\u2026|',
+        'Standard values...|',
       ]);
+      // Nothing selected: Copy copies the whole result.
+      await choose('c');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), result);
+      await page.click(field(1033), { button: 'right' });
+      await page.waitForSelector('.menu');
       await choose('a');
       assert.deepEqual(
         await page.$eval(field(1033), (input) => [input.selectionStart, input.selectionEnd]),

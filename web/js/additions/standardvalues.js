@@ -65,6 +65,7 @@ class StandardValuesPanel extends AdditionPanel {
     });
 
     const note = document.createElement('p');
+    this.note = note;
     note.className = 'note-bold';
     note.textContent = 'The nearer of the two values is in bold.';
     const close = pushButton('Close', () => this.close());
@@ -99,9 +100,11 @@ class StandardValuesPanel extends AdditionPanel {
     const values = additionsOf(this.desktop.core).standardValues(this.form.template.id, id, text);
     if (text === '') this.value.textContent = 'No result yet: press Calculate in the form.';
     else if (!values.hasStandardValues)
-      this.value.textContent = `${text}: no standard values, as it is no positive number.`;
+      this.value.textContent = 'Not a finite positive value: no standard values.';
     else this.value.textContent = `${text} = ${values.engineering}`;
     this.lines = values.lines;
+    // Nothing in bold to speak of under an empty table; the row keeps its height.
+    this.note.style.visibility = values.lines.length > 0 ? '' : 'hidden';
     this.table.setAttribute('aria-label', `Standard values of ${values.name}`);
     this.table.replaceChildren();
     const head = this.table.createTHead().insertRow();
