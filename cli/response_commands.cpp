@@ -7,11 +7,11 @@
 #include "response/curve_csv.h"
 #include "response/netlist.h"
 #include "response/response.h"
+#include "response/tolerance_csv.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,89 +147,20 @@ ResponseCall ParseCall(std::span<const std::string_view> args) {
     return call;
 }
 
-// A number of the tolerance columns.
-void AppendNumber(std::string& line, double value) {
-    line += ',';
-    if (std::isnan(value)) return;
-    if (std::isinf(value)) {
-        line += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    line += ExactNumber(value);
-}
-
-void AppendSpread(std::string& line, const Spread& spread, bool percentiles) {
-    AppendNumber(line, spread.min);
-    if (percentiles) {
-        AppendNumber(line, spread.p5);
-        AppendNumber(line, spread.p95);
-    }
-    AppendNumber(line, spread.max);
-}
-
-// The lines of a CSV text.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // The curve or the marks as CSV with the tolerance columns after each line.
 std::string ToleranceCsv(const ResponseCall& call, const FrequencyResponse& response,
                          const FormCircuit& circuit) {
     const Tolerances& tolerances = *call.tolerances;
     const int count = call.monteCarlo.value_or(0);
     const std::uint64_t seed = call.seed.value_or(kDefaultSeed);
-    std::string text;
     if (call.marks) {
-        std::ostringstream marks;
-        WriteMarksCsv(response, marks);
-        const std::vector<std::string> lines = Lines(marks.str());
-        const std::vector<MarkSpread> spreads =
-            ComputeMarkSpreads(response, circuit.marks, tolerances, count, seed);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            std::string line = lines[i];
-            if (i == 0) {
-                line += ",corner_min_hz,corner_max_hz,corner_min_db,corner_max_db";
-                if (count > 0) {
-                    line +=
-                        ",mc_min_hz,mc_p5_hz,mc_p95_hz,mc_max_hz,mc_min_db,mc_p5_db,mc_p95_db,"
-                        "mc_max_db";
-                }
-            } else if (i - 1 < spreads.size()) {
-                const MarkSpread& spread = spreads[i - 1];
-                AppendSpread(line, spread.cornerFrequency, false);
-                AppendSpread(line, spread.cornerLevel, false);
-                if (count > 0) {
-                    AppendSpread(line, spread.monteCarloFrequency, true);
-                    AppendSpread(line, spread.monteCarloLevel, true);
-                }
-            }
-            text += line;
-            text += '\n';
-        }
-        return text;
+        return ToleranceMarksCsv(
+            response, ComputeMarkSpreads(response, circuit.marks, tolerances, count, seed),
+            count > 0);
     }
-    std::vector<double> frequencies;
-    for (const ResponsePoint& point : response.points) frequencies.push_back(point.frequency);
-    const ToleranceBand band =
-        ComputeToleranceBand(response.circuit, frequencies, tolerances, count, seed);
-    const std::vector<std::string> lines = Lines(ResponseCsv(response));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (i == 0) {
-            line += ",corner_min_db,corner_max_db";
-            if (count > 0) line += ",mc_min_db,mc_p5_db,mc_p95_db,mc_max_db";
-        } else if (i - 1 < frequencies.size()) {
-            AppendNumber(line, band.cornerMin[i - 1]);
-            AppendNumber(line, band.cornerMax[i - 1]);
-            if (count > 0) AppendSpread(line, band.monteCarlo[i - 1], true);
-        }
-        text += line;
-        text += '\n';
-    }
-    return text;
+    return ToleranceCurveCsv(
+        response, ComputeToleranceBand(response.circuit, CurveFrequencies(response), tolerances,
+                                       count, seed));
 }
 
 // The range the call asks for: the options over the default range.
