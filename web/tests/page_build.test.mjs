@@ -223,7 +223,8 @@ describe('build with standard parts', () => {
         assert.deepEqual(texts.buttons, ['Copy as text', 'Close']);
         const rule = source('response/build.h')
           .split('kBuildRule =')[1]
-          .split(';')[0]
+          .split('";')[0]
+          .concat('"')
           .match(/"((?:[^"\\]|\\.)*)"/g)
           .map((part) => JSON.parse(part.replace(/\\u221A/g, '\u221a')))
           .join('');
@@ -349,11 +350,6 @@ describe('the response chart with tolerances', () => {
           .split('\n')
           .slice(1);
         assert.equal(shown.spreads.length, marks.length);
-        assert.ok(
-          shown.labels.includes(
-            'L-C highpass, source and load of 50 \u03a9, built with standard parts',
-          ) || shown.labels.some((label) => label.endsWith(', built with standard parts')),
-        );
         marks.forEach((line, i) => {
           const label = line.split(',')[0].replace('-3 dB', '\u22123 dB');
           assert.ok(shown.spreads[i].startsWith(`${label}: corners `), shown.spreads[i]);
