@@ -308,6 +308,9 @@ describe('the catalogue and the main window', () => {
       'Select &All\tCtrl+A',
       '-',
       'Copy &results (greyed)',
+      // The dialog's menu ends with a submenu per result, greyed while empty.
+      '-',
+      '&Inductance (nH) (greyed)',
     ]);
     state = core.contextMenu(form.dialog, 1017, typed, {
       start: 1,
@@ -317,7 +320,7 @@ describe('the catalogue and the main window', () => {
     });
     assert.deepEqual(
       shown(state).filter((text) => text.endsWith('(greyed)')),
-      ['Copy &results (greyed)'],
+      ['Copy &results (greyed)', '&Inductance (nH) (greyed)'],
     );
     assert.deepEqual(core.command(form.dialog, 0xe122, typed).edits, [
       { id: 1017, edit: 'copy', start: 0, end: 0 },
@@ -327,7 +330,7 @@ describe('the catalogue and the main window', () => {
     ]);
     core.command(form.dialog, IDC_CALCULATE, typed);
     state = core.contextMenu(form.dialog, 0, typed, { clipboard: true });
-    assert.deepEqual(shown(state), ['Copy &results']);
+    assert.deepEqual(shown(state), ['Copy &results', '-', '&Inductance (nH)']);
     const results = core.command(form.dialog, 0xe12f, typed);
     assert.equal(
       results.clipboard,
