@@ -142,6 +142,7 @@ describe('build with standard parts', () => {
     assert.equal(empty.valid, false);
     assert.match(empty.status, /^Nothing to build: /);
     assert.throws(() => calls.build(142, []), CoreError);
+    assert.equal(calls.computesParts(142), false);
   });
 
   test('the rule is the one kalvex-calc --help and the desktop state', () => {

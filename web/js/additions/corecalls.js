@@ -2,6 +2,8 @@
 // of web/module): how an input reads, a result's readout, its standard
 // values, the response curve of a filter or band form. The page shows what
 // they answer and computes none of it.
+import { CoreError } from '../core.js';
+
 const additionEncoder = new TextEncoder();
 
 // Calls `call(pointer, size)` with `text` as UTF-8 bytes in the module's memory.
@@ -164,7 +166,16 @@ export class AdditionCalls {
   // Whether a form computes a part that can be built with standard parts.
   computesParts(form) {
     if (!this.computing) this.computing = new Map();
-    if (!this.computing.has(form)) this.computing.set(form, this.build(form, []).computesParts);
+    if (!this.computing.has(form)) {
+      // A form that is no filter or band form has nothing to build.
+      let computes = false;
+      try {
+        computes = this.build(form, []).computesParts;
+      } catch (error) {
+        if (!(error instanceof CoreError)) throw error;
+      }
+      this.computing.set(form, computes);
+    }
     return this.computing.get(form);
   }
 
