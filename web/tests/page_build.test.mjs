@@ -366,6 +366,14 @@ describe('the response chart with tolerances', () => {
         );
         assert.equal(reflowed, name !== 'desktop');
         if (reflowed) assert.deepEqual(await phoneFaults(page), []);
+        else {
+          // Drawn at its size, the whole window with its fields on the screen.
+          const box = await page.$eval('.panel', (panel) => {
+            const { left, top, right, bottom } = panel.getBoundingClientRect();
+            return { left, top, right, bottom };
+          });
+          assert.ok(box.left >= 0 && box.top >= 0 && box.right <= 1366 && box.bottom <= 768);
+        }
         assert.deepEqual(await axeViolations(page, reflowed), []);
         await page.screenshot({
           path: `/tmp/wp_band_${name}.png`,

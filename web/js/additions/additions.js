@@ -7,7 +7,7 @@
 //   back;
 // - every result's tooltip and description is its engineering readout
 //   ("1.508 mF"), and its menu offers "Copy as 1.508 mF" after Copy;
-// - a result that is the value of a part offers "Standard values…", and
+// - a result that is the value of a part offers "Standard values...", and
 //   the form's menu too (standardvalues.js);
 // - a filter or band form offers "Response..." (responsepanel.js), and one
 //   that computes a part "Build with standard parts..." after it

@@ -20,7 +20,7 @@ import { AdditionPanel, pushButton } from './panel.js';
 import { drawChart, drawCursor, layoutChart } from './responsechart.js';
 
 // The chart's size where the window fits, as on the desktop.
-const CHART_SIZE = { width: 720, height: 400 };
+const CHART_SIZE = { width: 720, height: 460 };
 const KEY_HINT =
   'Left and Right move the cursor, Shift finer, Ctrl to the next mark, Home and End to the ends.';
 const POINT_HINT = 'Point at the curve, or use the arrow keys, to read its values.';
@@ -77,15 +77,12 @@ class ResponsePanel extends AdditionPanel {
     const spacer = document.createElement('span');
     spacer.className = 'spacer';
     buttons.append(...this.exports, spacer, close);
-    this.client.append(
-      this.chartBox,
-      this.readout,
-      this.legend,
-      this.spreads,
-      this.options.box,
-      buttons,
-      this.status,
-    );
+    // Beside the chart where the window is drawn at its size, after the
+    // readout in one column.
+    const side = document.createElement('div');
+    side.className = 'side';
+    side.append(this.options.box, this.legend, this.spreads);
+    this.client.append(this.chartBox, this.readout, side, buttons, this.status);
     this.refresh();
   }
 
@@ -140,7 +137,7 @@ class ResponsePanel extends AdditionPanel {
     if (additionsOf(this.desktop.core).computesParts(this.form.template.id)) {
       const built = row('');
       const pair = document.createElement('span');
-      pair.className = 'optionpair';
+      pair.className = 'optionpair checkpair';
       const check = document.createElement('input');
       check.type = 'checkbox';
       check.id = `${this.id}-built`;
