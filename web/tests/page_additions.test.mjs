@@ -207,22 +207,23 @@ describe('results', () => {
         'Copy',
         'Copy as 159.2 nF',
         'Select All',
-        'Standard values\u2026',
+        'Standard values...',
         'Response...',
+        'Build with standard parts...',
       ]);
       await choose(page, 'Copy as 159.2 nF');
       assert.deepEqual(await page.evaluate(() => window.copied), ['159.2 nF']);
       // The desktop's own texts for these entries.
       assert.ok(deskSource('responseextension.cpp').includes('"Respo&nse..."'));
       assert.ok(deskSource('valuesextension.cpp').includes('MenuText(readout.copyCommand, 1)'));
-      // The form's menu: "Standard values…" and "Response..." after the program's.
+      // The form's menu: "Standard values..." and "Response..." after the program's.
       await page.focus('.window[data-template="173"] .client');
       const formMenu = await contextMenuOf(
         page,
         `.window[data-template="173"] [data-control="1022"]`,
       );
-      assert.ok(formMenu.indexOf('Copy results') < formMenu.indexOf('Standard values\u2026'));
-      assert.equal(formMenu.at(-1), 'Response...');
+      assert.ok(formMenu.indexOf('Copy results') < formMenu.indexOf('Standard values...'));
+      assert.deepEqual(formMenu.slice(-2), ['Response...', 'Build with standard parts...']);
       await page.keyboard.press('Escape');
       // A form of no curve has no "Response...".
       await page.keyboard.press('Escape');
@@ -239,7 +240,7 @@ describe('results', () => {
         'Copy',
         'Copy as 246.7 nH',
         'Select All',
-        'Standard values\u2026',
+        'Standard values...',
       ]);
       assert.deepEqual(page.faults, []);
       await page.close();
@@ -252,7 +253,7 @@ describe('the standard values', () => {
     'Standard values',
     '&Result:',
     'No result yet: press Calculate in the form.',
-    ': no standard values, as it is no positive number.',
+    'Not a finite positive value: no standard values.',
     'The nearer of the two values is in bold.',
     'Series',
     'Engineering',
@@ -282,7 +283,7 @@ describe('the standard values', () => {
           result,
         );
         await contextMenuOf(page, result);
-        await choose(page, 'Standard values\u2026');
+        await choose(page, 'Standard values...');
         await page.waitForSelector('.panel.standardvalues');
         const shown = await page.evaluate(() => {
           const panel = document.querySelector('.panel.standardvalues');
@@ -343,7 +344,7 @@ describe('the standard values', () => {
         await page.waitForFunction(() => !document.querySelector('.panel'));
         assert.equal(await topTemplate(page), 173, 'Back closes the panel, not the form');
         await contextMenuOf(page, result);
-        await choose(page, 'Standard values\u2026');
+        await choose(page, 'Standard values...');
         await page.waitForSelector('.panel.standardvalues');
         await page.keyboard.press('Escape');
         await page.waitForFunction(() => !document.querySelector('.panel'));

@@ -547,7 +547,10 @@ describe('context menus', () => {
     `Select All|Ctrl+A${greyed.empty ? ' (greyed)' : ''}`,
     '-',
     `Copy results|${greyed.results ? ' (greyed)' : ''}`,
-    `Standard values\u2026|${greyed.results ? ' (greyed)' : ''}`,
+    `Standard values...|${greyed.results ? ' (greyed)' : ''}`,
+    // The dialog's menu ends with a submenu per result, greyed while empty.
+    '-',
+    `Capacitance of wire (pF)|${greyed.results ? ' (greyed)' : ''}`,
     'Copy link|',
   ];
 
@@ -592,7 +595,9 @@ describe('context menus', () => {
         EDIT_MENU({ undo: false, selection: true, empty: false, results: true }),
       );
       await page.keyboard.press('End');
-      // over "Standard values…" and "Copy results", to "Select All"
+      // over the result's submenu, "Standard values..." and "Copy results",
+      // to "Select All"
+      await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
       await page.keyboard.press('ArrowUp');
@@ -634,7 +639,9 @@ describe('context menus', () => {
       await page.waitForSelector('.menu');
       assert.deepEqual(await shownMenu(page), [
         'Copy results|',
-        'Standard values\u2026|',
+        'Standard values...|',
+        '-',
+        'Capacitance of wire (pF)|',
         'Copy link|',
       ]);
       await choose('r');
@@ -652,13 +659,14 @@ describe('context menus', () => {
       await page.click(field(1033), { button: 'right' });
       await page.waitForSelector('.menu');
       const readout = additionsOf(core).readResult(152, 1033, result);
+      // A result's Copy copies the whole result while nothing is selected.
       assert.deepEqual(await shownMenu(page), [
-        'Copy|Ctrl+C (greyed)',
+        'Copy|Ctrl+C',
         `${readout.copyCommand}|`,
         '-',
         'Select All|Ctrl+A',
         '-',
-        'Standard values\u2026|',
+        'Standard values...|',
       ]);
       await choose('a');
       assert.deepEqual(

@@ -99,7 +99,7 @@ class StandardValuesPanel extends AdditionPanel {
     const values = additionsOf(this.desktop.core).standardValues(this.form.template.id, id, text);
     if (text === '') this.value.textContent = 'No result yet: press Calculate in the form.';
     else if (!values.hasStandardValues)
-      this.value.textContent = `${text}: no standard values, as it is no positive number.`;
+      this.value.textContent = 'Not a finite positive value: no standard values.';
     else this.value.textContent = `${text} = ${values.engineering}`;
     this.lines = values.lines;
     this.table.setAttribute('aria-label', `Standard values of ${values.name}`);
