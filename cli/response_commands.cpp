@@ -8,11 +8,11 @@
 #include "response/netlist.h"
 #include "response/real_response.h"
 #include "response/response.h"
+#include "response/tolerance_csv.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,10 +159,9 @@ std::string ToleranceCsv(const ResponseCall& call, const FrequencyResponse& resp
             response, ComputeMarkSpreads(response, circuit.marks, tolerances, count, seed),
             count > 0);
     }
-    std::vector<double> frequencies;
-    for (const ResponsePoint& point : response.points) frequencies.push_back(point.frequency);
     return ToleranceCurveCsv(
-        response, ComputeToleranceBand(response.circuit, frequencies, tolerances, count, seed));
+        response, ComputeToleranceBand(response.circuit, CurveFrequencies(response), tolerances,
+                                       count, seed));
 }
 
 // The range the call asks for: the options over the default range.

@@ -17,16 +17,6 @@
 
 namespace {
 
-// The rule, as kalvex-calc(1) states it.
-constexpr const char* kRule =
-    "Each computed part's candidates are the two standard values nearest below it and the two "
-    "nearest above it; parts typed as inputs stay as typed. Each given frequency is achieved "
-    "where the built circuit's curve reaches the level the ideal circuit has there, on the same "
-    "side of its peak or notch; a centre frequency or Frequency 1 at the built circuit's peak or "
-    "notch; the Z of forms 160 and 171 is the built \u221A(L/C). The combination with the "
-    "smallest largest error wins; of equal ones, the one whose curve deviates least from the "
-    "ideal curve over the chart's range (in dB, both floored 120 dB below the ideal peak).";
-
 QComboBox* SeriesBox(QWidget* parent, ESeries chosen, const QString& name) {
     auto* box = new QComboBox(parent);
     for (ESeries series : kAllESeries) {
@@ -107,7 +97,7 @@ CBuildWindow::CBuildWindow(QWidget* form, const QString& formTitle, unsigned for
     m_status->setWordWrap(true);
     m_status->setAccessibleName(QStringLiteral("Status"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* rule = new QLabel(QString::fromUtf8(kRule), this);
+    auto* rule = new QLabel(QString::fromUtf8(kBuildRule), this);
     rule->setWordWrap(true);
     rule->setAccessibleName(QStringLiteral("How the parts are chosen"));
     rule->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -185,16 +175,8 @@ void CBuildWindow::rebuild() {
                 {target.name, target.wantedText,
                  target.achievedText.empty() ? "not reached" : target.achievedText, target.error});
         }
-        std::string largest = PercentText(m_built.largestError);
-        if (largest.starts_with('+')) largest.erase(0, 1);
-        m_status->setText(QStringLiteral("Largest error of the targets: ") +
-                          (largest.empty()
-                               ? QStringLiteral("a target is not reached")
-                               : QString::fromStdString(largest) + QStringLiteral(" %")));
-    } else {
-        m_status->setText(QStringLiteral("Nothing to build: ") +
-                          QString::fromStdString(m_built.reason));
     }
+    m_status->setText(QString::fromStdString(BuildStatusText(m_built)));
     m_copy->setEnabled(m_built.valid);
     FitHeight(*m_parts);
     FitHeight(*m_targets);

@@ -349,3 +349,11 @@ std::string BuiltCircuitCsv(const BuiltCircuit& built) {
     }
     return text;
 }
+
+std::string BuildStatusText(const BuiltCircuit& built) {
+    if (!built.valid) return "Nothing to build: " + built.reason;
+    std::string largest = PercentText(built.largestError);
+    if (largest.starts_with('+')) largest.erase(0, 1);
+    return "Largest error of the targets: " +
+           (largest.empty() ? std::string("a target is not reached") : largest + " %");
+}

@@ -72,6 +72,16 @@ struct BuiltCircuit {
     double curveDeviationDb = 0;       // the tie rule's measure
 };
 
+// The rule in a paragraph, as kalvex-calc(1) states it and the windows show it.
+inline constexpr const char* kBuildRule =
+    "Each computed part's candidates are the two standard values nearest below it and the two "
+    "nearest above it; parts typed as inputs stay as typed. Each given frequency is achieved "
+    "where the built circuit's curve reaches the level the ideal circuit has there, on the same "
+    "side of its peak or notch; a centre frequency or Frequency 1 at the built circuit's peak or "
+    "notch; the Z of forms 160 and 171 is the built \u221A(L/C). The combination with the "
+    "smallest largest error wins; of equal ones, the one whose curve deviates least from the "
+    "ideal curve over the chart's range (in dB, both floored 120 dB below the ideal peak).";
+
 // True for the filter and band forms that compute at least one part.
 bool ComputesParts(unsigned form);
 
@@ -100,6 +110,10 @@ BuiltCircuit BuildWithStandardParts(unsigned form, FieldTexts texts, const PartS
 // "kind,name,ideal,built,deviation_percent", a "part" row per part and a
 // "target" row per target, each line ended by a line feed.
 std::string BuiltCircuitCsv(const BuiltCircuit& built);
+
+// The line under the tables: "Largest error of the targets: 0.12 %", or
+// that a target is not reached, or "Nothing to build: " and why.
+std::string BuildStatusText(const BuiltCircuit& built);
 
 // A deviation in per cent with a sign and two decimals, half away from zero;
 // "0.00" for what rounds to zero.

@@ -10,6 +10,7 @@
 #include "response/real_parts.h"
 #include "response/response.h"
 #include "response/tolerance.h"
+#include "response/tolerance_csv.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,16 +50,6 @@ struct RealResponse {
 RealResponse ComputeRealResponse(unsigned form, FieldTexts texts,
                                  const RealResponseOptions& options,
                                  std::optional<ResponseRange> range = std::nullopt);
-
-// The curve's CSV (curve_csv.h) with the band's columns after each line:
-// corner_min_db,corner_max_db and, with a sample, mc_min_db,mc_p5_db,
-// mc_p95_db,mc_max_db.
-std::string ToleranceCurveCsv(const FrequencyResponse& response, const ToleranceBand& band);
-// The marks' CSV with their spread's columns: corner_min_hz,corner_max_hz,
-// corner_min_db,corner_max_db and, with a sample, the Monte Carlo ones in hertz
-// and in dB.
-std::string ToleranceMarksCsv(const FrequencyResponse& response,
-                              const std::vector<MarkSpread>& spreads, bool monteCarlo);
 
 // The resistance a form was given for its output, in ohms: the "Resistance
 // at output" of forms 167 and 178, whose circuit is terminated in the Z it

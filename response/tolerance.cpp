@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -26,22 +27,89 @@ std::vector<std::pair<std::size_t, std::size_t>> TolerancedParts(const FilterCir
 
 using Complex = std::complex<double>;
 
+// 1 / b written out, b scaled by a power of two first so that nothing
+// overflows or underflows on the way: the same operations in the same order
+// on every platform, where the standard library's complex division differs
+// from one library to the next (and with it the last bits of a band).
+// The biased exponent of a double, and the double of a bit pattern.
+int BiasedExponent(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return static_cast<int>((bits >> 52) & 0x7ff);
+}
+
+// 2^e for e in [-1022, 1023], exactly.
+double PowerOfTwo(int e) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(1023 + e) << 52;
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+Complex Reciprocal(const Complex& b) {
+    const double largest = std::max(std::abs(b.real()), std::abs(b.imag()));
+    if (!(largest > 0) || !std::isfinite(largest)) return 1.0 / b;
+    int exponent = 0;
+    double down = 0;  // 2^-exponent
+    if (std::isnormal(largest) && largest < 0x1p1022) {
+        // The exponent from the bits, the powers of two built from bits:
+        // exact, and faster than ilogb and ldexp.
+        exponent = BiasedExponent(largest) - 1023;
+        down = PowerOfTwo(-exponent);
+    } else {
+        exponent = std::ilogb(largest);
+        const double real = std::ldexp(b.real(), -exponent);
+        const double imag = std::ldexp(b.imag(), -exponent);
+        const double denominator = real * real + imag * imag;
+        return {std::ldexp(real / denominator, -exponent),
+                std::ldexp(-imag / denominator, -exponent)};
+    }
+    const double real = b.real() * down;
+    const double imag = b.imag() * down;
+    const double denominator = real * real + imag * imag;
+    // 1/b = conj(b') / |b'|² * 2^-exponent, b' = b * 2^-exponent.
+    return {real / denominator * down, -imag / denominator * down};
+}
+
+// ln x for a normal x above 0, from IEEE additions, multiplications and
+// divisions alone (and the exact frexp): the same bits on every platform,
+// where the C library's log differs in the last bit between libraries,
+// within about two units in the last place of the true value.
+double PlainLog(double x) {
+    int exponent = 0;
+    double m = std::frexp(x, &exponent);  // [0.5, 1)
+    if (m < std::numbers::sqrt2 / 2) {
+        m *= 2;
+        --exponent;
+    }
+    // ln m = 2 atanh s = 2 (s + s^3/3 + s^5/5 + ...), |s| <= 0.1716.
+    const double s = (m - 1) / (m + 1);
+    const double z = s * s;
+    // 1/3, 1/5, ..., 1/23 as the compiler rounds them.
+    static constexpr double kOdd[] = {1.0 / 3,  1.0 / 5,  1.0 / 7,  1.0 / 9,  1.0 / 11, 1.0 / 13,
+                                      1.0 / 15, 1.0 / 17, 1.0 / 19, 1.0 / 21, 1.0 / 23};
+    double series = kOdd[10];
+    for (int k = 9; k >= 0; --k) series = kOdd[k] + z * series;
+    const double lnM = 2 * s + 2 * s * z * series;
+    return exponent * std::numbers::ln2 + lnM;
+}
+
 Complex ElementImpedance(const CircuitElement& element, Complex s) {
     const double loss = element.kind == ElementKind::Resistor ? 0 : element.seriesResistance;
     switch (element.kind) {
     case ElementKind::Resistor: return element.value;
     case ElementKind::Inductor: return loss + s * element.value;
-    case ElementKind::Capacitor: return loss + 1.0 / (s * element.value);
+    case ElementKind::Capacitor: return loss + Reciprocal(s * element.value);
     }
     return 0;
 }
 
 Complex ElementAdmittance(const CircuitElement& element, Complex s) {
     if (element.kind != ElementKind::Resistor && element.seriesResistance > 0)
-        return 1.0 / ElementImpedance(element, s);
+        return Reciprocal(ElementImpedance(element, s));
     switch (element.kind) {
     case ElementKind::Resistor: return 1.0 / element.value;
-    case ElementKind::Inductor: return 1.0 / (s * element.value);
+    case ElementKind::Inductor: return Reciprocal(s * element.value);
     case ElementKind::Capacitor: return s * element.value;
     }
     return 0;
@@ -69,7 +137,7 @@ double BandLevelDb(const FilterCircuit& circuit, double frequency) {
         Complex x = sum;
         if (sumsImpedances != (arm->place == ArmPlace::Series)) {
             if (sum == Complex(0.0, 0.0)) return -std::numeric_limits<double>::infinity();
-            x = 1.0 / sum;
+            x = Reciprocal(sum);
         }
         if (arm->place == ArmPlace::Shunt) {
             current += voltage * x;
@@ -78,11 +146,20 @@ double BandLevelDb(const FilterCircuit& circuit, double frequency) {
         }
     }
     const double source = circuit.sourceResistance.value_or(circuit.portImpedance);
-    const double magnitude = std::abs(voltage + current * source);
-    if (!std::isnormal(magnitude) || magnitude > 1e300 || magnitude < 1e-300)
+    // 20 log10 (gain / |total|) = 10 log10 gain² - 10 log10 |total|², the
+    // square of the length scaled by a power of two to stay in range.
+    const Complex total = voltage + current * source;
+    const double largest = std::max(std::abs(total.real()), std::abs(total.imag()));
+    if (!std::isnormal(largest) || largest > 1e300 || largest < 1e-300)
         return LevelDb(circuit, frequency);
-    const double gain = circuit.portImpedance > 0 ? 2.0 : 1.0;
-    return 20.0 * std::log10(gain / magnitude);
+    const int exponent = BiasedExponent(largest) - 1023;
+    const double down = PowerOfTwo(-exponent);
+    const double real = total.real() * down;
+    const double imag = total.imag() * down;
+    const double lnSquare = PlainLog(real * real + imag * imag) + 2 * exponent * std::numbers::ln2;
+    const double gainSquare = circuit.portImpedance > 0 ? 4.0 : 1.0;
+    constexpr double kDecibelsPerNeper = 10 / std::numbers::ln10;
+    return kDecibelsPerNeper * (PlainLog(gainSquare) - lnSquare);
 }
 
 std::uint64_t SplitMix64::Next() {

@@ -101,7 +101,9 @@ struct ToleranceBand {
 };
 
 // The level of a circuit at a frequency as LevelDb gives it, faster: on
-// plain doubles where they hold every number of the ladder.
+// plain doubles where they hold every number of the ladder, with the same
+// bits on every platform (its divisions and logarithm written out), within
+// about 1e-13 dB of LevelDb.
 double BandLevelDb(const FilterCircuit& circuit, double frequency);
 
 ToleranceBand ComputeToleranceBand(const FilterCircuit& circuit,

@@ -17,13 +17,32 @@
 //       "engineering":"1.508 mF","lines":[{"series":"E6","text":"E6: ...",
 //       "below":{"text":...,"engineering":...,"deviation":"-2.08"},
 //       "above":{...},"nearestIsAbove":false,"isMember":false},...]}
-//   kalvex_response(form, texts, size, from, to, points)
+//   kalvex_response(form, texts, size, from, to, points, options, optionsSize)
 //       the response curve of a filter or band form from its field texts
 //       (from, to and points 0: the default range): {"hasCurve":true,
 //       "title":"L-C bandpass, source and load of 75 Ω","points":[[f,dB,
 //       degrees,delay],...],"marks":[...],"ticks":[...],"csv":"..."}; every
 //       number as the shortest text that reads back exactly (ExactNumber),
 //       null where there is none. It stays for kalvex_response_at.
+//       `options` are texts as the field texts are, by the ids of
+//       ResponseOption, each as kalvex-calc response reads its option:
+//       built with standard parts ("1") and their series, the tolerances of
+//       each kind in per cent, the Monte Carlo sample's N and seed, the
+//       losses and the terminations. With them the answer adds "nominal"
+//       ("ideal" or "built"), "ideal" (the ideal curve's points beside the
+//       built one), "band" ({"cornerMin":[dB,...],"cornerMax":[...],
+//       "monteCarlo":[[min,p5,p95,max],...]}), "markSpreads" (a text per
+//       mark) and a "csv" as kalvex-calc response --tolerance ... writes it.
+//       A bad option: an error naming it.
+//   kalvex_build(form, texts, size, inductors, capacitors, resistors)
+//       the form's circuit built with standard parts, the series of each
+//       kind an index into E6..E192 (-1: the default): {"computesParts":true,
+//       "valid":true,"status":"Largest error of the targets: 0.12 %",
+//       "rule":"...","series":["E12","E12","E24"],"parts":[{"name":"C1",
+//       "ideal":"1.5e-006","built":"1.5e-006","deviation":"-0.52"}],
+//       "targets":[{"name":"fc","wanted":...,"achieved":...,"error":...}],
+//       "csv":"kind,name,ideal,built,deviation_percent\n..."} as kalvex-calc
+//       build writes it.
 //   kalvex_response_at(frequency)
 //       the last curve's values at any frequency, with the readout text:
 //       {"point":[...],"readout":"1.592 kHz: −3.01 dB, −45.00°, group delay 70.42 µs"}
@@ -34,14 +53,19 @@
 #include "numbers/numbers.h"
 #include "platform/resources/afxdlgtemplate.h"
 #include "response/axis.h"
+#include "response/build.h"
 #include "response/curve_csv.h"
 #include "response/form_circuits.h"
+#include "response/real_parts.h"
 #include "response/response.h"
+#include "response/tolerance.h"
+#include "response/tolerance_csv.h"
 #include "values/engineering.h"
 #include "values/readout.h"
 
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -192,6 +216,192 @@ std::string_view UnitInParentheses(std::string_view label) {
     return label.substr(open, close - open + 1);
 }
 
+// The options of a response curve, by their ids in kalvex_response's texts.
+enum ResponseOption : int {
+    kOptionBuilt = 1,
+    kOptionInductorSeries,
+    kOptionCapacitorSeries,
+    kOptionResistorSeries,
+    kOptionResistorTolerance,
+    kOptionCapacitorTolerance,
+    kOptionInductorTolerance,
+    kOptionMonteCarlo,
+    kOptionSeed,
+    kOptionInductorQ,
+    kOptionCapacitorLossTangent,
+    kOptionSource,
+    kOptionLoad,
+};
+
+struct ResponseOptions {
+    bool built = false;
+    PartSeries series;
+    std::optional<Tolerances> tolerances;
+    int monteCarlo = 0;
+    std::uint64_t seed = kDefaultSeed;
+    RealParts real;
+};
+
+// A number that is the whole text, as the program reads numbers (the
+// module's libc++ has no from_chars for doubles).
+bool WholeNumber(std::string_view text, double& value) {
+    if (text.empty() || TextToNumberLength(text) != text.size()) return false;
+    value = TextToNumber(text);
+    return true;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// A number of an option; nullopt, with `problem` set, for a bad one.
+std::optional<double> OptionNumber(std::string_view name, std::string_view text, bool zero,
+                                   std::string& problem) {
+    double value = 0;
+    if (!WholeNumber(text, value) || !std::isfinite(value) || (zero ? value < 0 : !(value > 0))) {
+        problem = std::string(name) + " takes a number " + (zero ? "of 0 or above" : "above 0") +
+                  ", got " + Quoted(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads the options into `options`; an empty text leaves its option out.
+// The problem with a bad one as one line, else empty.
+std::string ReadOptions(const std::vector<std::pair<int, CString>>& texts,
+                        ResponseOptions& options) {
+    std::string problem;
+    bool toleranced = false;
+    Tolerances tolerances;
+    bool sampled = false;
+    bool seeded = false;
+    for (const auto& [id, stored] : texts) {
+        const std::string_view text = Trimmed(std::string_view(stored.GetString()));
+        if (text.empty()) continue;
+        switch (id) {
+        case kOptionBuilt: options.built = text != "0"; break;
+        case kOptionInductorSeries:
+        case kOptionCapacitorSeries:
+        case kOptionResistorSeries: {
+            const std::optional<ESeries> series = ESeriesNamed(text);
+            if (!series) {
+                return "unknown series " + Quoted(text) + " (E6, E12, E24, E48, E96 or E192)";
+            }
+            (id == kOptionInductorSeries    ? options.series.inductor
+             : id == kOptionCapacitorSeries ? options.series.capacitor
+                                            : options.series.resistor) = *series;
+            break;
+        }
+        case kOptionResistorTolerance:
+        case kOptionCapacitorTolerance:
+        case kOptionInductorTolerance: {
+            const char* name = id == kOptionResistorTolerance    ? "Tolerance of R"
+                               : id == kOptionCapacitorTolerance ? "Tolerance of C"
+                                                                 : "Tolerance of L";
+            std::string_view number = text;
+            if (number.ends_with('%')) number = Trimmed(number.substr(0, number.size() - 1));
+            double percent = 0;
+            if (!WholeNumber(number, percent) || !std::isfinite(percent) || !(percent > 0) ||
+                !(percent < 100)) {
+                return std::string(name) + " takes per cents above 0 and below 100, got " +
+                       Quoted(text);
+            }
+            toleranced = true;
+            (id == kOptionResistorTolerance    ? tolerances.resistor
+             : id == kOptionCapacitorTolerance ? tolerances.capacitor
+                                               : tolerances.inductor) = percent / 100;
+            break;
+        }
+        case kOptionMonteCarlo: {
+            int value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc{} || end != text.data() + text.size() || value < 1 ||
+                value > kMaxMonteCarlo) {
+                return "N takes a whole number from 1 to " + std::to_string(kMaxMonteCarlo) +
+                       ", got " + Quoted(text);
+            }
+            options.monteCarlo = value;
+            sampled = true;
+            break;
+        }
+        case kOptionSeed: {
+            std::uint64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc{} || end != text.data() + text.size()) {
+                return "Seed takes a whole number from 0 to 18446744073709551615, got " +
+                       Quoted(text);
+            }
+            options.seed = value;
+            seeded = true;
+            break;
+        }
+        case kOptionInductorQ:
+            options.real.inductorQ = OptionNumber("Q of L", text, false, problem);
+            break;
+        case kOptionCapacitorLossTangent:
+            options.real.capacitorLossTangent =
+                OptionNumber("tan \u03b4 of C", text, true, problem);
+            break;
+        case kOptionSource:
+            options.real.source = OptionNumber("Source", text, true, problem);
+            break;
+        case kOptionLoad: options.real.load = OptionNumber("Load", text, false, problem); break;
+        default: return "unknown option " + std::to_string(id);
+        }
+        if (!problem.empty()) return problem;
+    }
+    if (toleranced) options.tolerances = tolerances;
+    if (sampled && !toleranced) return "N needs a tolerance";
+    if (seeded && !sampled) options.seed = kDefaultSeed;
+    return {};
+}
+
+void WriteLevel(CJsonWriter& json, double db) {
+    if (std::isinf(db)) {
+        json.String(db < 0 ? "-inf" : "inf");
+        return;
+    }
+    WriteNumber(json, db);
+}
+
+std::string LevelText(double db) {
+    if (std::isnan(db)) return "?";
+    if (std::isinf(db)) return db < 0 ? "\u2212\u221e" : "\u221e";
+    return SignedText(db, 2);
+}
+
+std::string FrequencyRange(const Spread& spread) {
+    if (std::isnan(spread.min)) return "not reached";
+    return ChartEngineering(spread.min, kHertz) + " to " + ChartEngineering(spread.max, kHertz);
+}
+
+std::string LevelRange(const Spread& spread) {
+    if (std::isnan(spread.min)) return "not reached";
+    return LevelText(spread.min) + " to " + LevelText(spread.max) + " dB";
+}
+
+// The terminations where they are set apart from the form's Z.
+std::string TerminationsText(const FilterCircuit& circuit) {
+    if (!circuit.sourceResistance && !circuit.loadResistance) {
+        return circuit.portImpedance > 0
+                   ? ", source and load of " + ChartEngineering(circuit.portImpedance, kOhms)
+                   : std::string(", unloaded");
+    }
+    const double source = circuit.sourceResistance.value_or(circuit.portImpedance);
+    const double load = circuit.loadResistance.value_or(
+        circuit.portImpedance > 0 ? circuit.portImpedance
+                                  : std::numeric_limits<double>::infinity());
+    return ", source of " + ChartEngineering(source, kOhms) +
+           (std::isinf(load) ? std::string(", unloaded")
+                             : ", load of " + ChartEngineering(load, kOhms));
+}
+
 }  // namespace
 
 extern "C" {
@@ -264,17 +474,45 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_standard_values(unsigned form, int id, c
 
 EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned char* bytes,
                                                  std::size_t size, double from, double to,
-                                                 int points) {
+                                                 int points, const unsigned char* optionBytes,
+                                                 std::size_t optionSize) {
     if (!HasFrequencyResponse(form))
         return KalvexError("form " + std::to_string(form) + " has no response curve");
     const auto texts = KalvexReadTexts(bytes, size);
     if (!texts) return KalvexError("malformed texts");
+    const auto optionTexts = KalvexReadTexts(optionBytes, optionSize);
+    if (!optionTexts) return KalvexError("malformed options");
+    ResponseOptions options;
+    if (const std::string problem = ReadOptions(*optionTexts, options); !problem.empty())
+        return KalvexError(problem);
     std::optional<ResponseRange> range;
     if (points != 0) {
         if (points < 1 || points > kMaxResponsePoints) return KalvexError("bad number of points");
         range = ResponseRange{from, to, points};
     }
-    g_response = FormResponse(form, *texts, range);
+    const FormCircuit circuit = BuildFormCircuit(form, *texts);
+    const bool real = options.real.inductorQ || options.real.capacitorLossTangent ||
+                      options.real.source || options.real.load;
+    const bool optioned = options.built || options.tolerances || real;
+    std::optional<FrequencyResponse> ideal;
+    std::optional<BuiltCircuit> built;
+    if (!circuit.valid) {
+        FrequencyResponse none;
+        none.family = circuit.family;
+        none.noCurveReason = circuit.reason;
+        g_response = std::move(none);
+    } else {
+        FilterCircuit nominal = circuit.circuit;
+        if (options.built) {
+            built = BuildWithStandardParts(form, *texts, options.series);
+            if (!built->valid) return KalvexError("cannot be built: " + built->reason);
+            nominal = built->built;
+            ideal = ComputeResponse(circuit.circuit, circuit.marks, range);
+        }
+        if (real) nominal = WithRealParts(nominal, LossReferenceFrequency(circuit), options.real);
+        g_response = ComputeResponse(nominal, circuit.marks, range);
+        g_response->family = circuit.family;
+    }
     const FrequencyResponse& response = *g_response;
 
     CJsonWriter json;
@@ -283,12 +521,7 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned c
     json.String("noCurveText",
                 response.hasCurve ? std::string() : "No curve to draw: " + response.noCurveReason);
     std::string title = response.family;
-    if (!title.empty() && response.hasCurve) {
-        title +=
-            response.circuit.portImpedance > 0
-                ? ", source and load of " + ChartEngineering(response.circuit.portImpedance, kOhms)
-                : std::string(", unloaded");
-    }
+    if (!title.empty() && response.hasCurve) title += TerminationsText(response.circuit);
     json.String("title", title);
     if (response.hasCurve) {
         json.Key("range");
@@ -325,8 +558,136 @@ EMSCRIPTEN_KEEPALIVE const char* kalvex_response(unsigned form, const unsigned c
             json.EndObject();
         }
         json.EndArray();
-        json.String("csv", ResponseCsv(response));
+        if (optioned) json.String("nominal", options.built ? "built" : "ideal");
+        if (ideal && ideal->hasCurve) {
+            json.Key("ideal");
+            json.BeginArray();
+            for (const ResponsePoint& point : ideal->points) WritePoint(json, point);
+            json.EndArray();
+        }
+        if (options.tolerances) {
+            const ToleranceBand band =
+                ComputeToleranceBand(response.circuit, CurveFrequencies(response),
+                                     *options.tolerances, options.monteCarlo, options.seed);
+            json.Key("band");
+            json.BeginObject();
+            json.Key("cornerMin");
+            json.BeginArray();
+            for (const double db : band.cornerMin) WriteLevel(json, db);
+            json.EndArray();
+            json.Key("cornerMax");
+            json.BeginArray();
+            for (const double db : band.cornerMax) WriteLevel(json, db);
+            json.EndArray();
+            json.Key("monteCarlo");
+            json.BeginArray();
+            for (const Spread& spread : band.monteCarlo) {
+                json.BeginArray();
+                for (const double db : {spread.min, spread.p5, spread.p95, spread.max})
+                    WriteLevel(json, db);
+                json.EndArray();
+            }
+            json.EndArray();
+            json.EndObject();
+            const std::vector<MarkSpread> spreads = ComputeMarkSpreads(
+                response, circuit.marks, *options.tolerances, options.monteCarlo, options.seed);
+            const std::vector<ResponseMark> all = AllMarks(response);
+            json.Key("markSpreads");
+            json.BeginArray();
+            for (std::size_t i = 0; i < spreads.size() && i < all.size(); ++i) {
+                const MarkSpread& spread = spreads[i];
+                json.BeginObject();
+                json.String("label", all[i].label);
+                json.String("frequencyRange", FrequencyRange(spread.cornerFrequency));
+                std::string text = all[i].label + ": corners " +
+                                   FrequencyRange(spread.cornerFrequency) + ", " +
+                                   LevelRange(spread.cornerLevel);
+                if (options.monteCarlo > 0) {
+                    text += "; " + std::to_string(options.monteCarlo) + " circuits " +
+                            FrequencyRange(spread.monteCarloFrequency) + ", " +
+                            LevelRange(spread.monteCarloLevel);
+                    if (!std::isnan(spread.monteCarloFrequency.min)) {
+                        text += " (5 to 95 %: " +
+                                ChartEngineering(spread.monteCarloFrequency.p5, kHertz) + " to " +
+                                ChartEngineering(spread.monteCarloFrequency.p95, kHertz) + ")";
+                    }
+                    json.String("frequencyRange",
+                                FrequencyRange({std::fmin(spread.cornerFrequency.min,
+                                                          spread.monteCarloFrequency.min),
+                                                0, 0,
+                                                std::fmax(spread.cornerFrequency.max,
+                                                          spread.monteCarloFrequency.max)}));
+                }
+                json.String("text", text);
+                json.EndObject();
+            }
+            json.EndArray();
+            json.String("csv", ToleranceCurveCsv(response, band));
+            json.String("marksCsv", ToleranceMarksCsv(response, spreads, options.monteCarlo > 0));
+        } else {
+            json.String("csv", ResponseCsv(response));
+        }
     }
+    json.EndObject();
+    return KalvexAnswer(json);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kalvex_build(unsigned form, const unsigned char* bytes,
+                                              std::size_t size, int inductors, int capacitors,
+                                              int resistors) {
+    if (!HasFrequencyResponse(form))
+        return KalvexError("form " + std::to_string(form) + " designs no filter");
+    const auto texts = KalvexReadTexts(bytes, size);
+    if (!texts) return KalvexError("malformed texts");
+    PartSeries series;
+    for (auto [index, chosen] :
+         {std::pair{inductors, &series.inductor}, std::pair{capacitors, &series.capacitor},
+          std::pair{resistors, &series.resistor}}) {
+        if (index < -1 || index >= static_cast<int>(kAllESeries.size()))
+            return KalvexError("no such series");
+        if (index >= 0) *chosen = kAllESeries[static_cast<std::size_t>(index)];
+    }
+    const BuiltCircuit built = BuildWithStandardParts(form, *texts, series);
+    CJsonWriter json;
+    json.BeginObject();
+    json.Bool("computesParts", ComputesParts(form));
+    json.Bool("valid", built.valid);
+    json.String("reason", built.reason);
+    json.String("status", BuildStatusText(built));
+    json.String("rule", kBuildRule);
+    json.Key("seriesNames");
+    json.BeginArray();
+    for (const ESeries each : kAllESeries) json.String(ESeriesName(each));
+    json.EndArray();
+    json.Key("series");
+    json.BeginArray();
+    for (const ESeries each : {series.inductor, series.capacitor, series.resistor})
+        json.String(ESeriesName(each));
+    json.EndArray();
+    json.Key("parts");
+    json.BeginArray();
+    for (const BuiltPart& part : built.parts) {
+        json.BeginObject();
+        json.String("name", part.name);
+        json.String("ideal", part.idealText);
+        json.String("built", part.builtText);
+        json.String("deviation", part.deviation);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("targets");
+    json.BeginArray();
+    for (const BuiltTarget& target : built.targets) {
+        json.BeginObject();
+        json.String("name", target.name);
+        json.Number("control", target.controlId);
+        json.String("wanted", target.wantedText);
+        json.String("achieved", target.achievedText.empty() ? "not reached" : target.achievedText);
+        json.String("error", target.error);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.String("csv", built.valid ? BuiltCircuitCsv(built) : std::string());
     json.EndObject();
     return KalvexAnswer(json);
 }

@@ -308,6 +308,7 @@ describe('the catalogue and the main window', () => {
       'Select &All\tCtrl+A',
       '-',
       'Copy &results (greyed)',
+      // The dialog's menu ends with a submenu per result, greyed while empty.
       '-',
       '&Inductance (nH) (greyed)',
     ]);

@@ -9,10 +9,10 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE, PHONE_ON_ITS_SIDE } from '../tools/browser.mjs';
+import { axeViolations, phoneFaults } from './panel_checks.mjs';
 import {
   KALVEX_CALC,
   SOURCE_DIR,
@@ -24,7 +24,6 @@ import {
 } from './support.mjs';
 
 const LIMIT = { timeout: 180_000 };
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 function native(args) {
   const run = spawnSync(KALVEX_CALC, args, { maxBuffer: 1 << 28 });
@@ -123,79 +122,6 @@ const topTemplate = (page) =>
     return top.dataset.template ? Number(top.dataset.template) : top.className;
   });
 
-/* global axe */
-async function axeViolations(page, phone, root = '.panel') {
-  if (!(await page.evaluate(() => typeof axe === 'object'))) await page.evaluate(AXE);
-  return page.evaluate(
-    async (phoneLayout, selector) => {
-      const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
-      const result = await axe.run(
-        { include: [...document.querySelectorAll(selector)].map((element) => [element]) },
-        { runOnly: { type: 'tag', values: phoneLayout ? [...tags, 'wcag22aa'] : tags } },
-      );
-      return result.violations.map((violation) => `${violation.id}: ${violation.nodes.length}`);
-    },
-    phone,
-    root,
-  );
-}
-
-// In one column: every visible text of the panel (or of each element
-// `root` selects) at least 16 px (the chart's own labels at least 12 px),
-// every target at least 44 x 44 px, no box beyond the screen's width, no
-// text cut off.
-async function phoneFaults(page, root = '.panel') {
-  return page.evaluate((selector) => {
-    const faults = [];
-    for (const panel of document.querySelectorAll(selector)) {
-      const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
-      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        if (!node.textContent.trim()) continue;
-        const element = node.parentElement;
-        const range = document.createRange();
-        range.selectNodeContents(node);
-        const box = range.getBoundingClientRect();
-        if (box.width === 0 || getComputedStyle(element).visibility === 'hidden') continue;
-        const inChart = element.closest('svg') !== null;
-        const size = inChart
-          ? Number(element.closest('svg').getAttribute('font-size')) *
-            (element.closest('svg').getBoundingClientRect().width /
-              Number(element.closest('svg').getAttribute('width')))
-          : parseFloat(getComputedStyle(element).fontSize);
-        if (size < (inChart ? 12 : 16)) faults.push(`text ${size}px: ${node.textContent}`);
-        if (box.right > innerWidth + 0.5 || box.left < -0.5)
-          faults.push(`text off screen: ${node.textContent}`);
-      }
-      for (const target of panel.querySelectorAll(
-        'button, select, input, [tabindex], [role="menuitem"]',
-      )) {
-        const box = target.getBoundingClientRect();
-        if (box.width === 0) continue;
-        if (box.width < 44 || box.height < 44)
-          faults.push(
-            `target ${Math.round(box.width)}x${Math.round(box.height)}: ${target.className}`,
-          );
-      }
-      for (const element of [panel, ...panel.querySelectorAll('*')]) {
-        const box = element.getBoundingClientRect();
-        if (
-          box.width > 0 &&
-          (box.right > innerWidth + 0.5 ||
-            box.left < -0.5 ||
-            (element === panel &&
-              panel.classList.contains('menu') &&
-              (box.top < -0.5 || box.bottom > innerHeight + 0.5)))
-        )
-          faults.push(
-            `box off screen: ${element.tagName}.${element.className?.baseVal ?? element.className}`,
-          );
-      }
-    }
-    if (document.documentElement.scrollWidth > innerWidth) faults.push('the page scrolls sideways');
-    return [...new Set(faults)];
-  }, root);
-}
-
 describe('the input marker and "Use ..."', () => {
   for (const [name, viewport] of [
     ['desktop', DESKTOP],
@@ -283,6 +209,7 @@ describe('results', () => {
         'Select All',
         'Standard values...',
         'Response...',
+        'Build with standard parts...',
       ]);
       await choose(page, 'Copy as 159.2 nF');
       assert.deepEqual(await page.evaluate(() => window.copied), ['159.2 nF']);
@@ -296,9 +223,10 @@ describe('results', () => {
         `.window[data-template="173"] [data-control="1022"]`,
       );
       assert.ok(formMenu.indexOf('Copy results') < formMenu.indexOf('Standard values...'));
-      // then the results' submenus.
+      // then "Build with standard parts..." and the results' submenus.
+      assert.equal(formMenu[formMenu.indexOf('Response...') + 1], 'Build with standard parts...');
       assert.deepEqual(
-        formMenu.slice(formMenu.indexOf('Response...') + 1),
+        formMenu.slice(formMenu.indexOf('Build with standard parts...') + 1),
         await page.$$eval('.menu .menuitem.submenu .text', (texts) =>
           texts.map((text) => text.textContent),
         ),

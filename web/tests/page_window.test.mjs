@@ -669,6 +669,7 @@ describe('context menus', () => {
       await page.click(field(1033), { button: 'right' });
       await page.waitForSelector('.menu');
       const readout = additionsOf(core).readResult(152, 1033, result);
+      // A result's Copy copies the whole result while nothing is selected.
       assert.deepEqual(await shownMenu(page), [
         'Copy|Ctrl+C',
         `${readout.copyCommand}|`,

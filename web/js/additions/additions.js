@@ -9,9 +9,12 @@
 //   ("1.508 mF"), and its menu offers "Copy as 1.508 mF" after Copy;
 // - a result that is the value of a part offers "Standard values...", and
 //   the form's menu too (standardvalues.js);
-// - a filter or band form offers "Response..." (responsepanel.js).
+// - a filter or band form offers "Response..." (responsepanel.js), and one
+//   that computes a part "Build with standard parts..." after it
+//   (buildpanel.js).
 import { copyText } from '../dialogwindow.js';
 import { addMenuEntries } from '../menuentries.js';
+import { buildEntries } from './buildpanel.js';
 import { additionsOf } from './corecalls.js';
 import { fieldTexts, fieldsOf, menuText, partResults } from './fields.js';
 import { openResponsePanel } from './responsepanel.js';
@@ -154,6 +157,7 @@ function menuEntries({ window, control, kind }) {
 // each Calculate.
 export function installAdditions(desktop) {
   addMenuEntries(menuEntries);
+  addMenuEntries(buildEntries);
   new MutationObserver(() => {
     for (const shown of desktop.windows) if (shown.isForm) attach(shown);
   }).observe(desktop.element, { childList: true });

@@ -7,6 +7,11 @@
 // name and frequency above the plots in as few rows as keep the labels
 // apart. Everything it shows comes from the module's curve; it only places
 // it. Its texts are at least 12 px.
+// With a tolerance band the band is a shaded area along the magnitude
+// curve (lighter over all the corners and the sample, darker between the
+// sample's 5th and 95th percentiles), each mark's label has a third line,
+// the spread of its frequency, and beside a circuit built with standard
+// parts the ideal circuit's curve is drawn in grey.
 const SVG = 'http://www.w3.org/2000/svg';
 export const CHART_FONT_SIZE = 12;
 const CHART_FONT = `${CHART_FONT_SIZE}px "Liberation Sans", Arial, Helvetica, sans-serif`;
@@ -24,6 +29,8 @@ const COLOURS = {
   halfPower: '#c0001a',
   extremum: '#7a2d9c',
   caption: '#5a5a5a',
+  band: '#1f4e9e',
+  ideal: '#8a8a8a',
 };
 const MARK_COLOUR = {
   form: COLOURS.form,
@@ -80,7 +87,7 @@ export function layoutChart(curve, width, height) {
   let dbLow = curve.referenceDb;
   let degreesHigh = -Infinity;
   let degreesLow = Infinity;
-  for (const point of curve.points) {
+  for (const point of [...curve.points, ...(curve.ideal || [])]) {
     if (Number.isFinite(point.db)) {
       dbHigh = Math.max(dbHigh, point.db);
       dbLow = Math.min(dbLow, point.db);
@@ -182,15 +189,19 @@ export function layoutChart(curve, width, height) {
 
 function placeMarks(layout, top) {
   const { lineHeight, width } = layout;
+  const spreads = layout.curve.markSpreads || [];
   layout.marks = layout.curve.marks
-    .map((mark) => {
+    .map((mark, i) => {
       const name = mark.label;
       const frequency = mark.frequencyText;
-      const boxWidth = Math.max(textWidth(name), textWidth(frequency)) + lineHeight * 0.5;
+      const spread = spreads[i] ? spreads[i].frequencyRange : '';
+      const boxWidth =
+        Math.max(textWidth(name), textWidth(frequency), textWidth(spread)) + lineHeight * 0.5;
       return {
         ...mark,
         name,
         frequency,
+        spread,
         x: layout.xOf(mark.point.frequency),
         box: { width: boxWidth },
       };
@@ -216,8 +227,9 @@ function placeMarks(layout, top) {
     }
     if (fits) break;
   }
-  const rowHeight = lineHeight * 2.3;
-  const boxHeight = lineHeight * 2.1;
+  const lines = spreads.length > 0 ? 3 : 2;
+  const rowHeight = lineHeight * (lines + 0.3);
+  const boxHeight = lineHeight * (lines + 0.1);
   for (let row = 0; row < rows; row++) {
     const boxes = [];
     for (let i = row; i < marks.length; i += rows) {
@@ -292,11 +304,11 @@ function drawGrid(group, layout, plot, scale, unit) {
   }
 }
 
-function drawCurve(group, layout, plot, colour, valueOf, yOf, jump) {
+function drawCurve(group, layout, plot, colour, valueOf, yOf, jump, points = layout.curve.points) {
   let path = '';
   let previous = null;
   let open = false;
-  for (const point of layout.curve.points) {
+  for (const point of points) {
     const value = valueOf(point);
     const drawn = value !== null && Number.isFinite(value);
     if (!drawn || (jump > 0 && previous !== null && Math.abs(value - previous) > jump))
@@ -316,6 +328,61 @@ function drawCurve(group, layout, plot, colour, valueOf, yOf, jump) {
       'stroke-linejoin': 'round',
     }),
   );
+}
+
+// The band's areas between two rows of levels, clamped to the plot.
+function bandPath(layout, lows, highs) {
+  const plot = layout.magnitudePlot;
+  const clamp = (db) => Math.min(Math.max(layout.yOfDb(Math.max(db, -1e6)), plot.top), plot.bottom);
+  const points = layout.curve.points;
+  let path = '';
+  let run = [];
+  const close = () => {
+    if (run.length > 0) {
+      const upper = run.map(
+        (i) => `${round(layout.xOf(points[i].frequency))} ${round(clamp(highs[i]))}`,
+      );
+      const lower = run
+        .slice()
+        .reverse()
+        .map((i) => `${round(layout.xOf(points[i].frequency))} ${round(clamp(lows[i]))}`);
+      path += `M${[...upper, ...lower].join('L')}Z`;
+    }
+    run = [];
+  };
+  for (let i = 0; i < points.length; i++) {
+    if (lows[i] === null || highs[i] === null || Number.isNaN(lows[i]) || Number.isNaN(highs[i]))
+      close();
+    else run.push(i);
+  }
+  close();
+  return path;
+}
+
+function drawBand(svg, layout) {
+  const band = layout.curve.band;
+  if (!band) return;
+  const samples = band.monteCarlo;
+  const lows = band.cornerMin.map((db, i) => (samples.length ? Math.min(db, samples[i][0]) : db));
+  const highs = band.cornerMax.map((db, i) => (samples.length ? Math.max(db, samples[i][3]) : db));
+  const group = element('g', { class: 'band' });
+  group.append(
+    element('path', { d: bandPath(layout, lows, highs), fill: COLOURS.band, 'fill-opacity': 0.16 }),
+  );
+  if (samples.length) {
+    group.append(
+      element('path', {
+        d: bandPath(
+          layout,
+          samples.map((spread) => spread[1]),
+          samples.map((spread) => spread[2]),
+        ),
+        fill: COLOURS.band,
+        'fill-opacity': 0.3,
+      }),
+    );
+  }
+  svg.append(group);
 }
 
 function dot(group, plot, x, y, colour, hollow, radius) {
@@ -433,7 +500,30 @@ export function drawChart(layout, { title = '', description = '' } = {}) {
       }),
     );
   }
+  drawBand(svg, layout);
   const curves = element('g', { 'clip-path': 'none' });
+  if (layout.curve.ideal) {
+    drawCurve(
+      curves,
+      layout,
+      magnitude,
+      COLOURS.ideal,
+      (point) => point.db,
+      layout.yOfDb,
+      0,
+      layout.curve.ideal,
+    );
+    drawCurve(
+      curves,
+      layout,
+      phase,
+      COLOURS.ideal,
+      (point) => point.degrees,
+      layout.yOfDegrees,
+      PHASE_JUMP,
+      layout.curve.ideal,
+    );
+  }
   drawCurve(curves, layout, magnitude, COLOURS.magnitude, (point) => point.db, layout.yOfDb, 0);
   drawCurve(
     curves,
@@ -500,12 +590,22 @@ export function drawChart(layout, { title = '', description = '' } = {}) {
       }),
     );
     const x = round(box.left + box.width / 2);
+    const line = (n) => round(box.top + layout.lineHeight * (0.55 + n));
+    if (mark.spread) {
+      svg.append(
+        element(
+          'text',
+          { x, y: line(2), 'text-anchor': 'middle', 'dominant-baseline': 'central', fill: colour },
+          mark.spread,
+        ),
+      );
+    }
     svg.append(
       element(
         'text',
         {
           x,
-          y: round(box.top + box.height * 0.27),
+          y: mark.spread ? line(0) : round(box.top + box.height * 0.27),
           'text-anchor': 'middle',
           'dominant-baseline': 'central',
           fill: colour,
@@ -516,7 +616,7 @@ export function drawChart(layout, { title = '', description = '' } = {}) {
         'text',
         {
           x,
-          y: round(box.top + box.height * 0.73),
+          y: mark.spread ? line(1) : round(box.top + box.height * 0.73),
           'text-anchor': 'middle',
           'dominant-baseline': 'central',
           fill: colour,

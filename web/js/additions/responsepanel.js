@@ -7,6 +7,14 @@
 //   Shift+Left, Right    one point of the curve
 //   Ctrl+Left, Right     the mark before or after the cursor
 //   Home, End            the ends of the range
+// Below the chart, the tolerances of each kind of part (per cent) with the
+// Monte Carlo sample's N and seed draw the band of levels as a shaded area
+// and give each mark its spread; "Built with standard parts" draws the
+// circuit built with the series of the form's build window beside the ideal
+// one; the losses (Q of the coils, tan δ of the capacitors) and the source
+// and load resistances make the parts and the terminations real. The CSV
+// then is that of kalvex-calc response with the same options.
+import { CoreError } from '../core.js';
 import { additionsOf } from './corecalls.js';
 import { AdditionPanel, pushButton } from './panel.js';
 import { drawChart, drawCursor, layoutChart } from './responsechart.js';
@@ -51,6 +59,13 @@ class ResponsePanel extends AdditionPanel {
     this.status.setAttribute('aria-label', 'Export status');
     this.status.setAttribute('role', 'status');
 
+    this.options = this.optionFields();
+    this.legend = document.createElement('p');
+    this.legend.className = 'legend';
+    this.spreads = document.createElement('ul');
+    this.spreads.className = 'spreads';
+    this.spreads.setAttribute('aria-label', 'Spread of the marks');
+
     this.exports = [
       pushButton('Export &PNG...', () => this.exportPng()),
       pushButton('Export &SVG...', () => this.exportSvg()),
@@ -62,16 +77,111 @@ class ResponsePanel extends AdditionPanel {
     const spacer = document.createElement('span');
     spacer.className = 'spacer';
     buttons.append(...this.exports, spacer, close);
-    this.client.append(this.chartBox, this.readout, buttons, this.status);
+    // Beside the chart where the window is drawn at its size, after the
+    // readout in one column.
+    const side = document.createElement('div');
+    side.className = 'side';
+    side.append(this.options.box, this.legend, this.spreads);
+    this.client.append(this.chartBox, this.readout, side, buttons, this.status);
     this.refresh();
   }
 
-  // The curve of the form's last Calculate.
+  // The fields of the options, in rows: {box, fields: {name: input}}.
+  optionFields() {
+    const box = document.createElement('div');
+    box.className = 'options';
+    const fields = {};
+    const row = (heading) => {
+      const line = document.createElement('div');
+      line.className = 'optionrow';
+      if (heading) {
+        const text = document.createElement('span');
+        text.className = 'optionheading';
+        text.textContent = heading;
+        line.append(text);
+      }
+      box.append(line);
+      return line;
+    };
+    const field = (line, name, label, { value = '', width = 5 } = {}) => {
+      const pair = document.createElement('span');
+      pair.className = 'optionpair';
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.id = `${this.id}-${name}`;
+      input.className = 'optionfield';
+      input.dataset.tabstop = '';
+      input.size = width;
+      input.value = value;
+      input.inputMode = 'decimal';
+      input.autocomplete = 'off';
+      input.addEventListener('change', () => this.refresh());
+      const text = document.createElement('label');
+      text.htmlFor = input.id;
+      text.textContent = label;
+      pair.append(text, input);
+      line.append(pair);
+      fields[name] = input;
+    };
+    const tolerances = row('Tolerances (%):');
+    field(tolerances, 'resistorTolerance', 'R');
+    field(tolerances, 'capacitorTolerance', 'C');
+    field(tolerances, 'inductorTolerance', 'L');
+    field(tolerances, 'monteCarlo', 'N', { width: 7 });
+    field(tolerances, 'seed', 'Seed', { value: '1', width: 6 });
+    const real = row('Real parts:');
+    field(real, 'inductorQ', 'Q of L');
+    field(real, 'capacitorLossTangent', 'tan \u03b4 of C');
+    field(real, 'source', 'Source (\u03a9)');
+    field(real, 'load', 'Load (\u03a9)');
+    if (additionsOf(this.desktop.core).computesParts(this.form.template.id)) {
+      const built = row('');
+      const pair = document.createElement('span');
+      pair.className = 'optionpair checkpair';
+      const check = document.createElement('input');
+      check.type = 'checkbox';
+      check.id = `${this.id}-built`;
+      check.dataset.tabstop = '';
+      check.addEventListener('change', () => this.refresh());
+      const text = document.createElement('label');
+      text.htmlFor = check.id;
+      text.textContent = 'Built with standard parts';
+      pair.append(check, text);
+      built.append(pair);
+      fields.built = check;
+    }
+    return { box, fields };
+  }
+
+  // The options as the module reads them, the series of the form's build.
+  optionTexts() {
+    const options = {};
+    for (const [name, input] of Object.entries(this.options.fields))
+      options[name] = input.type === 'checkbox' ? input.checked : input.value.trim();
+    if (!options.monteCarlo) delete options.seed;
+    if (options.built) {
+      const series = this.form.buildSeries || {};
+      if (series.inductor) options.inductorSeries = series.inductor;
+      if (series.capacitor) options.capacitorSeries = series.capacitor;
+      if (series.resistor) options.resistorSeries = series.resistor;
+    }
+    return options;
+  }
+
+  // The curve of the form's last Calculate, with the options where they
+  // read; without them, and the problem said, where one does not.
   refresh() {
-    this.curve = additionsOf(this.desktop.core).response(
-      this.form.template.id,
-      this.form.calculatedTexts || [],
-    );
+    const calls = additionsOf(this.desktop.core);
+    const texts = this.form.calculatedTexts || [];
+    this.problem = '';
+    try {
+      this.curve = calls.response(this.form.template.id, texts, null, this.optionTexts());
+    } catch (error) {
+      if (!(error instanceof CoreError)) throw error;
+      this.problem = `Not drawn with the options: ${error.message}`;
+      this.curve = calls.response(this.form.template.id, texts);
+    }
+    this.showSpreads();
     if (
       this.cursor !== null &&
       !(
@@ -82,8 +192,34 @@ class ResponsePanel extends AdditionPanel {
     )
       this.cursor = null;
     for (const button of this.exports) button.disabled = !this.curve.hasCurve;
-    this.status.textContent = '';
+    this.status.textContent = this.problem;
     this.render();
+  }
+
+  // The legend of the band and the ideal curve, and each mark's spread.
+  showSpreads() {
+    const curve = this.curve;
+    const parts = [];
+    if (curve.ideal)
+      parts.push('Grey: the ideal circuit; blue: the circuit built with standard parts.');
+    if (curve.band) {
+      const sampled = curve.band.monteCarlo.length > 0;
+      parts.push(
+        sampled
+          ? `Shaded: the levels over every corner of the tolerances and ${this.options.fields.monteCarlo.value.trim()} circuits drawn within them; darker: their 5th to 95th percentiles.`
+          : 'Shaded: the levels over every corner of the tolerances.',
+      );
+    }
+    this.legend.textContent = parts.join(' ');
+    this.legend.hidden = parts.length === 0;
+    this.spreads.replaceChildren(
+      ...(curve.markSpreads || []).map((spread) => {
+        const item = document.createElement('li');
+        item.textContent = spread.text;
+        return item;
+      }),
+    );
+    this.spreads.hidden = this.spreads.childElementCount === 0;
   }
 
   chartSize() {
