@@ -4,6 +4,8 @@
 #include "res/resource.h"
 #include "response/tolerance_csv.h"
 
+#include <cmath>
+
 bool RealResponseOptions::ChangesCircuit() const {
     return built || real.inductorQ || real.capacitorLossTangent || real.source || real.load;
 }
