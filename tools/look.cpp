@@ -459,7 +459,8 @@ void SetWindowOptions(CResponseWindow& window,
     for (const auto& [name, value] : set) {
         const QString text = QString::fromStdString(value);
         // Each name and series is known: the options were checked as read.
-        auto series = [&value]() { return ESeriesNamed(value).value_or(ESeries::E12); };
+        const std::string& option = value;
+        auto series = [&option]() { return ESeriesNamed(option).value_or(ESeries::E12); };
         if (name == "built")
             texts.built = value == "1";
         else if (name == "series-l")
