@@ -59,8 +59,14 @@ function(kalvex_add_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   kalvex_target_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} kalvex_test_main)
+  # The sanitizers' checks make the heaviest tests (building circuits with
+  # standard parts) several times slower.
+  set(timeout 120)
+  if(KALVEX_SANITIZE)
+    set(timeout 600)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*DeathTest.*"
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "*DeathTest.*"
     PROPERTIES TIMEOUT 30 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

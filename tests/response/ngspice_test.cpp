@@ -294,6 +294,11 @@ FilterCircuit ExpectedCircuit(const FormRow& row, bool lossy) {
 }
 
 TEST(Ngspice, AgreesWithEveryCornerOfTheBuiltAndOfTheLossyCircuitOfEveryForm) {
+#if KALVEX_CHECKED_BUILD
+    // Building every form's circuit with standard parts, corners and all,
+    // takes minutes under the sanitizers; the g++ and clang builds run it.
+    GTEST_SKIP() << "too slow under the sanitizers; the ordinary builds run it";
+#endif
     Simulator simulator;
     if (!simulator.Found()) {
         GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice): the built, lossy and "
