@@ -12,16 +12,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE, PHONE_ON_ITS_SIDE } from '../tools/browser.mjs';
-import { axeViolations, phoneFaults } from './panel_checks.mjs';
-import {
-  KALVEX_CALC,
-  SOURCE_DIR,
-  loadNodeCore,
-  openForm,
-  servePage,
-  sleep,
-  waitReady,
-} from './support.mjs';
+import { axeViolations, openAdditionsPage, phoneFaults } from './panel_checks.mjs';
+import { KALVEX_CALC, SOURCE_DIR, loadNodeCore, openForm, servePage, sleep } from './support.mjs';
 
 const LIMIT = { timeout: 180_000 };
 
@@ -48,36 +40,6 @@ before(async () => {
 after(async () => {
   if (site) await site.close();
 });
-
-// A page whose clipboard writes and downloads the test can read.
-async function openAdditionsPage(viewport) {
-  const page = await site.browser.newPage();
-  page.faults = [];
-  page.on('pageerror', (error) => page.faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.faults.push(`console: ${message.text()}`);
-  });
-  await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(() => {
-    window.copied = [];
-    window.downloads = [];
-    Object.defineProperty(navigator, 'clipboard', {
-      value: { writeText: async (text) => window.copied.push(text) },
-    });
-    const createObjectURL = URL.createObjectURL.bind(URL);
-    URL.createObjectURL = (blob) => {
-      const url = createObjectURL(blob);
-      window.blobs = { ...(window.blobs || {}), [url]: blob };
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function click() {
-      window.downloads.push({ name: this.download, blob: window.blobs[this.href] });
-    };
-  });
-  await page.goto(site.url);
-  await waitReady(page);
-  return page;
-}
 
 const fieldSelector = (form, name, kind = 'inputs') =>
   `.window[data-template="${form}"] [data-control="${forms.get(form)[kind].find((field) => field.name === name).id}"]`;
@@ -131,7 +93,7 @@ describe('the input marker and "Use ..."', () => {
       `${name}: "4k7" is marked as kalvex-calc --strict reads it; "Use 4700" is one edit that Ctrl+Z takes back`,
       LIMIT,
       async () => {
-        const page = await openAdditionsPage(viewport);
+        const page = await openAdditionsPage(site, viewport);
         await openForm(page, 157);
         const input = fieldSelector(157, 'L');
         await typeInto(page, 157, { L: '4k7' });
@@ -187,7 +149,7 @@ describe('results', () => {
     'every result shows its engineering readout; "Copy as" copies it; the menus hold the desktop\'s entries in its order',
     LIMIT,
     async () => {
-      const page = await openAdditionsPage(DESKTOP);
+      const page = await openAdditionsPage(site, DESKTOP);
       await openForm(page, 173);
       await typeInto(page, 173, { R: '1000', f: '1000' });
       await page.keyboard.press('Enter');
@@ -332,7 +294,7 @@ describe("the results' submenus in the form's menu", () => {
     'desktop: the same entries and mnemonics as the desktop; the keyboard goes in and out; Copy copies the whole result',
     LIMIT,
     async () => {
-      const page = await openAdditionsPage(DESKTOP);
+      const page = await openAdditionsPage(site, DESKTOP);
       await page.goto(`${site.url}${link}`);
       const z = fieldSelector(179, 'Z');
       await page.waitForFunction(
@@ -474,7 +436,7 @@ describe("the results' submenus in the form's menu", () => {
     'phone: a tap opens a submenu under its entry and a second tap closes it; large entries, axe-core clean',
     LIMIT,
     async () => {
-      const page = await openAdditionsPage(PHONE);
+      const page = await openAdditionsPage(site, PHONE);
       await page.goto(`${site.url}${link}`);
       await page.waitForFunction(
         (selector) => document.querySelector(selector).value !== '',
@@ -555,7 +517,7 @@ describe('the standard values', () => {
       async () => {
         const source = deskSource('standardvalueswindow.cpp');
         for (const text of DESK_TEXTS) assert.ok(source.includes(`"${text}`), text);
-        const page = await openAdditionsPage(viewport);
+        const page = await openAdditionsPage(site, viewport);
         await openForm(page, 173);
         await typeInto(page, 173, { R: '1000', f: '1000' });
         await page.keyboard.press('Enter');
@@ -650,7 +612,7 @@ describe('the response chart', () => {
       `${name}: marks and readouts as kalvex-calc response; keys move the cursor; SVG, PNG and CSV export; Back closes it`,
       LIMIT,
       async () => {
-        const page = await openAdditionsPage(viewport);
+        const page = await openAdditionsPage(site, viewport);
         await openForm(page, 179);
         const field = fieldSelector(179, 'fc');
         // Before a Calculate the entry is greyed.

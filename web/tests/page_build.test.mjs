@@ -13,16 +13,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DESKTOP, PHONE } from '../tools/browser.mjs';
-import { axeViolations, phoneFaults } from './panel_checks.mjs';
-import {
-  KALVEX_CALC,
-  SOURCE_DIR,
-  loadNodeCore,
-  openForm,
-  servePage,
-  sleep,
-  waitReady,
-} from './support.mjs';
+import { axeViolations, openAdditionsPage, phoneFaults } from './panel_checks.mjs';
+import { KALVEX_CALC, SOURCE_DIR, loadNodeCore, openForm, servePage, sleep } from './support.mjs';
 
 const LIMIT = { timeout: 240_000 };
 
@@ -44,35 +36,6 @@ before(async () => {
 after(async () => {
   if (site) await site.close();
 });
-
-async function openBuildPage(viewport) {
-  const page = await site.browser.newPage();
-  page.faults = [];
-  page.on('pageerror', (error) => page.faults.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') page.faults.push(`console: ${message.text()}`);
-  });
-  await page.setViewport(viewport);
-  await page.evaluateOnNewDocument(() => {
-    window.copied = [];
-    window.downloads = [];
-    Object.defineProperty(navigator, 'clipboard', {
-      value: { writeText: async (text) => window.copied.push(text) },
-    });
-    const createObjectURL = URL.createObjectURL.bind(URL);
-    URL.createObjectURL = (blob) => {
-      const url = createObjectURL(blob);
-      window.blobs = { ...(window.blobs || {}), [url]: blob };
-      return url;
-    };
-    HTMLAnchorElement.prototype.click = function click() {
-      window.downloads.push({ name: this.download, blob: window.blobs[this.href] });
-    };
-  });
-  await page.goto(site.url);
-  await waitReady(page);
-  return page;
-}
 
 const fieldSelector = (form, name, kind = 'inputs') =>
   `.window[data-template="${form}"] [data-control="${forms.get(form)[kind].find((field) => field.name === name).id}"]`;
@@ -166,7 +129,7 @@ describe('build with standard parts', () => {
       `${name}: the entry after "Response...", the tables as kalvex-calc build, the series, "Copy as text", Escape and Back`,
       LIMIT,
       async () => {
-        const page = await openBuildPage(viewport);
+        const page = await openAdditionsPage(site, viewport);
         await openForm(page, 173);
         const result = fieldSelector(173, 'C', 'outputs');
         let entries = await menuOf(page, result);
@@ -293,7 +256,7 @@ describe('build with standard parts', () => {
   }
 
   test('a form that computes no part has no entry', LIMIT, async () => {
-    const page = await openBuildPage(DESKTOP);
+    const page = await openAdditionsPage(site, DESKTOP);
     await openForm(page, 157);
     await calculate(page, 157, { L: '0.01', C: '1e-6' });
     const entries = await menuOf(page, fieldSelector(157, 'f', 'outputs'));
@@ -314,7 +277,7 @@ describe('the response chart with tolerances', () => {
       `${name}: the band, the built curve and the marks' spread; the CSV as kalvex-calc response --tolerance --monte-carlo --seed --built`,
       LIMIT,
       async () => {
-        const page = await openBuildPage(viewport);
+        const page = await openAdditionsPage(site, viewport);
         await openForm(page, 158);
         await calculate(page, 158, inputs);
         await menuOf(page, fieldSelector(158, 'C', 'outputs'));

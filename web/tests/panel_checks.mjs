@@ -1,8 +1,9 @@
 // The checks of a panel of the additions that the page tests share: axe-core
 // over the panel, and in one column the sizes of its texts and targets and
-// nothing beyond the screen.
+// nothing beyond the screen; and a page whose clipboard and downloads they read.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { waitReady } from './support.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -77,4 +78,34 @@ export async function phoneFaults(page, root = '.panel') {
     if (document.documentElement.scrollWidth > innerWidth) faults.push('the page scrolls sideways');
     return [...new Set(faults)];
   }, root);
+}
+
+// A page whose clipboard writes and downloads the test can read.
+export async function openAdditionsPage(site, viewport) {
+  const page = await site.browser.newPage();
+  page.faults = [];
+  page.on('pageerror', (error) => page.faults.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.faults.push(`console: ${message.text()}`);
+  });
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.copied = [];
+    window.downloads = [];
+    Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async (text) => window.copied.push(text) },
+    });
+    const createObjectURL = URL.createObjectURL.bind(URL);
+    URL.createObjectURL = (blob) => {
+      const url = createObjectURL(blob);
+      window.blobs = { ...(window.blobs || {}), [url]: blob };
+      return url;
+    };
+    HTMLAnchorElement.prototype.click = function click() {
+      window.downloads.push({ name: this.download, blob: window.blobs[this.href] });
+    };
+  });
+  await page.goto(site.url);
+  await waitReady(page);
+  return page;
 }
